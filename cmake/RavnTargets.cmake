@@ -1,0 +1,54 @@
+# Helpers that keep the floors of the program apart.
+#
+# A logic library may use Qt Core (and Qt Gui where a QTextDocument is the data), never
+# Qt Widgets. On Linux it is a shared library linked with --no-undefined, so a widget
+# call in logic code fails to link right where it is written.
+
+set(RAVN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+
+function(ravn_warnings target)
+    target_compile_options(${target} PRIVATE ${RAVN_WARNINGS})
+    if(RAVN_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+function(ravn_logic_library name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LINKS" ${ARGN})
+    if(UNIX)
+        add_library(${name} SHARED ${ARG_SOURCES})
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    else()
+        add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
+    target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
+    if(ARG_GUI)
+        target_link_libraries(${name} PUBLIC Qt6::Gui)
+    endif()
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    ravn_warnings(${name})
+    set_property(TARGET ${name} PROPERTY RAVN_LOGIC TRUE)
+endfunction()
+
+function(ravn_widgets_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LINKS})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    ravn_warnings(${name})
+endfunction()
+
+# One QtTest executable per class or behaviour, run offscreen with its own work folder.
+function(ravn_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    ravn_warnings(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RAVN_SOURCE_DIR=${CMAKE_SOURCE_DIR};RAVN_BIN_DIR=${RAVN_BIN_DIR}")
+endfunction()

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The operating-system services the programs use, behind one small interface so that the
+// Linux and Windows implementations stay in this folder and tests can stand in for them.
+// Shell start, the recycle bin, special folders and volumes join this interface as the
+// parts of the program that need them arrive.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The name of the user logged on to the system; empty when the system gives none.
+    virtual QString userName() const = 0;
+    // The folder of the running executable, without a trailing separator.
+    virtual QString programDir() const = 0;
+    // The work folder: $RAVNPEN_HOME when set, else the user's home + "/Ravnpenmappe".
+    virtual QString workFolder() const = 0;
+};
+
+// The implementation for the system the program runs on.
+std::unique_ptr<Platform> makeSystemPlatform();

@@ -1,0 +1,54 @@
+#include "systemplatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <lmcons.h>
+#else
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+QString SystemPlatform::userName() const
+{
+#ifdef Q_OS_WIN
+    wchar_t buffer[UNLEN + 1];
+    DWORD size = UNLEN + 1;
+    if (GetUserNameW(buffer, &size) && size > 0)
+        return QString::fromWCharArray(buffer, int(size) - 1);
+    return {};
+#else
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+#endif
+}
+
+QString SystemPlatform::programDir() const
+{
+    QString dir = QCoreApplication::applicationDirPath();
+    if (dir.isEmpty())
+        dir = QDir::currentPath();
+    return QDir::cleanPath(dir);
+}
+
+QString SystemPlatform::workFolder() const
+{
+    const QString home = qEnvironmentVariable("RAVNPEN_HOME");
+    if (!home.isEmpty())
+        return QDir::cleanPath(QDir(home).absolutePath());
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:/Ravnpenmappe");
+#else
+    return QDir::cleanPath(QDir::homePath() + QStringLiteral("/Ravnpenmappe"));
+#endif
+}
+
+std::unique_ptr<Platform> makeSystemPlatform()
+{
+    return std::make_unique<SystemPlatform>();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every question and message the programs show goes through this interface, so tests can
+// answer them and check the Danish texts.
+class Prompter {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Prompter() = default;
+
+    // An information box with one "OK".
+    virtual void information(const QString& text) = 0;
+    // The yes/no box "Spørgemål": the lines shown one under the other; "Nej" has the focus.
+    virtual bool askYesNo(const QStringList& lines) = 0;
+    // The three-way box "Spørgsmål" ("Ja", "Nej", "Annuller").
+    virtual Answer askYesNoCancel(const QString& text) = 0;
+
+    // File and folder choosers; an empty result means the user cancelled.
+    virtual QString chooseSaveFile(const QString& caption, const QString& proposedPath,
+        const QString& filter)
+        = 0;
+    virtual QString chooseOpenFile(const QString& caption, const QString& folder,
+        const QString& filter)
+        = 0;
+    virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Reading and writing text files without losing a byte.
+//
+// Reading: a byte-order mark names the encoding; without one, valid UTF-8 that holds
+// non-ASCII bytes is UTF-8, anything else Windows-1252. Line breaks (CR LF, CR or LF)
+// become '\n' in the text. Writing: the encoding that was read, its mark included; text
+// that Windows-1252 cannot hold is written as UTF-8 with a mark rather than as "?".
+
+enum class TextEncoding { Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE };
+enum class LineEnding { CrLf, Lf, Cr };
+
+struct DecodedText {
+    QString text; // line breaks as '\n'
+    TextEncoding encoding = TextEncoding::Ansi;
+    // The kind of line break found when the file uses one kind only; CR LF otherwise.
+    LineEnding lineEnding = LineEnding::CrLf;
+};
+
+struct TextLines {
+    QStringList lines;
+    TextEncoding encoding = TextEncoding::Ansi;
+};
+
+namespace TextFile {
+
+TextEncoding detectEncoding(QByteArrayView bytes);
+DecodedText decode(QByteArrayView bytes);
+
+// The encoding to write the text in: the wanted one, unless it cannot hold the text.
+TextEncoding encodingFor(QStringView text, TextEncoding wanted);
+
+// Encodes text whose line breaks are '\n' (a lone '\r' counts too), mark included.
+QByteArray encode(QStringView text, TextEncoding encoding, LineEnding ending = LineEnding::CrLf);
+
+// Whole files. Errors are Danish texts for the user.
+Result<QByteArray> readBytes(const QString& path);
+Status writeBytes(const QString& path, const QByteArray& bytes); // atomic
+Result<DecodedText> read(const QString& path);
+
+// Line lists (settings files and the like): every line written ends with CR LF; a final
+// line break does not make an extra empty line on reading.
+QStringList splitLines(QStringView text);
+Result<TextLines> readLines(const QString& path);
+Status writeLines(const QString& path, const QStringList& lines,
+    TextEncoding encoding = TextEncoding::Ansi);
+
+QString encodingName(TextEncoding encoding);
+
+} // namespace TextFile

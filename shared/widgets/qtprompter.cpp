@@ -1,0 +1,68 @@
+#include "qtprompter.h"
+
+#include "tdiaform.h"
+#include "tspmform.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+QtPrompter::QtPrompter(QWidget* parent, QString title)
+    : m_parent(parent)
+    , m_title(std::move(title))
+    , m_spm(new Tspmform(parent))
+    , m_dia(new TdiaForm(parent))
+{
+}
+
+QtPrompter::~QtPrompter()
+{
+    // Without a parent window nobody else frees the boxes.
+    if (!m_parent) {
+        delete m_spm.data();
+        delete m_dia.data();
+    }
+}
+
+void QtPrompter::information(const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, m_title, text, QMessageBox::Ok, m_parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+bool QtPrompter::askYesNo(const QStringList& lines)
+{
+    m_spm->setLines(lines);
+    return m_spm->exec() == QDialog::Accepted;
+}
+
+Prompter::Answer QtPrompter::askYesNoCancel(const QString& text)
+{
+    m_dia->setText(text);
+    switch (m_dia->exec()) {
+    case TdiaForm::Yes:
+        return Answer::Yes;
+    case TdiaForm::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+QString QtPrompter::chooseSaveFile(const QString& caption, const QString& proposedPath,
+    const QString& filter)
+{
+    return QFileDialog::getSaveFileName(m_parent, caption, proposedPath, filter);
+}
+
+QString QtPrompter::chooseOpenFile(const QString& caption, const QString& folder,
+    const QString& filter)
+{
+    return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
+}
+
+QString QtPrompter::chooseFolder(const QString& caption, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, caption, folder);
+}

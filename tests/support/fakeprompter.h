@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shared/prompter.h"
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+// A prompter for tests: it answers from queues filled by the test and records every text
+// it was shown. An unexpected question answers "Nej"/"Annuller"/cancel and is recorded too.
+class FakePrompter : public Prompter {
+public:
+    struct Asked {
+        QString kind; // "information", "yesno", "yesnocancel", "save", "open", "folder"
+        QString text;
+    };
+
+    QQueue<bool> yesNoAnswers;
+    QQueue<Answer> yesNoCancelAnswers;
+    QQueue<QString> fileAnswers;
+
+    QList<Asked> asked;
+
+    void information(const QString& text) override { asked.append({ QStringLiteral("information"), text }); }
+    bool askYesNo(const QStringList& lines) override
+    {
+        asked.append({ QStringLiteral("yesno"), lines.join(u'\n') });
+        return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
+    }
+    Answer askYesNoCancel(const QString& text) override
+    {
+        asked.append({ QStringLiteral("yesnocancel"), text });
+        return yesNoCancelAnswers.isEmpty() ? Answer::Cancel : yesNoCancelAnswers.dequeue();
+    }
+    QString chooseSaveFile(const QString& caption, const QString& proposed, const QString&) override
+    {
+        asked.append({ QStringLiteral("save"), caption + u'|' + proposed });
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    QString chooseOpenFile(const QString& caption, const QString& folder, const QString&) override
+    {
+        asked.append({ QStringLiteral("open"), caption + u'|' + folder });
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+    QString chooseFolder(const QString& caption, const QString& folder) override
+    {
+        asked.append({ QStringLiteral("folder"), caption + u'|' + folder });
+        return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+
+    QStringList texts(const QString& kind) const
+    {
+        QStringList out;
+        for (const Asked& a : asked) {
+            if (a.kind == kind)
+                out.append(a.text);
+        }
+        return out;
+    }
+};
