@@ -21,22 +21,9 @@ QString extensionFromTypeEntry(const QString& entry)
     return mask.mid(1);
 }
 
-QStringList defaultTypeEntries()
+QStringList builtInFilters()
 {
-    return { QStringLiteral("Vbscript (*.vbs)"), QStringLiteral("Windows Script File (*.wsf)"),
-        QStringLiteral("Html (*.html)"), QStringLiteral("Javascript (*.js)"),
-        QStringLiteral("Stylesheet (*.css)"), QStringLiteral("Batch fil (*.bat)"),
-        QStringLiteral("Powershell (*.ps1)"), QStringLiteral("Asp (*.asp)"),
-        QStringLiteral("Xml (*.xml)"), QStringLiteral("Tekst (*.txt)"),
-        QStringLiteral("RichText (*.rtf)"), QStringLiteral("Alle filer (*.*)") };
-}
-
-QString documentKindName(const QString& docExt, const QStringList& entries)
-{
-    for (const QString& entry : entries) {
-        const QString ext = extensionFromTypeEntry(entry);
-        if (!ext.isEmpty() && ext == docExt)
-            return entry.left(entry.indexOf(u'(')).trimmed();
-    }
-    return QStringLiteral("ukendt");
+    return { QStringLiteral("Alle filer (*.*)"), QStringLiteral("Visual Basic Script (*.vbs)"),
+        QStringLiteral("Windows Script File (*.wsf)"), QStringLiteral("Hjemmeside (*.html)"),
+        QStringLiteral("Tekst (*.txt)") };
 }

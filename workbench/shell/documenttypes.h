@@ -10,9 +10,5 @@ bool isKnownDocumentExtension(const QString& path);
 // giving ".vbs"; "*.*" and an empty entry give no extension.
 QString extensionFromTypeEntry(const QString& entry);
 
-// The file-type box's entries when no type list has been saved yet.
-QStringList defaultTypeEntries();
-
-// The kind name of an extension ("Vbscript" for ".vbs"), compared case-sensitively;
-// "ukendt" for one that is not in the list.
-QString documentKindName(const QString& docExt, const QStringList& entries = defaultTypeEntries());
+// The file panel's filters while no type list has been saved yet.
+QStringList builtInFilters();

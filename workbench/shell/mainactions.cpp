@@ -20,7 +20,7 @@ struct ActionDef {
 // Every action of the main window. The menus below refer to them by name.
 const ActionDef kActions[] = {
     { "FileNew1", "&Nyt dokument", "Ctrl+N", "Skaber en ny fil af satte type: Ctrl+N", "document-new", false },
-    { "AnewFile", "Ny &fil...", "Ctrl+D", "Bestem dokumenttype eller åben nyt dokument ud fra kliche", "document-new-from-template", true },
+    { "AnewFile", "Ny &fil...", "Ctrl+D", "Bestem dokumenttype eller åben nyt dokument ud fra kliche", "document-new-from-template", false },
     { "FileOpen1", "&Hent...", "Ctrl+O", "Henter en eksisterende fil: Ctrl+O", "document-open", false },
     { "AIndforAuto", "Indfør automatisk", "", "Indfører automatisk fil og mappe i seneste filer og mapper, når dokument lukkes", "", false },
     { "Bestemmapper1", "Bestem mapper...", "", "Bestem mapper for bestemte handlinger", "folder-new", false },
@@ -42,7 +42,7 @@ const ActionDef kActions[] = {
     { "AObjektstruktur", "Objektstruktur...", "", "Vis/skjul objektstrukturen", "view-list-tree", true },
     { "AeksForm", "Beskrivelseboks...", "", "Vis/skjul beskrivelseboksen", "documentinfo", true },
     { "Afilelist", "Filpanel...", "F12", "Vis/skjul filpanelet", "view-sidetree", false },
-    { "ABestemFiltyper", "Bestem filtyper...", "", "Bestem hvilke filtyper, der kan vælges", "document-properties", true },
+    { "ABestemFiltyper", "Bestem filtyper...", "", "Bestem hvilke filtyper, der kan vælges", "document-properties", false },
     { "AKommandoboks", "Kørboks...", "F8", "Vis kørboksen", "system-run", true },
     { "AWmiBar", "WMI værktøjslinie...", "", "Vis/skjul WMI værktøjslinien", "network-server", true },
     { "AUrlBar", "Url værktøjslinie...", "", "Vis/skjul url værktøjslinien", "internet-web-browser", true },
@@ -82,7 +82,7 @@ const ActionDef kActions[] = {
     { "AopdelLinier", "Linier opdeles", "", "Opdeler linier der går ud over skrivefeltet", "", false },
     { "Asimpel", "&Simpel tekstformat", "", "Modsat RichText (rtf)", "", false },
     { "ADocScript", "Dokumentet er et script", "", "Dokumentet er et script", "", false },
-    { "AIndsaetSeneste", "Indsæt i Seneste filer", "", "Indsæt dokumentet i seneste filer", "", true },
+    { "AIndsaetSeneste", "Indsæt i Seneste filer", "", "Indsæt dokumentet i menuen Seneste filer", "", false },
     { "Aprogdir", "Scriptmappe", "", "Skift til scriptmappen", "folder-script", false },
     { "Aopgavedir", "Opgavemappe", "", "Skift til opgavemappen", "folder-documents", false },
     { "Awmidir", "WMI mappe", "", "Skift til WMI mappen", "folder-network", false },
@@ -158,9 +158,10 @@ void MainActions::buildMenus(QMenuBar* bar) const
             } else if (entry[0] == '>') {
                 QMenu* sub = menu->addMenu(QString::fromUtf8(entry + 1));
                 const bool files = QLatin1String(entry + 1) == QLatin1String("Seneste filer");
-                QMenu* inner = sub->addMenu(files ? QStringLiteral("Filer") : QStringLiteral("Mapper"));
-                inner->setEnabled(false); // the recent lists arrive with their own menus
+                QAction* header = sub->addAction(files ? QStringLiteral("Filer") : QStringLiteral("Mapper"));
+                header->setEnabled(false); // a heading over the list
                 (files ? m_recentFiles : m_recentFolders) = sub;
+                (files ? m_recentFilesHeader : m_recentFoldersHeader) = header;
             } else {
                 menu->addAction(get(QString::fromLatin1(entry)));
             }

@@ -19,6 +19,8 @@ public:
     void buildMenus(QMenuBar* bar) const;
     QMenu* recentFilesMenu() const { return m_recentFiles; }
     QMenu* recentFoldersMenu() const { return m_recentFolders; }
+    QAction* recentFilesHeader() const { return m_recentFilesHeader; }
+    QAction* recentFoldersHeader() const { return m_recentFoldersHeader; }
     // Names of actions that do nothing yet; they stay disabled.
     bool isPending(const QString& name) const;
 
@@ -26,4 +28,6 @@ private:
     QHash<QString, QAction*> m_actions;
     mutable QMenu* m_recentFiles = nullptr;
     mutable QMenu* m_recentFolders = nullptr;
+    mutable QAction* m_recentFilesHeader = nullptr;
+    mutable QAction* m_recentFoldersHeader = nullptr;
 };

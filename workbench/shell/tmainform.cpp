@@ -4,6 +4,11 @@
 #include "documenttypes.h"
 #include "editactions.h"
 #include "filepanel.h"
+#include "filetypes.h"
+#include "reopenmenu.h"
+#include "tbilform.h"
+#include "topenform.h"
+#include "ttypeform.h"
 #include "mainactions.h"
 #include "tmappeform.h"
 #include "platform/paths.h"
@@ -21,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -47,6 +53,10 @@ TMainForm::~TMainForm() = default;
 void TMainForm::FormCreate()
 {
     setAcceptDrops(true);
+    // Programs and media go to the desktop's own opener, with the file as one argument.
+    m_shellOpen = [](const QString& path) {
+        QProcess::startDetached(QStringLiteral("xdg-open"), { path }, Paths::folderPart(path));
+    };
     NewCount = 0;
     opstart = true;
     stier = SetStier(m_platform.workFolder(), m_platform.programDir());
@@ -62,8 +72,12 @@ void TMainForm::FormCreate()
 
     createLayout();
     createStatusBar();
+    m_fileTypes = new FileTypes(stier.optdir, prompter(), m_filtypeBox, m_filePanel, this);
     connectActions();
     applyOptions();
+    m_fileTypes->load();
+    m_fileTypes->MakeTypelister(true);
+    createRecentMenus();
     RItem.load(stier.optdir + QStringLiteral("/fitem.txt"), stier.optdir + QStringLiteral("/fitemcap.txt"));
 
     // A folder list at the root of the system drive moves to the user's script folder.
@@ -79,6 +93,7 @@ void TMainForm::FormCreate()
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::updateActions);
     m_idleTimer->start();
     m_mappeform = new Tmappeform(*this);
+    registerSettingsWindows();
     updateActions();
 }
 
@@ -134,7 +149,6 @@ QToolBar* TMainForm::createButtonBar()
     m_filtypeBox->setObjectName(QStringLiteral("filtypeBox"));
     m_filtypeBox->setToolTip(QStringLiteral("Nye dokumenter er af valgte type"));
     m_filtypeBox->setStatusTip(m_filtypeBox->toolTip());
-    m_filtypeBox->addItems(defaultTypeEntries());
     m_filtypeBox->setMinimumContentsLength(18);
     bar->addWidget(label);
     bar->addWidget(m_filtypeBox);
@@ -190,6 +204,13 @@ void TMainForm::connectActions()
     on("FileClose1", [this] { closeDocument(activeDocument()); });
     on("AlukAlle", [this] { LukAlle(); });
     on("Bestemmapper1", [this] { m_mappeform->show(); });
+    on("AnewFile", [this] { AnewFileExecute(); });
+    on("ABestemFiltyper", [this] { m_fileTypes->typeform()->show(); });
+    on("AIndsaetSeneste", [this] {
+        if (TMDIChild* c = activeDocument(); c && !c->Filnavn.isEmpty())
+            ReopenFiler.InsertItem(c->Filnavn, c->CapNavn);
+    });
+    connect(m_filtypeBox, &QComboBox::activated, this, [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
     on("AdokuInfo", [this] { showDocumentInformation(); });
     on("AIndforAuto", [this](bool checked) { m_opt.autoSeneste = checked; });
     on("Afilelist", [this](bool checked) { m_filePanel->setVisible(checked); });
@@ -217,14 +238,13 @@ void TMainForm::applyOptions()
         folder = QDir::currentPath();
     else if (!QFileInfo(folder).isDir())
         folder = stier.programdir;
-    m_filePanel->setFilters(defaultTypeEntries());
+    m_filePanel->setFilters(builtInFilters());
     m_filePanel->setFolder(folder);
     m_filePanel->setFilterIndex(m_opt.filterItemIndex);
     m_filePanel->setVisible(m_opt.filePanelVisible);
     m_filePanel->setFolderListHeight(m_opt.folderListHeight);
     m_splitter->setSizes({ std::max(200, m_opt.filePanelWidth), width(), m_opt.structurePanelWidth });
-    if (m_opt.filtypeBoxItemIndex >= 0 && m_opt.filtypeBoxItemIndex < m_filtypeBox->count())
-        m_filtypeBox->setCurrentIndex(m_opt.filtypeBoxItemIndex);
+    m_fileTypes->filtypeBoxItemIndex = m_opt.filtypeBoxItemIndex;
     m_actions->get(QStringLiteral("AIndforAuto"))->setChecked(m_opt.autoSeneste);
     m_actions->get(QStringLiteral("Afilelist"))->setChecked(m_opt.filePanelVisible);
 }
@@ -242,6 +262,7 @@ void TMainForm::collectOptions()
     if (m_opt.filePanelVisible)
         m_opt.filePanelWidth = m_filePanel->width();
     m_opt.filtypeBoxItemIndex = std::max(0, m_filtypeBox->currentIndex());
+    m_opt.autoSeneste = m_actions->get(QStringLiteral("AIndforAuto"))->isChecked();
     if (m_opt.filePanelVisible)
         m_opt.folderListHeight = m_filePanel->folderListHeight();
     m_opt.brugernavn = brugernavn;
@@ -296,6 +317,8 @@ void TMainForm::GemOpt()
     if (!saved)
         prompter().information(saved.error());
     m_settingsWindows.saveAll();
+    ReopenFiler.GemReopenFiler();
+    ReopenDir.GemReopenFiler();
     RItem.save(stier.optdir + QStringLiteral("/fitem.txt"), stier.optdir + QStringLiteral("/fitemcap.txt"));
 }
 
@@ -359,6 +382,23 @@ void TMainForm::openWin(const QString& name)
         child->Edit()->widget()->setFocus();
         return;
     }
+    static const QStringList shellTypes = { ".exe", ".mp3", ".m4v", ".avi", ".mov", ".wmv", ".mpg",
+        ".ts", ".m4a" };
+    static const QStringList pictures = { ".bmp", ".jpg", ".ico", ".gif", ".png", ".jpeg", ".tif",
+        ".tiff", ".emf", ".wmf" };
+    static const QStringList ignored = { ".dfs", ".opt", ".opx", ".dll", ".ocx", ".url" };
+    const QString ext = Paths::extension(name).toLower();
+    if (shellTypes.contains(ext)) {
+        if (m_shellOpen)
+            m_shellOpen(name);
+        return;
+    }
+    if (pictures.contains(ext)) {
+        openPicture(name);
+        return;
+    }
+    if (ignored.contains(ext))
+        return;
     if (TMDIChild* open = m_area->findByFilnavn(name, Qt::CaseSensitive)) {
         m_area->activate(open);
         return;
@@ -499,8 +539,7 @@ void TMainForm::setScriptSwitches(const ScriptSwitches& s)
 
 Prompter& TMainForm::prompter()
 {
-    Q_ASSERT(m_prompter);
-    return *m_prompter;
+    return m_prompter;
 }
 
 void TMainForm::MakePU(int notNum)
@@ -558,6 +597,8 @@ void TMainForm::documentActivated(TMDIChild* child)
 
 void TMainForm::documentClosing(TMDIChild* child)
 {
+    if (!child->Filnavn.isEmpty() && m_opt.autoSeneste)
+        insertInRecentLists(child);
     m_area->MakePU(child->DocNo);
 }
 
@@ -592,7 +633,7 @@ void TMainForm::showDocumentInformation()
         text = QStringLiteral("Filnavn: %1\nMappe: %2\nSidst modificeret: %3\nDokumenttype: %4\nFilstørelse: %5 bytes\n")
                    .arg(info.fileName(), QDir::toNativeSeparators(Paths::folderPart(c->Filnavn)),
                        QLocale().toString(info.lastModified().date(), QLocale::ShortFormat),
-                       documentKindName(c->DocExt), QString::number(info.size()));
+                       Typeliste::DokumentType(c->DocExt), QString::number(info.size()));
     }
     prompter().information(text);
 }
@@ -657,5 +698,100 @@ void TMainForm::updateActions()
     set("FileClose1", doc);
     set("AlukAlle", doc);
     set("AdokuInfo", doc);
+    set("AIndsaetSeneste", doc && !c->Filnavn.isEmpty());
     m_editActions->update();
+}
+
+void TMainForm::openPicture(const QString& path)
+{
+    auto* window = new Tbilform(this);
+    const Status loaded = window->load(path);
+    if (!loaded) {
+        delete window;
+        prompter().information(loaded.error());
+        return;
+    }
+    window->show();
+}
+
+void TMainForm::createRecentMenus()
+{
+    ReopenFiler.Itemfile = stier.optdir + QStringLiteral("/reopen.txt");
+    ReopenFiler.Itemtype = TItemtype::itFil;
+    ReopenDir.Itemfile = stier.optdir + QStringLiteral("/reopendir.txt");
+    ReopenDir.Itemtype = TItemtype::itBibliotek;
+    ReopenFiler.HentReopenFiler();
+    ReopenDir.HentReopenFiler();
+    m_reopenFiles = new ReopenMenu(ReopenFiler, m_actions->recentFilesMenu(), m_actions->recentFilesHeader(),
+        { QStringLiteral("Ingen dokumenter"), QStringLiteral("Filliste"), QStringLiteral("Slet listen"),
+            QStringLiteral("Begynd ny liste") },
+        this);
+    m_reopenDirs = new ReopenMenu(ReopenDir, m_actions->recentFoldersMenu(), m_actions->recentFoldersHeader(),
+        { QStringLiteral("Ingen Biblioteker"), QStringLiteral("Biblioteksliste"), QStringLiteral("Slet listen"),
+            QStringLiteral("Begynd en ny liste") },
+        this);
+    connect(m_reopenFiles, &ReopenMenu::OnKlik, this, &TMainForm::openWin);
+    connect(m_reopenDirs, &ReopenMenu::OnKlik, this, [this](const QString& folder) {
+        if (!folder.isEmpty())
+            m_filePanel->setFolder(folder);
+    });
+}
+
+void TMainForm::insertInRecentLists(TMDIChild* child)
+{
+    ReopenFiler.InsertItem(child->Filnavn, child->CapNavn);
+    const QString folder = m_filePanel->folder();
+    if (const QString caption = GetBibliotek(folder); !caption.isEmpty())
+        ReopenDir.InsertItem(folder, caption);
+}
+
+void TMainForm::AnewFileExecute()
+{
+    Topenform* form = m_fileTypes->openform();
+    if (form->exec() != QDialog::Accepted)
+        return;
+    newFromTemplate(form->selectedRow());
+}
+
+void TMainForm::newFromTemplate(const std::optional<TemplateRow>& row)
+{
+    if (m_opt.skiftDir && QFileInfo(folders.scriptMappe).isDir()) {
+        QDir::setCurrent(folders.scriptMappe);
+        m_filePanel->setFolder(folders.scriptMappe);
+    }
+    if (!row) {
+        openWin(QString());
+        return;
+    }
+    const QString ext = Typeliste::extensionOfMask(row->mask);
+    const QString kliche = stier.klichedir + QStringLiteral("/kliche") + ext;
+    ++NewCount;
+    TMDIChild* child = createChild();
+    child->DocExt = ext;
+    child->InfoCap();
+    if (QFileInfo(kliche).isFile()) {
+        if (row->useTemplate) {
+            auto text = readPlainDocument(kliche);
+            if (text)
+                child->Edit()->loadText(text->text);
+            else
+                prompter().information(text.error());
+        }
+        return;
+    }
+    QDir().mkpath(stier.klichedir);
+    TextFile::writeBytes(kliche, QByteArray());
+    openWin(kliche);
+    prompter().information(QStringLiteral("Der fandtes ikke nogen kliche til filtypen.\nDen er nu oprettet.\nSkriv klicheen og gem filen."));
+}
+
+void TMainForm::registerSettingsWindows()
+{
+    // In the order the windows' settings have always been written at the end.
+    Topenform* open = m_fileTypes->openform();
+    Ttypeform* types = m_fileTypes->typeform();
+    m_settingsWindows.add(QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
+        [open] { return !open->opstart; }, [open] { open->GemOpt(); });
+    m_settingsWindows.add(QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
+        [types] { return !types->opstart; }, [types] { types->GemOpt(); });
 }

@@ -3,9 +3,12 @@
 #include "lastopened.h"
 #include "mainoptions.h"
 #include "personalfolders.h"
+#include "shared/prompterproxy.h"
 #include "settingswindows.h"
 #include "stier.h"
 #include "tmappeform.h"
+#include "treopenfiler.h"
+#include "typeliste.h"
 #include "workbench/editor/documenthost.h"
 
 #include <QMainWindow>
@@ -14,6 +17,8 @@
 
 class DocumentArea;
 class EditActions;
+class FileTypes;
+class ReopenMenu;
 class FilePanel;
 class MainActions;
 class Platform;
@@ -35,7 +40,9 @@ public:
     TMainForm(Platform& platform, QStringList arguments, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    void setPrompter(Prompter* prompter) { m_prompter = prompter; }
+    void setPrompter(Prompter* prompter) { m_prompter.setTarget(prompter); }
+    // How programs and media files are handed to the desktop; tests record the calls.
+    void setShellOpener(std::function<void(const QString& path)> opener) { m_shellOpen = std::move(opener); }
 
     // Fields the rest of the program reads.
     Stier stier;
@@ -48,6 +55,8 @@ public:
     bool ProgramLukkes = false;
     bool dontChDir = false;
     LastOpened RItem;
+    TReopenFiler ReopenFiler;
+    TReopenFiler ReopenDir;
     const MainOptions& options() const { return m_opt; }
 
     // The open routine: a new document for an empty name, else the named file.
@@ -64,6 +73,12 @@ public:
     void showDocumentInformation();
     void updateActions();
     void updateCaption();
+    // "Ny fil...": a new document of the chosen row's type, from its template when asked.
+    void AnewFileExecute();
+    void newFromTemplate(const std::optional<TemplateRow>& row);
+    void insertInRecentLists(TMDIChild* child);
+    FileTypes& fileTypes() const { return *m_fileTypes; }
+    ReopenMenu* reopenFilesMenu() const { return m_reopenFiles; }
 
     DocumentArea* documents() const { return m_area; }
     TMDIChild* activeDocument() const;
@@ -113,11 +128,18 @@ private:
     bool writeDocument(TMDIChild* child, const QString& path);
     void showSaved(const QString& filnavn);
     void goToPersonalFolder(QString PersonalFolders::*field);
+    void createRecentMenus();
+    void registerSettingsWindows();
+    void openPicture(const QString& path);
 
     Platform& m_platform;
     QStringList m_arguments;
     MainOptions m_opt;
-    Prompter* m_prompter = nullptr;
+    PrompterProxy m_prompter;
+    std::function<void(const QString&)> m_shellOpen;
+    FileTypes* m_fileTypes = nullptr;
+    ReopenMenu* m_reopenFiles = nullptr;
+    ReopenMenu* m_reopenDirs = nullptr;
     MainActions* m_actions;
     EditActions* m_editActions = nullptr;
     DocumentArea* m_area = nullptr;

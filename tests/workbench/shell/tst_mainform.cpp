@@ -136,6 +136,8 @@ private slots:
     {
         MainFormFixture fx;
         fx.makePersonalFolders();
+        MainFormFixture::write(fx.work("options/typeliste.txt"),
+            "Vbscript\r\n*.vbs\r\n1\r\nAlle filer\r\n*.*\r\n1\r\n");
         TMainForm& w = fx.start();
         w.filtypeBox()->setCurrentText("Alle filer (*.*)");
         w.openWin(QString());
