@@ -612,7 +612,10 @@ int RtfParser::codePage() const
 
 void RtfParser::addBytes(QByteArrayView bytes)
 {
-    const int cp = codePage();
+    int cp = codePage();
+    // Names in the tables are plain text even when the font they name is a symbol font.
+    if (!isBodyLike(top().dest) && (cp == RtfCodePage::Symbol || cp == RtfCodePage::SymbolPrivate))
+        cp = m_documentCodePage;
     if (cp != m_bytesCodePage)
         flushBytes();
     m_bytesCodePage = cp;

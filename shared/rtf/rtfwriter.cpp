@@ -306,20 +306,11 @@ private:
         return a;
     }
 
+    // The legacy form comes first: LibreOffice lets a later \pn override \ls, and older
+    // RichEdit readers know only \pn. List readers skip the marker text in \listtext.
     void writeListParagraph(const QTextBlock& block, QTextList* list, int level)
     {
         const QTextListFormat::Style style = list->format().style();
-        word("ls", listIndex(list) + 1);
-        word("ilvl", level);
-        // The marker as text, for readers that know no lists; list readers skip it.
-        raw("{");
-        word("listtext");
-        word("pard");
-        word("plain");
-        writeText(isBullet(style) ? bulletText(style) : list->itemText(block));
-        word("tab");
-        raw("}");
-        // The legacy form that older RichEdit readers know.
         raw("{\\*");
         word("pn");
         if (isBullet(style)) {
@@ -329,14 +320,23 @@ private:
             word("pnindent", 0);
             raw("{\\pntxtb\\'b7}}");
         } else {
+            static const char* const numbering[]
+                = { "pndec", "pnucrm", "pnlcrm", "pnucltr", "pnlcltr" };
             word("pnlvlbody");
             word("pnindent", 0);
             word("pnstart", 1);
-            static const char* const numbering[]
-                = { "pndec", "pnucrm", "pnlcrm", "pnucltr", "pnlcltr" };
             word(numbering[levelFormat(style)]);
             raw("{\\pntxta .}}");
         }
+        raw("{");
+        word("listtext");
+        word("pard");
+        word("plain");
+        writeText(isBullet(style) ? bulletText(style) : list->itemText(block));
+        word("tab");
+        raw("}");
+        word("ls", listIndex(list) + 1);
+        word("ilvl", level);
     }
 
     void writeBlock(const QTextBlock& block)
@@ -460,9 +460,11 @@ private:
             m_out += "\\'";
             m_out += hex[(length >> 4) & 15];
             m_out += hex[length & 15];
+            m_needSpace = false;
             writeText(prefix);
             m_out += "\\'0";
             m_out += hex[level];
+            m_needSpace = false;
             writeText(suffix);
             raw(";}{\\levelnumbers\\'");
             m_out += hex[((prefix.size() + 1) >> 4) & 15];
