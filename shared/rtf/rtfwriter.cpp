@@ -455,7 +455,10 @@ private:
             raw(";}{\\levelnumbers;}");
         } else {
             const QString prefix = f.numberPrefix().left(8);
-            const QString suffix = f.numberSuffix().left(8);
+            // Without a suffix of its own a Qt list shows "1.", so that is what we write.
+            const QString suffix = f.hasProperty(QTextFormat::ListNumberSuffix)
+                ? f.numberSuffix().left(8)
+                : QStringLiteral(".");
             const qsizetype length = prefix.size() + 1 + suffix.size();
             m_out += "\\'";
             m_out += hex[(length >> 4) & 15];
