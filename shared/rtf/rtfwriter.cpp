@@ -29,6 +29,11 @@ int twips(qreal pixels)
     return int(std::lround(std::clamp(pixels, -60000.0, 60000.0) * 15.0));
 }
 
+bool isSymbolFont(const QString& family)
+{
+    return family.compare(u"Symbol", Qt::CaseInsensitive) == 0;
+}
+
 bool isBullet(QTextListFormat::Style style)
 {
     return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
@@ -108,10 +113,16 @@ private:
         m_out += c;
     }
 
-    void writeText(QStringView text)
+    // In a symbol font, readers map bytes through the font's own table; writing every
+    // character as \uN keeps ours.
+    void writeText(QStringView text, bool allUnicode = false)
     {
         for (QChar ch : text) {
             const char16_t c = ch.unicode();
+            if (allUnicode && c >= 0x20 && c != 0x2028 && c != 0xFFFC) {
+                writeUnicode(c);
+                continue;
+            }
             switch (c) {
             case u'\\':
                 raw("\\\\");
@@ -316,7 +327,6 @@ private:
         if (isBullet(style)) {
             word("pnlvlblt");
             word("pnf", fontIndex(QStringLiteral("Symbol")));
-            m_usesSymbol = true;
             word("pnindent", 0);
             raw("{\\pntxtb\\'b7}}");
         } else {
@@ -361,8 +371,9 @@ private:
                 word("fldrslt");
                 m_haveRun = false;
             }
-            writeRunFormat(resolve(f));
-            writeText(fragment.text());
+            const RunFormat run = resolve(f);
+            writeRunFormat(run);
+            writeText(fragment.text(), isSymbolFont(m_fonts.at(run.font)));
             wroteText = true;
             if (!href.isEmpty()) {
                 raw("}}");
@@ -384,7 +395,7 @@ private:
         for (qsizetype i = 0; i < m_fonts.size(); ++i) {
             raw("{");
             word("f", int(i));
-            const bool symbol = m_usesSymbol && m_fonts.at(i) == QLatin1String("Symbol");
+            const bool symbol = isSymbolFont(m_fonts.at(i));
             word(symbol ? "ftech" : "fnil");
             word("fcharset", symbol ? 2 : 0);
             writeText(m_fonts.at(i));
@@ -488,7 +499,6 @@ private:
     QList<QRgb> m_colors;
     QHash<QRgb, int> m_colorIndex;
     QList<QTextList*> m_lists;
-    bool m_usesSymbol = false;
     RunFormat m_run;
     bool m_haveRun = false;
 };

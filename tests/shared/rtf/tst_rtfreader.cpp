@@ -87,6 +87,9 @@ void TestRtfReader::text_data()
         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
         "\\f1 abg\\'b7\\u-3913?\\f0 a}")
                                  << QString::fromUtf8("αβγ••a");
+    QTest::newRow("undecodable double bytes")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset128 X;}}\\f0 \\'ff\\'ff a}")
+        << QString("\uFFFD\uFFFD a");
     QTest::newRow("mac roman") << QByteArray("{\\rtf1\\mac \\'8a}") << QString::fromUtf8("ä");
     QTest::newRow("unknown code page falls back to 1252")
         << QByteArray("{\\rtf1\\ansi\\ansicpg99999 \\'e6}") << QString::fromUtf8("æ");

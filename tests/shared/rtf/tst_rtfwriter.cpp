@@ -103,6 +103,7 @@ private slots:
     void defaultFontIsWritten();
     void outputIsAsciiWithFallbacks();
     void emptyDocument();
+    void symbolFontKeepsCharacters();
 };
 
 void TestRtfWriter::roundTripKeepsTextAndFormats()
@@ -228,6 +229,19 @@ void TestRtfWriter::emptyDocument()
     QVERIFY(readRtf(writeRtf(doc), back));
     QCOMPARE(back.toPlainText(), QString());
     QCOMPARE(back.blockCount(), 1);
+}
+
+void TestRtfWriter::symbolFontKeepsCharacters()
+{
+    // Readers map a Symbol font's bytes to Greek; our text in it must not change.
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextCharFormat f;
+    f.setFontFamilies({ "Symbol" });
+    c.insertText(QString::fromUtf8("abc αβ {}"), f);
+    QTextDocument back;
+    QVERIFY(readRtf(writeRtf(doc), back));
+    QCOMPARE(back.toPlainText(), QString::fromUtf8("abc αβ {}"));
 }
 
 QTEST_MAIN(TestRtfWriter)
