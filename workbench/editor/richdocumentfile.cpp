@@ -1,19 +1,29 @@
 #include "richdocumentfile.h"
 
+#include "shared/rtf/rtf.h"
+
 #include <QTextDocument>
 
-Status readRichDocument(const QString& path, QTextDocument* document, PlainFormat* format)
+Status readRichDocument(const QString& path, QTextDocument* document, RichFileState* state)
 {
-    auto plain = readPlainDocument(path);
-    if (!plain)
-        return Status::failure(plain.error());
-    document->setPlainText(plain->text);
-    *format = plain->format;
+    auto bytes = TextFile::readBytes(path);
+    if (!bytes)
+        return Status::failure(bytes.error());
+    if (isRtf(*bytes) && readRtf(*bytes, *document)) {
+        *state = {};
+        return {};
+    }
+    const DecodedText plain = TextFile::decode(*bytes);
+    document->setPlainText(plain.text);
+    state->wasRtf = false;
+    state->plain = { plain.encoding, plain.lineEnding };
     return {};
 }
 
 Status writeRichDocument(const QString& path, const QTextDocument* document,
-    const PlainFormat* format)
+    const RichFileState& state)
 {
-    return writePlainDocument(path, document->toPlainText(), *format);
+    if (!state.wasRtf)
+        return writePlainDocument(path, document->toPlainText(), state.plain);
+    return TextFile::writeBytes(path, writeRtf(*document));
 }

@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -334,9 +335,10 @@ void TMDIChild::readFile()
 {
     if (m_kind.rich) {
         auto* rich = static_cast<RichEditor*>(m_edit);
-        const Status read = readRichDocument(Filnavn, rich->document(), &m_format);
+        const Status read = readRichDocument(Filnavn, rich->document(), &m_rich);
         if (!read)
             m_host.prompter().information(read.error());
+        rich->document()->setModified(false);
         return;
     }
     auto doc = readPlainDocument(Filnavn);
@@ -352,8 +354,21 @@ void TMDIChild::readFile()
 
 Status TMDIChild::writeTo(const QString& path)
 {
-    if (m_kind.rich)
-        return writeRichDocument(path, static_cast<RichEditor*>(m_edit)->document(), &m_format);
+    // The target's name decides the format, so a document saved as ".rtf" is RTF on disk
+    // even before its window turns rich, and a rich one saved as ".vbs" is plain text.
+    const bool richTarget = kindTraits(Paths::extension(path)).rich;
+    if (m_edit->isRich()) {
+        const QTextDocument* doc = static_cast<RichEditor*>(m_edit)->document();
+        if (richTarget)
+            return writeRichDocument(path, doc, m_rich);
+        return writePlainDocument(path, doc->toPlainText(), m_format, &m_format);
+    }
+    if (richTarget) {
+        QTextDocument doc;
+        doc.setPlainText(m_edit->text());
+        doc.setDefaultFont(m_edit->currentFont());
+        return writeRichDocument(path, &doc, {});
+    }
     return writePlainDocument(path, m_edit->text(), m_format, &m_format);
 }
 

@@ -3,6 +3,7 @@
 #include "dockind.h"
 #include "documentfile.h"
 #include "documenthost.h"
+#include "richdocumentfile.h"
 
 #include <QWidget>
 
@@ -89,6 +90,7 @@ private:
     DocumentEditor* m_edit = nullptr;
     KindTraits m_kind;
     PlainFormat m_format;
+    RichFileState m_rich;
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_editorArea = nullptr;
     QList<QToolBar*> m_toolbars; // in the order of DocToolbar
