@@ -11,6 +11,9 @@
 // The icon digit (the first character of a node's data string) is also its kind: an
 // object is a node with children and an icon below 3; its members are its children with
 // an icon below 3. Icons 3 to 9 are shown but never taken as objects or members.
+//
+// The shipped structures use the digits so: 0 object, 1 method, 2 property, 3 statement,
+// 4 function, 5 constant, 6 event, 7 group, 8 keyword or operator.
 class ObjektStruktur {
 public:
     virtual ~ObjektStruktur() = default;
