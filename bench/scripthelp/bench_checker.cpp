@@ -1,6 +1,8 @@
 // Measures the VBScript checker on a generated 20,000-line script against the shipped
 // object structure: the full re-read (lines per second), word editing over the same
-// script, and the analysis of one line as Enter runs it (microseconds).
+// script, and the analysis of one line as Enter runs it (microseconds). Beside it, GNU grep
+// reads the same script from a file looking for its CreateObject lines: a floor for any
+// tool that looks at every line.
 //
 //   bench_checker [lines]       prints one figure a line
 
@@ -13,6 +15,9 @@
 #include <cstdio>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
 
 namespace {
@@ -89,6 +94,22 @@ int main(int argc, char** argv)
     ud << "Full re-read of " << antal << " lines: " << qRound(reread / 1e6) << " ms, "
        << qRound64(antal / (reread / 1e9)) << " lines/s (" << objekter << " objects, " << rapporter
        << " reports)\n";
+
+    const QString grep = QStandardPaths::findExecutable(QStringLiteral("grep"));
+    QTemporaryFile fil;
+    if (!grep.isEmpty() && fil.open()) {
+        fil.write(script.join(QLatin1String("\r\n")).toUtf8());
+        fil.flush();
+        const double ns = median(7, [&] {
+            QProcess p;
+            p.start(grep,
+                { QStringLiteral("-ciE"), QStringLiteral("^ *set .*createobject"),
+                    fil.fileName() });
+            p.waitForFinished();
+        });
+        ud << "grep -ciE '^ *set .*createobject' over the same lines: " << qRound(ns / 1e6)
+           << " ms, " << qRound64(antal / (ns / 1e9)) << " lines/s (process start included)\n";
+    }
 
     const double ord = median(5, [&] { ordRediger(opslag, script); });
     ud << "Word editing of " << antal << " lines: " << qRound(ord / 1e6) << " ms, "
