@@ -58,7 +58,8 @@ void ScriptHost::setPreparingNotice(std::function<void(const QString&)> notice)
 
 bool ScriptHost::prefixReady() const
 {
-    return QFileInfo::exists(m_prefix + QStringLiteral("/system.reg"));
+    // Wine writes its registry files lazily; the script host itself is there once wineboot ends.
+    return QFileInfo::exists(m_prefix + QStringLiteral("/drive_c/windows/system32/cscript.exe"));
 }
 
 QString ScriptHost::ensurePrefix()

@@ -360,8 +360,11 @@ function run(target, jobId, list)
             sc.AddObject("WScript", language === "VBScript" ? host.vb : host.js, true);
             for (var i = 0; i < objects.length; i++)
                 sc.AddObject(objects[i].id, objects[i].object, false);
-            for (var other in engines)
+            // Each engine sees the other's functions, as in a job of the system's host.
+            for (var other in engines) {
                 sc.AddObject("Ravn" + other, engines[other].CodeObject, true);
+                engines[other].AddObject("Ravn" + language, sc.CodeObject, true);
+            }
             engines[language] = sc;
         }
         return engines[language];

@@ -81,7 +81,7 @@ private slots:
         LaunchRequest second = m_wine->host().captured(path, {}, m_wine->folder());
         second.arguments.insert(3, "/job:anden");
         o = WineFixture::run(second);
-        QCOMPARE(o.output, QString("job 2 -1\n"));
+        QCOMPARE(o.output, QString("job 2 true\n"));
     }
 
     void errorsAreReportedWithTheirLine_data()
@@ -92,7 +92,7 @@ private slots:
         QTest::addColumn<QString>("where");
 
         QTest::newRow("vbs runtime")
-            << "kør.vbs"
+            << "koer.vbs"
             << QByteArray(
                    "WScript.Echo \"start\"\r\nx = 1\r\ny = x / 0\r\nWScript.Echo \"slut\"\r\n")
             << "start\n"

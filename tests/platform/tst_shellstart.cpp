@@ -27,7 +27,7 @@ private slots:
     {
         m_prefix = m_tmp.filePath("prefix");
         m_host = m_tmp.filePath("bin/programfiler/scriptvaert.js");
-        touch(m_prefix + "/system.reg");
+        touch(m_prefix + "/drive_c/windows/system32/cscript.exe");
         touch(m_tmp.filePath("work/test.vbs"));
         touch(m_tmp.filePath("work/job.wsf"));
         touch(m_tmp.filePath("work/build.bat"));

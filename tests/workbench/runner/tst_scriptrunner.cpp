@@ -66,7 +66,7 @@ private slots:
     void initTestCase()
     {
         m_work = m_tmp.filePath("work");
-        touch(m_tmp.filePath("prefix/system.reg"));
+        touch(m_tmp.filePath("prefix/drive_c/windows/system32/cscript.exe"));
         for (const char* name : { "test.vbs", "build.bat", "noter", "it's $x; y.vbs" })
             touch(m_work + "/" + name);
         touch(m_tmp.filePath("bin/tavlebygger"), true);
