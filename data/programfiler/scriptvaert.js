@@ -258,13 +258,26 @@ function flushOutput()
     }
 }
 
+// The values go to the real Echo as they are, so dates and numbers read the way the
+// system's host writes them.
 function echo()
 {
-    var parts = [];
-    for (var i = 0; i < arguments.length; i++)
-        parts.push(String(arguments[i]));
+    var a = arguments;
     flushOutput();
-    WScript.Echo(parts.join(" "));
+    switch (a.length) {
+    case 0: WScript.Echo(""); break;
+    case 1: WScript.Echo(a[0]); break;
+    case 2: WScript.Echo(a[0], a[1]); break;
+    case 3: WScript.Echo(a[0], a[1], a[2]); break;
+    case 4: WScript.Echo(a[0], a[1], a[2], a[3]); break;
+    case 5: WScript.Echo(a[0], a[1], a[2], a[3], a[4]); break;
+    case 6: WScript.Echo(a[0], a[1], a[2], a[3], a[4], a[5]); break;
+    default:
+        var parts = [];
+        for (var i = 0; i < a.length; i++)
+            parts.push(String(a[i]));
+        WScript.Echo(parts.join(" "));
+    }
 }
 
 // The arguments object is a VBScript class: a default Item, Count and length work from

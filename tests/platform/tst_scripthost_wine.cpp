@@ -81,7 +81,7 @@ private slots:
         LaunchRequest second = m_wine->host().captured(path, {}, m_wine->folder());
         second.arguments.insert(3, "/job:anden");
         o = WineFixture::run(second);
-        QCOMPARE(o.output, QString("job 2 true\n"));
+        QCOMPARE(o.output, QString("job 2 -1\n"));
     }
 
     void errorsAreReportedWithTheirLine_data()
