@@ -139,6 +139,18 @@ LaunchRequest ScriptHost::windowsProgram(
     return r;
 }
 
+QString ScriptHost::windowsProgramName(const QString& name) const
+{
+    QString exe = name.toLower();
+    if (!exe.endsWith(QStringLiteral(".exe")))
+        exe += QStringLiteral(".exe");
+    if (exe.contains(u'/') || exe.contains(u'\\'))
+        return {};
+    return QFileInfo::exists(m_prefix + QStringLiteral("/drive_c/windows/system32/") + exe)
+        ? exe
+        : QString();
+}
+
 void ScriptHost::stopServer()
 {
     if (!QFileInfo::exists(m_prefix))

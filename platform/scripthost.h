@@ -53,6 +53,9 @@ public:
     // A Windows program started through Wine.
     LaunchRequest windowsProgram(
         const QString& exe, const QStringList& arguments, const QString& workingFolder) const;
+    // Wine's name for one of its own programs ("notepad" gives "notepad.exe"), when the
+    // prefix has it; empty otherwise.
+    QString windowsProgramName(const QString& name) const;
     // The terminal program: x-terminal-emulator, else xterm; empty when neither exists.
     QString terminal() const;
 

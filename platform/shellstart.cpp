@@ -99,9 +99,13 @@ int ShellStart::openCommand(
     QString program = m_launcher.findProgram(name);
     if (program.isEmpty() && name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
         program = m_launcher.findProgram(name.chopped(4));
-    if (program.isEmpty())
-        return FileNotFound;
-    return start({ program, arguments, folder, {} });
+    if (!program.isEmpty())
+        return start({ program, arguments, folder, {} });
+    // Windows programs typed by name ("notepad", "regedit") are Wine's own.
+    const QString windows = m_host.windowsProgramName(name);
+    if (!windows.isEmpty())
+        return startWine(m_host.windowsProgram(windows, arguments, folder));
+    return FileNotFound;
 }
 
 int ShellStart::openAddress(const QString& address, const QString& folder)

@@ -34,7 +34,9 @@ private slots:
     {
         ProcessLauncher launcher;
         const QString sh = launcher.findProgram("sh");
-        QCOMPARE(launcher.run({ sh, { "-c", "test \"$RAVN_X\" = 'a b=c'" }, {}, { "RAVN_X=a b=c" } }, 30000), 0);
+        QCOMPARE(launcher.run(
+                     { sh, { "-c", "test \"$RAVN_X\" = 'a b=c'" }, {}, { "RAVN_X=a b=c" } }, 30000),
+            0);
         QCOMPARE(launcher.run({ sh, { "-c", "test \"$RAVN_X\" = 'a b=c'" }, {}, {} }, 30000), 1);
     }
 

@@ -28,6 +28,7 @@ private slots:
         m_prefix = m_tmp.filePath("prefix");
         m_host = m_tmp.filePath("bin/programfiler/scriptvaert.js");
         touch(m_prefix + "/drive_c/windows/system32/cscript.exe");
+        touch(m_prefix + "/drive_c/windows/system32/notepad.exe");
         touch(m_tmp.filePath("work/test.vbs"));
         touch(m_tmp.filePath("work/job.wsf"));
         touch(m_tmp.filePath("work/build.bat"));
@@ -78,6 +79,10 @@ private slots:
             << "open"
             << "www.ravnpen.dk" << QStringList() << 42 << "/usr/bin/xdg-open"
             << QStringList { "https://www.ravnpen.dk" };
+        QTest::newRow("Wine's own notepad")
+            << "open"
+            << "Notepad" << QStringList { "x.txt" } << 42 << "/usr/bin/wine"
+            << QStringList { "notepad.exe", "x.txt" };
         QTest::newRow("missing file") << "open"
                                       << "mangler.vbs" << QStringList() << 2 << "" << QStringList();
         QTest::newRow("missing folder")
