@@ -370,6 +370,10 @@ function run(target, jobId, list)
             var sc = new ActiveXObject("MSScriptControl.ScriptControl");
             sc.Language = language;
             sc.AllowUI = true;
+            try {
+                sc.Timeout = -1; // the control's own default stops a script after ten seconds
+            } catch (e) {
+            }
             sc.AddObject("WScript", language === "VBScript" ? host.vb : host.js, true);
             for (var i = 0; i < objects.length; i++)
                 sc.AddObject(objects[i].id, objects[i].object, false);
