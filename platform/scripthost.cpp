@@ -25,6 +25,15 @@ QString ScriptHost::defaultPrefix()
     return QDir::cleanPath(QDir(data).absolutePath() + QStringLiteral("/ravnpen/wine"));
 }
 
+QString ScriptHost::hostScriptIn(const QString& programDir)
+{
+    const QString name = QStringLiteral("/programfiler/scriptvaert.js");
+    const QString beside = programDir + name;
+    const QString installed
+        = QDir::cleanPath(programDir + QStringLiteral("/../share/ravnpen") + name);
+    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+}
+
 QString ScriptHost::windowsPath(const QString& linuxPath)
 {
     QString path = linuxPath;

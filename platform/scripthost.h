@@ -18,6 +18,9 @@ public:
 
     // Under the user's data home: ~/.local/share/ravnpen/wine.
     static QString defaultPrefix();
+    // Where the host script lies beside the program: programDir/programfiler/scriptvaert.js,
+    // or ../share/ravnpen/programfiler/scriptvaert.js for an installed copy.
+    static QString hostScriptIn(const QString& programDir);
     // The Windows name Wine gives a Linux path: "/a/b c.vbs" is "Z:\a\b c.vbs". A relative
     // path only gets its separators turned.
     static QString windowsPath(const QString& linuxPath);

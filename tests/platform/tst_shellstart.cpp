@@ -213,6 +213,7 @@ private slots:
 
     void windowsPaths()
     {
+        QCOMPARE(ScriptHost::hostScriptIn("/x/bin"), QString("/x/bin/programfiler/scriptvaert.js"));
         QCOMPARE(ScriptHost::windowsPath("/a/b c/x.vbs"), QString("Z:\\a\\b c\\x.vbs"));
         QCOMPARE(ScriptHost::windowsPath("x.vbs"), QString("x.vbs"));
         QCOMPARE(ScriptHost::windowsPath("sub/x.vbs"), QString("sub\\x.vbs"));
