@@ -27,7 +27,10 @@ public:
     virtual bool isRich() const = 0;
 
     virtual QString text() const = 0; // plain text, line breaks as '\n'
+    // Replaces the text as an edit that can be undone.
     virtual void setPlainText(const QString& text) = 0;
+    // Puts a file's text in: nothing to undo, not modified.
+    virtual void loadText(const QString& text) = 0;
     virtual QString lineText(int line) const = 0;
     virtual int lineCount() const = 0;
 

@@ -21,7 +21,15 @@ QString RichEditor::text() const
 
 void RichEditor::setPlainText(const QString& text)
 {
+    QTextCursor c(document());
+    c.select(QTextCursor::Document);
+    c.insertText(text);
+}
+
+void RichEditor::loadText(const QString& text)
+{
     QTextEdit::setPlainText(text);
+    document()->setModified(false);
 }
 
 QString RichEditor::lineText(int line) const

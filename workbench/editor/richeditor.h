@@ -16,6 +16,7 @@ public:
 
     QString text() const override;
     void setPlainText(const QString& text) override;
+    void loadText(const QString& text) override;
     QString lineText(int line) const override;
     int lineCount() const override;
 

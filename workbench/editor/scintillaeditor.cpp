@@ -4,6 +4,11 @@
 
 #include <QFontMetrics>
 
+namespace {
+// Positions this near the start are counted directly, without the line index.
+constexpr long kShortScan = 65536;
+}
+
 ScintillaEditor::ScintillaEditor(QWidget* parent)
     : QsciScintilla(parent)
 {
@@ -23,8 +28,6 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
     setIndentationsUseTabs(false);
     setAutoIndent(true);
     setFrameShape(QFrame::NoFrame);
-    // Character positions are asked often; the index keeps that cheap on large files.
-    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, SC_LINECHARACTERINDEX_UTF16);
 
     connect(this, &QsciScintilla::cursorPositionChanged, &m_notifier, &EditorNotifier::caretMoved);
     connect(this, &QsciScintilla::modificationChanged, this, [this](bool m) {
@@ -62,6 +65,28 @@ void ScintillaEditor::setPlainText(const QString& text)
     updateMarginWidth();
 }
 
+void ScintillaEditor::loadText(const QString& text)
+{
+    // A loaded text is not an edit to undo; not recording it also saves a copy of it.
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    QsciScintilla::setText(text);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    setModified(false);
+    updateMarginWidth();
+}
+
+void ScintillaEditor::ensureCharacterIndex() const
+{
+    // Built on first use: it costs a pass over every line, which a large file that is only
+    // viewed never needs.
+    if (m_characterIndex)
+        return;
+    m_characterIndex = true;
+    const_cast<ScintillaEditor*>(this)->SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
+        long(SC_LINECHARACTERINDEX_UTF16));
+}
+
 QString ScintillaEditor::lineText(int line) const
 {
     QString s = QsciScintilla::text(line);
@@ -93,6 +118,9 @@ void ScintillaEditor::setModified(bool modified)
 long ScintillaEditor::bytePosition(int charPosition) const
 {
     auto* self = const_cast<ScintillaEditor*>(this);
+    if (!m_characterIndex && charPosition < kShortScan)
+        return self->SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0L, long(charPosition));
+    ensureCharacterIndex();
     const long line = self->SendScintilla(SCI_LINEFROMINDEXPOSITION, charPosition,
         long(SC_LINECHARACTERINDEX_UTF16));
     const long lineByte = self->SendScintilla(SCI_POSITIONFROMLINE, line);
@@ -104,6 +132,9 @@ long ScintillaEditor::bytePosition(int charPosition) const
 int ScintillaEditor::charPosition(long bytePos) const
 {
     auto* self = const_cast<ScintillaEditor*>(this);
+    if (!m_characterIndex && bytePos < kShortScan)
+        return int(self->SendScintilla(SCI_COUNTCODEUNITS, 0L, bytePos));
+    ensureCharacterIndex();
     const long line = self->SendScintilla(SCI_LINEFROMPOSITION, bytePos);
     const long lineByte = self->SendScintilla(SCI_POSITIONFROMLINE, line);
     const long lineChar = self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line,

@@ -23,6 +23,7 @@ public:
 
     QString text() const override;
     void setPlainText(const QString& text) override;
+    void loadText(const QString& text) override;
     QString lineText(int line) const override;
     int lineCount() const override;
 
@@ -55,6 +56,7 @@ public:
     void deleteSelection() override { removeSelectedText(); }
 
 private:
+    void ensureCharacterIndex() const;
     long bytePosition(int charPosition) const;
     int charPosition(long bytePosition) const;
     void applyFont();
@@ -66,4 +68,5 @@ private:
     QsciLexer* m_lexer = nullptr;
     bool m_forcedModified = false;
     int m_marginDigits = 0;
+    mutable bool m_characterIndex = false;
 };

@@ -244,7 +244,7 @@ void TMDIChild::setEditorForm(bool rich)
     fresh->setDocumentFont(m_host.documentFont());
     if (old) {
         // A new kind after save-as keeps the text and whether it needs saving.
-        fresh->setPlainText(old->text());
+        fresh->loadText(old->text());
         fresh->setModified(old->isModified());
     }
     m_editorArea->layout()->addWidget(w);
@@ -342,11 +342,11 @@ void TMDIChild::readFile()
     auto doc = readPlainDocument(Filnavn);
     if (!doc) {
         m_host.prompter().information(doc.error());
-        m_edit->setPlainText(QString());
+        m_edit->loadText(QString());
         return;
     }
     m_format = doc->format;
-    m_edit->setPlainText(doc->text);
+    m_edit->loadText(doc->text);
     m_edit->setCaretPosition(0);
 }
 

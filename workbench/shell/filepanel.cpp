@@ -48,6 +48,14 @@ FilePanel::FilePanel(QWidget* parent)
     connect(m_fileList, &QListView::activated, this,
         [this](const QModelIndex& i) { emit openRequested(m_files->filePath(i)); });
     connect(m_filter, &QComboBox::currentIndexChanged, this, &FilePanel::applyFilter);
+    // The folder tree fills in the background; show the current folder once it is there.
+    connect(m_dirs, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        if (m_folder.startsWith(loaded)) {
+            const QModelIndex dir = m_dirs->index(m_folder);
+            m_folderList->setCurrentIndex(dir);
+            m_folderList->scrollTo(dir, QAbstractItemView::PositionAtCenter);
+        }
+    });
 }
 
 void FilePanel::setFolder(const QString& path)
@@ -55,7 +63,7 @@ void FilePanel::setFolder(const QString& path)
     m_folder = QDir::cleanPath(path);
     const QModelIndex dir = m_dirs->index(m_folder);
     m_folderList->setCurrentIndex(dir);
-    m_folderList->scrollTo(dir);
+    m_folderList->scrollTo(dir, QAbstractItemView::PositionAtCenter);
     m_fileList->setRootIndex(m_files->setRootPath(m_folder));
 }
 

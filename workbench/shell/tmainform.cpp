@@ -316,6 +316,7 @@ bool TMainForm::closeDocument(TMDIChild* child)
         return false;
     m_area->remove(child);
     child->deleteLater();
+    updateCaption();
     if (!m_area->active()) {
         setStatusPanel(1, QString());
         setStatusPanel(3, QString());
@@ -336,6 +337,7 @@ void TMainForm::lukDokument(const QString& filnavn, TMDIChild* except)
 TMDIChild* TMainForm::createChild()
 {
     auto* child = new TMDIChild(*this, m_area);
+    connect(child, &QWidget::windowTitleChanged, this, &TMainForm::updateCaption);
     m_area->add(child);
     m_area->activate(child);
     return child;
@@ -536,8 +538,16 @@ void TMainForm::showDocumentFont(const QFont& font)
     m_sizeBox->setCurrentText(size);
 }
 
+void TMainForm::updateCaption()
+{
+    // A maximised document shows its own caption in the frame's title, as it always has.
+    TMDIChild* c = activeDocument();
+    setWindowTitle(c ? QStringLiteral("Ravnpen - [%1]").arg(c->windowTitle()) : QStringLiteral("Ravnpen"));
+}
+
 void TMainForm::documentActivated(TMDIChild* child)
 {
+    updateCaption();
     if (dontChDir) {
         dontChDir = false;
         return;

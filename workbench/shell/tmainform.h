@@ -63,6 +63,7 @@ public:
     void refreshFolderList();
     void showDocumentInformation();
     void updateActions();
+    void updateCaption();
 
     DocumentArea* documents() const { return m_area; }
     TMDIChild* activeDocument() const;
