@@ -3,12 +3,39 @@
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/qtprompter.h"
+#include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+// "ravnpen --check FILE...": the checker without a window, for build pipelines. The
+// structure is the user's work folder's; before the first start, the one that ships.
+int checkScripts(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList filer = app.arguments().mid(2);
+    QTextStream ud(stdout);
+    QTextStream fejl(stderr);
+    if (filer.isEmpty()) {
+        fejl << "Brug: ravnpen --check FIL...\n";
+        return 2;
+    }
+    std::unique_ptr<Platform> platform = makeSystemPlatform();
+    QString mappe = platform->workFolder();
+    if (!QFileInfo(mappe + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
+        mappe = WorkFolder::seedFolder(platform->programDir());
+    return runCheck(filer, CheckKilder::fraArbejdsmappe(mappe), ud, fejl);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1 && qstrcmp(argv[1], "--check") == 0)
+        return checkScripts(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ravnpen"));

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -46,6 +47,9 @@ public:
     virtual int selectionLength() const = 0;
     virtual QString selectedText() const = 0;
     virtual void replaceSelection(const QString& text) = 0;
+    // The caret's line box in the editor widget's coordinates; an empty rectangle when the
+    // editor cannot tell.
+    virtual QRect caretRect() const { return {}; }
 
     // For a rich document the font of the selection; else the document's font.
     virtual QFont currentFont() const = 0;

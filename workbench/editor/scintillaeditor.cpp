@@ -235,3 +235,13 @@ void ScintillaEditor::setWordWrap(bool on)
     // With wrapping there is nothing to scroll sideways.
     SendScintilla(SCI_SETHSCROLLBAR, on ? 0L : 1L);
 }
+
+QRect ScintillaEditor::caretRect() const
+{
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const long pos = self->SendScintilla(SCI_GETCURRENTPOS);
+    const int x = int(self->SendScintilla(SCI_POINTXFROMPOSITION, 0UL, pos));
+    const int y = int(self->SendScintilla(SCI_POINTYFROMPOSITION, 0UL, pos));
+    const int h = int(self->SendScintilla(SCI_TEXTHEIGHT, 0UL));
+    return QRect(viewport()->mapTo(self, QPoint(x, y)), QSize(1, h));
+}

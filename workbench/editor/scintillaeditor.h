@@ -34,6 +34,7 @@ public:
     void setCaretPosition(int position) override;
     int caretLine() const override;
     int caretColumn() const override;
+    QRect caretRect() const override;
     void select(int start, int length) override;
     int selectionStart() const override;
     int selectionLength() const override;

@@ -7,6 +7,8 @@
 #include "platform/paths.h"
 #include "shared/prompter.h"
 #include "shared/widgets/appicons.h"
+#include "workbench/scripthelp/skrivehjaelp.h"
+#include "workbench/scripthelp/vbschecker.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -114,11 +116,8 @@ void TMDIChild::createActions()
 
     for (QAction* a : { kode, focus, word, objpanel })
         a->setCheckable(true);
-    // These reach the checker, the object structure and the information viewer, which
-    // this window does not have yet.
-    for (QAction* a : { reread, vbs, html, js, css, begreb })
-        a->setEnabled(false);
     m_scriptMenuEntries = { vbs, begreb };
+    connectHelpActions();
 
     connect(kode, &QAction::triggered, this, [this](bool on) { AnvendPU = on; updateSwitchActions(); });
     connect(focus, &QAction::triggered, this,
@@ -229,6 +228,7 @@ void TMDIChild::createObjectPanel()
     col->addWidget(m_objdis, 3);
     col->addWidget(new QLabel(QStringLiteral("Eventuelt: Information"), m_infopanel));
     col->addWidget(m_infoBox, 2);
+    connect(m_infoBox, &QListWidget::itemClicked, this, &TMDIChild::infoBoxClick);
     m_infopanel->setMinimumWidth(180);
     m_infopanel->hide();
 }
@@ -286,6 +286,7 @@ void TMDIChild::SetDocKind()
     if (auto* sci = dynamic_cast<ScintillaEditor*>(m_edit))
         sci->setHighlight(highlightFor(DocExt));
     DocScript = m_kind.docScript;
+    lavChecker();
     m_bundPanel->setVisible(m_kind.scriptPanel);
     for (QAction* a : std::as_const(m_scriptMenuEntries))
         a->setVisible(m_kind.scriptPanel);
@@ -294,12 +295,15 @@ void TMDIChild::SetDocKind()
     AnvendStrukturFocus = s.AnvendStrukturFocus;
     AnvendAutoWord = s.AnvendAutoWord;
     updateSwitchActions();
+    ownAction("Areread")->setEnabled(DocScript);
+    ownAction("aInsertBegreb")->setEnabled(DocScript);
 }
 
 void TMDIChild::setDocScript(bool on)
 {
     DocScript = on;
     m_bundPanel->setVisible(on);
+    lavChecker();
 }
 
 void TMDIChild::updateSwitchActions()
@@ -391,6 +395,8 @@ void TMDIChild::XYinfo()
     m_host.showDocumentFont(m_edit->currentFont());
     m_host.setStatusPanel(1, QString::number(LinieAntal));
     m_host.setStatusPanel(3, QString::number(posX) + u',' + QString::number(posY + 1));
+    if (m_skriv)
+        m_skriv->XYinfo({ LinieAntal, posY, posX });
 }
 
 void TMDIChild::FormActivate()
@@ -402,14 +408,6 @@ void TMDIChild::FormActivate()
         opstart = false;
     }
     m_host.documentActivated(this);
-}
-
-void TMDIChild::readScript(bool medOrdRedigering)
-{
-    // The checker fills the object panel here once it is part of the program.
-    Q_UNUSED(medOrdRedigering)
-    m_objdis->clear();
-    m_infoBox->clear();
 }
 
 bool TMDIChild::FormClose()
@@ -469,6 +467,8 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (handleOwnKey(key))
             return true;
+        if (DocScript && m_skriv && watched == m_edit->widget() && scriptKeyPress(key))
+            return true;
         switch (key->key()) {
         case Qt::Key_Backspace: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End:
         case Qt::Key_Home: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
@@ -483,11 +483,14 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event)
         XYinfo();
         break;
     case QEvent::MouseButtonPress:
+        m_host.skjulPopup();
         m_musNede = true;
         break;
     case QEvent::MouseButtonRelease:
         m_musNede = false;
         ordS.clear();
+        if (m_skriv)
+            m_skriv->afslutOrd();
         XYinfo();
         break;
     case QEvent::MouseMove:

@@ -5,13 +5,18 @@
 #include "documenthost.h"
 #include "richdocumentfile.h"
 
+#include <memory>
 #include <QWidget>
 
 class DocumentEditor;
+class Skrivehjaelp;
+class VbsChecker;
+struct Skrivehandling;
 class QAction;
 class QCheckBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QToolBar;
 class QTreeWidget;
 class QVBoxLayout;
@@ -54,6 +59,13 @@ public:
     void XYinfo();
     void FormActivate();
     void readScript(bool medOrdRedigering);
+    // The checker's registry of this document; null for a document that is no script.
+    const VbsChecker* checker() const { return m_checker.get(); }
+    // A member chosen in the pop-up goes in at the caret, followed by its suffix.
+    void indsaetMedlem(const QString& medlem, const QString& suffix, int objNode);
+    void infoBoxClick(QListWidgetItem* item);
+    // Ctrl+B: the script word at the caret searched in the object structure.
+    void findIObjektstruktur();
 
     // Writes the editor's text to the file (plain or rich by the document's kind).
     Status writeTo(const QString& path);
@@ -85,6 +97,15 @@ private:
     QAction* makeAction(const QString& name, const QString& caption, const QString& hint,
         const QKeySequence& key = {});
     bool handleOwnKey(QKeyEvent* key);
+    // Script documents: word tracking, dot and Enter handling. True when the key was
+    // handled here and must not reach the editor.
+    bool scriptKeyPress(QKeyEvent* key);
+    void anvend(const Skrivehandling& h);
+    void synkPaneler();
+    void lavChecker();
+    void ordRedigerDokument();
+    void connectHelpActions();
+    QString ordVedCaret(bool css) const;
 
     DocumentHost& m_host;
     DocumentEditor* m_edit = nullptr;
@@ -100,4 +121,6 @@ private:
     QListWidget* m_infoBox = nullptr;
     QList<QAction*> m_scriptMenuEntries;
     bool m_musNede = false;
+    std::unique_ptr<VbsChecker> m_checker;
+    std::unique_ptr<Skrivehjaelp> m_skriv;
 };

@@ -39,7 +39,7 @@ const ActionDef kActions[] = {
     { "AErstat", "&Erstat...", "Ctrl+E", "Finder given tekst og erstatter den med anden tekst", "edit-find-replace", true },
     { "AFindDok", "Find i &dokumenter...", "F10", "Find/erstat i åbne dokumenter, samt find i biblioteks dokumenter", "edit-find", true },
     { "ABMlist", "Bogmærke panel...", "F11", "Vis/skjul bogmærkepanel", "bookmarks", true },
-    { "AObjektstruktur", "Objektstruktur...", "", "Vis/skjul objektstrukturen", "view-list-tree", true },
+    { "AObjektstruktur", "Objektstruktur...", "", "Vis/skjul objektstrukturen", "view-list-tree", false },
     { "AeksForm", "Beskrivelseboks...", "", "Vis/skjul beskrivelseboksen", "documentinfo", true },
     { "Afilelist", "Filpanel...", "F12", "Vis/skjul filpanelet", "view-sidetree", false },
     { "ABestemFiltyper", "Bestem filtyper...", "", "Bestem hvilke filtyper, der kan vælges", "document-properties", false },

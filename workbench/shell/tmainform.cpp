@@ -10,6 +10,8 @@
 #include "topenform.h"
 #include "ttypeform.h"
 #include "mainactions.h"
+#include "mainscripthelp.h"
+#include "workbench/scripthelp/tstrukturpanel.h"
 #include "tmappeform.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -71,6 +73,7 @@ void TMainForm::FormCreate()
     folders = PersonalFolders::forUser(stier.programdir, brugernavn);
 
     createLayout();
+    m_scriptHelp->start(stier);
     createStatusBar();
     m_fileTypes = new FileTypes(stier.optdir, prompter(), m_filtypeBox, m_filePanel, this);
     connectActions();
@@ -113,9 +116,8 @@ void TMainForm::createLayout()
     m_filePanel = new FilePanel(m_splitter);
     m_splitter->addWidget(m_filePanel);
     m_splitter->addWidget(m_area);
-    m_structurePanel = new QWidget(m_splitter); // the object structure's place
-    m_structurePanel->setObjectName(QStringLiteral("strukturpanel"));
-    m_structurePanel->hide();
+    m_scriptHelp = new MainScriptHelp(this, m_splitter, prompter(), [this] { return activeDocument(); });
+    m_structurePanel = m_scriptHelp->panel();
     m_splitter->addWidget(m_structurePanel);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setChildrenCollapsible(false);
@@ -247,6 +249,8 @@ void TMainForm::applyOptions()
     m_fileTypes->filtypeBoxItemIndex = m_opt.filtypeBoxItemIndex;
     m_actions->get(QStringLiteral("AIndforAuto"))->setChecked(m_opt.autoSeneste);
     m_actions->get(QStringLiteral("Afilelist"))->setChecked(m_opt.filePanelVisible);
+    m_scriptHelp->connectToggle(m_actions->get(QStringLiteral("AObjektstruktur")));
+    m_scriptHelp->applyOptions(m_opt);
 }
 
 void TMainForm::collectOptions()
@@ -266,6 +270,7 @@ void TMainForm::collectOptions()
     if (m_opt.filePanelVisible)
         m_opt.folderListHeight = m_filePanel->folderListHeight();
     m_opt.brugernavn = brugernavn;
+    m_scriptHelp->collectOptions(m_opt);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -794,4 +799,15 @@ void TMainForm::registerSettingsWindows()
         [open] { return !open->opstart; }, [open] { open->GemOpt(); });
     m_settingsWindows.add(QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
         [types] { return !types->opstart; }, [types] { types->GemOpt(); });
+    m_scriptHelp->registerSettings(m_settingsWindows);
 }
+
+const StrukturOpslag* TMainForm::strukturOpslag() const { return m_scriptHelp->strukturOpslag(); }
+void TMainForm::strukturFokus(int node) { m_scriptHelp->strukturFokus(node); }
+void TMainForm::strukturMedlemValgt(int node) { m_scriptHelp->strukturMedlemValgt(node); }
+void TMainForm::FindBeskrivelse(const QString& ord) { m_scriptHelp->FindBeskrivelse(ord); }
+bool TMainForm::visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved)
+{
+    return m_scriptHelp->visMedlemmer(child, liste, ved);
+}
+void TMainForm::skjulPopup() { m_scriptHelp->skjulPopup(); }

@@ -21,6 +21,7 @@ class FileTypes;
 class ReopenMenu;
 class FilePanel;
 class MainActions;
+class MainScriptHelp;
 class Platform;
 class QComboBox;
 class QFontComboBox;
@@ -107,6 +108,13 @@ public:
     void cancelClosing() override { ProgramLukkes = false; }
     void documentActivated(TMDIChild* child) override;
     void documentClosing(TMDIChild* child) override;
+    const StrukturOpslag* strukturOpslag() const override;
+    void strukturFokus(int node) override;
+    void strukturMedlemValgt(int node) override;
+    void FindBeskrivelse(const QString& ord) override;
+    bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved) override;
+    void skjulPopup() override;
+    MainScriptHelp* scriptHelp() const { return m_scriptHelp; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -145,6 +153,7 @@ private:
     DocumentArea* m_area = nullptr;
     FilePanel* m_filePanel = nullptr;
     QWidget* m_structurePanel = nullptr;
+    MainScriptHelp* m_scriptHelp = nullptr;
     QSplitter* m_splitter = nullptr;
     QComboBox* m_filtypeBox = nullptr;
     QFontComboBox* m_fontBox = nullptr;

@@ -1,0 +1,124 @@
+#include "tstrukturform.h"
+
+#include "shared/prompter.h"
+#include "tstrukturpanel.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Tstrukturform::Tstrukturform(
+    TStrukturpanel& panel, Prompter& prompter, QString optionsfil, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    , m_panel(panel)
+    , m_prompter(prompter)
+    , m_optionsfil(std::move(optionsfil))
+    , m_liste(new QListWidget(this))
+    , m_medtag(new QCheckBox(QStringLiteral("Medtag hovedstruktur"), this))
+    , m_valgte(new QPushButton(QStringLiteral("Valgte strukturer"), this))
+{
+    setObjectName(QStringLiteral("Tstrukturform"));
+    setWindowTitle(QStringLiteral("Objektstrukturer"));
+    m_liste->setObjectName(QStringLiteral("strukturBoks"));
+    m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_liste->setSortingEnabled(true);
+    m_medtag->setObjectName(QStringLiteral("medtagBox"));
+    m_valgte->setObjectName(QStringLiteral("Agammelstruktur"));
+    m_valgte->setToolTip(QStringLiteral("Indlæs valgte struktur eller valgte strukturer"));
+    auto* hoved = new QPushButton(QStringLiteral("Hovedstruktur"), this);
+    hoved->setObjectName(QStringLiteral("mainstrukturKnap"));
+    hoved->setToolTip(QStringLiteral("Indlæs eller genindlæs kun hovedstruktur"));
+    auto* info = new QPushButton(QStringLiteral("Information"), this);
+    info->setToolTip(QStringLiteral("Læs her..."));
+    info->setEnabled(false); // the program information comes with the information viewer
+
+    auto* kol = new QVBoxLayout(this);
+    kol->addWidget(new QLabel(QStringLiteral("Hjemmelavede strukturer"), this));
+    kol->addWidget(m_liste, 1);
+    kol->addWidget(m_valgte);
+    kol->addWidget(m_medtag);
+    kol->addWidget(hoved);
+    kol->addWidget(info);
+    resize(240, 320);
+
+    connect(m_valgte, &QPushButton::clicked, this, &Tstrukturform::valgteStrukturer);
+    connect(hoved, &QPushButton::clicked, this, &Tstrukturform::hovedstruktur);
+    connect(m_liste, &QListWidget::itemDoubleClicked, this, &Tstrukturform::valgteStrukturer);
+    m_liste->installEventFilter(this);
+}
+
+void Tstrukturform::showEvent(QShowEvent* event)
+{
+    if (!m_vist) {
+        m_vist = true;
+        const auto ind = Strukturpanel::StrukturboksIndstillinger::hent(m_optionsfil);
+        move(ind.left, ind.top);
+        m_medtag->setChecked(ind.medtagHovedstruktur);
+    }
+    LoadStrukturBoks();
+    QDialog::showEvent(event);
+}
+
+void Tstrukturform::GemOpt() const
+{
+    Strukturpanel::StrukturboksIndstillinger ind;
+    ind.top = pos().y();
+    ind.left = pos().x();
+    ind.medtagHovedstruktur = m_medtag->isChecked();
+    if (const Status s = ind.gem(m_optionsfil); !s)
+        m_prompter.information(s.error());
+}
+
+void Tstrukturform::LoadStrukturBoks()
+{
+    m_liste->clear();
+    m_liste->addItems(Strukturpanel::LoadStrukturBoks(m_panel.strukturdir));
+    m_valgte->setEnabled(m_liste->count() > 0);
+}
+
+void Tstrukturform::valgteStrukturer()
+{
+    QStringList liste, valgte;
+    for (int i = 0; i < m_liste->count(); ++i) {
+        liste.append(m_liste->item(i)->text());
+        if (m_liste->item(i)->isSelected())
+            valgte.append(m_liste->item(i)->text());
+    }
+    const Result<Strukturpanel::StrukturValg> valg = Strukturpanel::valgteStrukturer(
+        m_panel.strukturdir, m_medtag->isChecked(), valgte, liste);
+    if (!valg) {
+        m_prompter.information(valg.error());
+        return;
+    }
+    hent(*valg);
+}
+
+void Tstrukturform::hovedstruktur()
+{
+    hent(Strukturpanel::hovedstruktur(m_panel.strukturdir));
+}
+
+void Tstrukturform::hent(const Strukturpanel::StrukturValg& valg)
+{
+    if (!valg.skjul) {
+        m_panel.strukturfile = valg.strukturfile;
+        m_panel.datafile = valg.datafile;
+        m_panel.HentStruktur();
+    }
+    hide();
+}
+
+bool Tstrukturform::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_liste && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            valgteStrukturer();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

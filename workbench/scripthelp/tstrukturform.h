@@ -1,0 +1,45 @@
+#pragma once
+
+#include "strukturpanel.h"
+
+#include <QDialog>
+
+class Prompter;
+class QCheckBox;
+class QListWidget;
+class QPushButton;
+class TStrukturpanel;
+
+// "Objektstrukturer": picks the home-made structures the panel shows, with or without the
+// main structure, and writes their composite.
+class Tstrukturform : public QDialog {
+    Q_OBJECT
+public:
+    // `optionsfil` is strukturoptions.txt; it is read at the first showing.
+    Tstrukturform(
+        TStrukturpanel& panel, Prompter& prompter, QString optionsfil, QWidget* parent = nullptr);
+
+    void LoadStrukturBoks();
+    void valgteStrukturer(); // "Valgte strukturer"
+    void hovedstruktur(); // "Hovedstruktur"
+    bool vist() const { return m_vist; }
+    void GemOpt() const;
+
+    QListWidget* strukturBoks() const { return m_liste; }
+    QCheckBox* medtagBox() const { return m_medtag; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void hent(const Strukturpanel::StrukturValg& valg);
+
+    TStrukturpanel& m_panel;
+    Prompter& m_prompter;
+    QString m_optionsfil;
+    QListWidget* m_liste;
+    QCheckBox* m_medtag;
+    QPushButton* m_valgte;
+    bool m_vist = false;
+};

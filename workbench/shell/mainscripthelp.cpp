@@ -1,0 +1,122 @@
+#include "mainscripthelp.h"
+
+#include "mainoptions.h"
+#include "settingswindows.h"
+#include "stier.h"
+#include "workbench/editor/documenteditor.h"
+#include "workbench/editor/tmdichild.h"
+#include "workbench/scripthelp/strukturvisning.h"
+#include "workbench/scripthelp/tpopupform.h"
+#include "workbench/scripthelp/tstrukturform.h"
+#include "workbench/scripthelp/tstrukturpanel.h"
+
+#include <QAction>
+
+MainScriptHelp::MainScriptHelp(QWidget* mainWindow, QWidget* panelParent, Prompter& prompter,
+    std::function<TMDIChild*()> activeDocument)
+    : QObject(mainWindow)
+    , m_main(mainWindow)
+    , m_prompter(prompter)
+    , m_active(std::move(activeDocument))
+    , m_panel(new TStrukturpanel(prompter, panelParent))
+{
+    m_panel->harDokument = [this] { return m_active() != nullptr; };
+    m_panel->indsaetter = [this](const QString& tekst) {
+        TMDIChild* child = m_active();
+        if (!child)
+            return false;
+        child->Edit()->replaceSelection(tekst);
+        child->Edit()->widget()->setFocus();
+        return true;
+    };
+    m_popup = new Tpopupform(mainWindow);
+    connect(m_popup, &Tpopupform::medlemValgt, this,
+        [this](const QString& medlem, const QString& suffix, int objNode) {
+            if (TMDIChild* child = m_active())
+                child->indsaetMedlem(medlem, suffix, objNode);
+        });
+    connect(m_popup, &Tpopupform::lukket, this, [this] {
+        if (TMDIChild* child = m_active())
+            child->Edit()->widget()->setFocus();
+    });
+}
+
+void MainScriptHelp::start(const Stier& stier)
+{
+    m_panel->strukturdir = stier.strukturdir;
+    m_panel->strukturfile = stier.strukturfile;
+    m_panel->datafile = stier.datafile;
+    m_panel->udDir = stier.udDir;
+    m_panel->eksemDir = stier.eksemDir;
+    m_panel->HentStruktur();
+    m_strukturform = new Tstrukturform(
+        *m_panel, m_prompter, stier.optdir + QStringLiteral("/strukturoptions.txt"), m_main);
+    connect(m_panel, &TStrukturpanel::strukturboksOensket, m_strukturform, &QWidget::show);
+}
+
+void MainScriptHelp::connectToggle(QAction* aObjektstruktur)
+{
+    m_toggle = aObjektstruktur;
+    m_toggle->setCheckable(true);
+    m_toggle->setEnabled(true);
+    m_toggle->setChecked(!m_panel->isHidden());
+    connect(m_toggle, &QAction::triggered, m_panel, &QWidget::setVisible);
+}
+
+void MainScriptHelp::applyOptions(const MainOptions& opt)
+{
+    m_panel->setVisible(opt.structurePanelVisible);
+    m_panel->setBredde(opt.structurePanelWidth);
+    m_panel->setAnvendKortUdskrift(opt.AnvendKortUdskrift);
+    if (m_toggle)
+        m_toggle->setChecked(opt.structurePanelVisible);
+}
+
+void MainScriptHelp::collectOptions(MainOptions& opt) const
+{
+    opt.structurePanelVisible = !m_panel->isHidden();
+    if (opt.structurePanelVisible)
+        opt.structurePanelWidth = m_panel->width();
+    opt.AnvendKortUdskrift = m_panel->AnvendKortUdskrift();
+}
+
+void MainScriptHelp::registerSettings(SettingsWindows& windows)
+{
+    Tstrukturform* form = m_strukturform;
+    windows.add(
+        QStringLiteral("strukturoptions"), SettingsWindows::When::IfShown,
+        [form] { return form->vist(); }, [form] { form->GemOpt(); });
+}
+
+const StrukturOpslag* MainScriptHelp::strukturOpslag() const
+{
+    return &m_panel->opslag();
+}
+
+void MainScriptHelp::strukturFokus(int node)
+{
+    m_panel->fokus(node);
+}
+
+void MainScriptHelp::strukturMedlemValgt(int node)
+{
+    if (node >= 0)
+        m_panel->vaelg(node);
+    m_panel->objektstrukturClick();
+}
+
+void MainScriptHelp::FindBeskrivelse(const QString& ord)
+{
+    m_panel->FindBeskrivelse(ord);
+}
+
+bool MainScriptHelp::visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved)
+{
+    Q_UNUSED(child)
+    return m_popup->visMedlemmer(liste, m_panel->trae(), ved);
+}
+
+void MainScriptHelp::skjulPopup()
+{
+    m_popup->skjul();
+}
