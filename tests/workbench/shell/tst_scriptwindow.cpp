@@ -4,12 +4,14 @@
 #include "workbench/scripthelp/strukturvisning.h"
 #include "workbench/scripthelp/tpopupform.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
+#include "workbench/shell/mainactions.h"
 #include "workbench/shell/mainscripthelp.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QTreeWidget>
 
 // A script document in the main window with the object structure that ships: typing
@@ -208,6 +210,40 @@ private slots:
         QVERIFY2(ud.contains("Eventuelt: Information\n1. Set...\n"), qPrintable(ud));
         QCOMPARE(koer({ dir.filePath("mangler.vbs") }, ud), 2);
         QVERIFY(!QFileInfo::exists(dir.filePath("ingen"))); // a check creates no work folder
+    }
+
+    // Not a check: with RAVN_SCREENSHOT=file.png, under a real display (xvfb-run and
+    // QT_QPA_PLATFORM=xcb), a picture of the script help at work.
+    void screenshot()
+    {
+        const QString fil = qEnvironmentVariable("RAVN_SCREENSHOT");
+        if (fil.isEmpty())
+            QSKIP("RAVN_SCREENSHOT not set");
+        Opsaetning o("' Lister mapperne i scriptets mappe med deres st\xf8rrelse\r\n"
+                     "Option Explicit\r\n\r\n"
+                     "Dim fso, mappe, undermappe, fil, ts\r\n"
+                     "Set fso = CreateObject(\"Scripting.FileSystemObject\")\r\n"
+                     "Set mappe = fso.GetFolder(\".\")\r\n"
+                     "Set ts = fso.CreateTextFile(\"mapper.txt\", True)\r\n"
+                     "For Each undermappe In mappe.SubFolders\r\n"
+                     "    ts.WriteLine undermappe.Name & vbTab & undermappe.Size\r\n"
+                     "Next\r\n"
+                     "Set d = CreateObject(\"Scripting.Dictionar\")\r\n"
+                     "ts.Close\r\n",
+            { true, true, true });
+        TMainForm& w = *o.fx.main;
+        w.setGeometry(40, 40, 1180, 720);
+        w.actions().get("Afilelist")->trigger();
+        o.doc->ownAction("objpanel")->trigger();
+        o.doc->readScript(false);
+        o.skriv("WScript.Echo mappe.Name");
+        o.enter();
+        o.panel()->FindBeskrivelse("FileSystemObject");
+        o.skriv("fso.");
+        QVERIFY(o.popup()->isVisible());
+        o.popup()->box()->setCurrentRow(5);
+        QTest::qWait(800);
+        QVERIFY(w.screen()->grabWindow(0).save(fil));
     }
 };
 
