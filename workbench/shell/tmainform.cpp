@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "buttonbar.h"
 #include "documentarea.h"
 #include "documenttypes.h"
 #include "editactions.h"
@@ -127,42 +128,16 @@ void TMainForm::createLayout()
 QToolBar* TMainForm::createButtonBar()
 {
     auto* bar = new QToolBar(QStringLiteral("Knapper"), this);
-    bar->setObjectName(QStringLiteral("knapbar"));
+    bar->setObjectName(QStringLiteral("knapper"));
     bar->setMovable(false);
-    bar->setIconSize(QSize(20, 20));
-    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const char* name : { "FileNew1", "AnewFile", "FileOpen1", "AGem", "FileSaveAs1", "-",
-             "AFindDok", "AdokuInfo", "AlukAlle", "-", "Afilelist", "AeksForm", "AObjektstruktur",
-             "AKommandoboks", "AWmiBar", "-", "ABestemFiltyper" }) {
-        if (*name == '-')
-            bar->addSeparator();
-        else
-            bar->addAction(m_actions->get(QString::fromLatin1(name)));
-    }
-    addToolBar(Qt::TopToolBarArea, bar);
-    addToolBarBreak(Qt::TopToolBarArea);
-    bar = new QToolBar(QStringLiteral("Filtype og font"), this);
-    bar->setObjectName(QStringLiteral("typebar"));
-    bar->setMovable(false);
-    auto* label = new QLabel(QStringLiteral(" Filtype "), bar);
-    m_filtypeBox = new QComboBox(bar);
-    m_filtypeBox->setObjectName(QStringLiteral("filtypeBox"));
-    m_filtypeBox->setToolTip(QStringLiteral("Nye dokumenter er af valgte type"));
-    m_filtypeBox->setStatusTip(m_filtypeBox->toolTip());
-    m_filtypeBox->setMinimumContentsLength(18);
-    bar->addWidget(label);
-    bar->addWidget(m_filtypeBox);
-    bar->addSeparator();
-    m_fontBox = new QFontComboBox(bar);
-    m_fontBox->setObjectName(QStringLiteral("fontBox"));
+    bar->setFloatable(false);
+    m_buttonBar = new ButtonBar(*m_actions, bar);
+    bar->addWidget(m_buttonBar);
+    m_filtypeBox = m_buttonBar->filtypeBox();
+    m_fontBox = m_buttonBar->fontBox();
+    m_sizeBox = m_buttonBar->sizeBox();
     m_fontBox->setEnabled(false); // choosing fonts comes with the font tools
-    m_sizeBox = new QComboBox(bar);
-    m_sizeBox->setObjectName(QStringLiteral("sizeBox"));
     m_sizeBox->setEnabled(false);
-    m_sizeBox->setMinimumContentsLength(3);
-    bar->addWidget(m_fontBox);
-    bar->addWidget(m_sizeBox);
-    bar->addAction(m_actions->get(QStringLiteral("ASaetFont")));
     return bar;
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class ButtonBar;
 class DocumentArea;
 class EditActions;
 class FileTypes;
@@ -146,6 +147,7 @@ private:
     FilePanel* m_filePanel = nullptr;
     QWidget* m_structurePanel = nullptr;
     QSplitter* m_splitter = nullptr;
+    ButtonBar* m_buttonBar = nullptr;
     QComboBox* m_filtypeBox = nullptr;
     QFontComboBox* m_fontBox = nullptr;
     QComboBox* m_sizeBox = nullptr;
