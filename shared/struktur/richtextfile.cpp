@@ -1,28 +1,21 @@
 #include "richtextfile.h"
 
-#include "shared/textfile.h"
+#include "shared/rtf/rtf.h"
 
 #include <QTextDocument>
 
-// Until the RTF reader and writer land, node texts go through Qt's own HTML form.
 namespace RichTextFile {
 
 Status load(QTextDocument& document, const QString& path)
 {
-    auto bytes = TextFile::readBytes(path);
-    if (!bytes)
-        return Status::failure(bytes.error());
-    const QString text = QString::fromUtf8(*bytes);
-    if (text.startsWith(QLatin1String("<!DOCTYPE")) || text.startsWith(QLatin1String("<html")))
-        document.setHtml(text);
-    else
-        document.setPlainText(text);
-    return {};
+    // A node file that is not RTF (written by hand, say) is shown as plain text.
+    auto read = readRichTextFile(path, document);
+    return read ? Status() : Status::failure(read.error());
 }
 
 Status save(const QTextDocument& document, const QString& path)
 {
-    return TextFile::writeBytes(path, document.toHtml().toUtf8());
+    return writeRichTextFile(path, document);
 }
 
 } // namespace RichTextFile

@@ -1,0 +1,759 @@
+#include "rtfparser.h"
+
+#include "rtfcodepage.h"
+#include "rtfwords.h"
+
+#include <algorithm>
+
+namespace {
+
+// Deeper groups than this share the state of the deepest kept one; real files stay far
+// below it, and it keeps a file of a million '{' from costing a gigabyte.
+constexpr size_t kMaxDepth = 4096;
+
+bool isBodyLike(RtfParser::Dest d)
+{
+    return d == RtfParser::Dest::Body || d == RtfParser::Dest::FieldResult;
+}
+
+// Characters that would change the document's structure if they reached a QTextDocument
+// as text: paragraph and frame marks. Controls other than tab carry no text.
+char32_t cleanChar(char32_t c)
+{
+    if (c == '\t')
+        return c;
+    if (c == '\n' || c == '\r' || c == 0x2029)
+        return 0x2028;
+    if (c < 0x20 || c == 0x7F)
+        return 0;
+    if (c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
+        return 0xFFFD;
+    return c;
+}
+
+QString hyperlinkTarget(const QString& instruction)
+{
+    const QString inst = instruction.trimmed();
+    if (!inst.startsWith(u"HYPERLINK", Qt::CaseInsensitive))
+        return {};
+    const qsizetype open = inst.indexOf(u'"');
+    const qsizetype close = open < 0 ? -1 : inst.indexOf(u'"', open + 1);
+    if (close > open)
+        return inst.mid(open + 1, close - open - 1);
+    return inst.mid(9).trimmed().section(u' ', 0, 0);
+}
+
+} // namespace
+
+RtfParser::RtfParser(QByteArrayView bytes, RtfSink& sink)
+    : m_tokens(bytes)
+    , m_sink(sink)
+{ }
+
+bool RtfParser::looksLikeRtf(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    qsizetype i = 0;
+    while (i < bytes.size() && i < 1024
+        && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    return bytes.sliced(i).startsWith("{\\rtf");
+}
+
+void RtfParser::run()
+{
+    m_stack.reserve(64);
+    // The outer group of the file.
+    for (RtfToken t = m_tokens.next(); t.kind != RtfToken::End; t = m_tokens.next()) {
+        if (t.kind == RtfToken::GroupOpen) {
+            m_stack.push_back(Group {});
+            break;
+        }
+    }
+    while (!m_done && !m_stack.empty()) {
+        const RtfToken token = m_tokens.next();
+        if (token.kind == RtfToken::End)
+            break;
+        handleToken(token);
+    }
+    flushBytes();
+    resolveSurrogate();
+    flushText();
+    m_sink.finish(m_stack.empty() ? RtfParaState {} : top().para);
+}
+
+void RtfParser::handleToken(const RtfToken& token)
+{
+    if (token.kind == RtfToken::GroupOpen || token.kind == RtfToken::GroupClose)
+        m_skip = 0;
+    if (m_skip > 0) {
+        // Fallback characters of the last \u: a hex byte, a control word or symbol counts as one.
+        if (token.kind == RtfToken::Text) {
+            const qsizetype n = std::min<qsizetype>(m_skip, token.text.size());
+            m_skip -= int(n);
+            if (n < token.text.size())
+                addBytes(token.text.sliced(n));
+            return;
+        }
+        --m_skip;
+        if (token.kind == RtfToken::Word && token.word == "bin" && token.hasParam)
+            m_tokens.skipBytes(token.param);
+        return;
+    }
+    switch (token.kind) {
+    case RtfToken::Text:
+        m_star = false;
+        addBytes(token.text);
+        return;
+    case RtfToken::Hex: {
+        m_star = false;
+        const char b = static_cast<char>(token.byte);
+        addBytes(QByteArrayView(&b, 1));
+        return;
+    }
+    case RtfToken::GroupOpen:
+        openGroup();
+        return;
+    case RtfToken::GroupClose:
+        closeGroup();
+        return;
+    case RtfToken::Word:
+        handleWord(token);
+        return;
+    case RtfToken::Symbol:
+        handleSymbol(token.symbol);
+        return;
+    case RtfToken::End:
+        return;
+    }
+}
+
+void RtfParser::openGroup()
+{
+    flushBytes();
+    m_star = false;
+    if (m_stack.size() >= kMaxDepth) {
+        ++m_overflow;
+        return;
+    }
+    Group g = top();
+    m_stack.push_back(g);
+}
+
+void RtfParser::closeGroup()
+{
+    flushBytes();
+    m_star = false;
+    if (m_overflow > 0) {
+        --m_overflow;
+        return;
+    }
+    const Group closed = top();
+    m_stack.pop_back();
+    if (m_stack.empty()) {
+        m_done = true; // the file's outer group is closed; anything after it is not RTF
+        m_stack.push_back(closed);
+        return;
+    }
+    if (closed.dest == Dest::FontTable)
+        finishFontName();
+    else if (closed.dest != top().dest)
+        commitGroup(closed);
+}
+
+void RtfParser::skipGroup()
+{
+    flushBytes();
+    m_tokens.skipGroup();
+    closeGroup();
+}
+
+void RtfParser::commitGroup(const Group& closed)
+{
+    switch (closed.dest) {
+    case Dest::List:
+        if (m_listId != 0)
+            m_tables.lists.insert(m_listId, m_list);
+        break;
+    case Dest::ListLevel:
+        if (m_levelIndex < 9)
+            m_list.levels[size_t(m_levelIndex)] = m_level;
+        ++m_levelIndex;
+        break;
+    case Dest::LevelText:
+        m_level.text = m_tableText.mid(1); // the first character is the length
+        if (const qsizetype semi = m_level.text.lastIndexOf(u';'); semi >= 0)
+            m_level.text.truncate(semi);
+        break;
+    case Dest::ListOverride:
+        if (m_overrideLs != 0)
+            m_tables.overrides.insert(m_overrideLs, m_overrideList);
+        break;
+    case Dest::Legacy:
+        top().para.legacy = m_legacy;
+        break;
+    case Dest::FieldInst: {
+        const QString target = hyperlinkTarget(m_fieldInst);
+        m_fieldLink = -1;
+        if (!target.isEmpty()) {
+            m_tables.links.append(target);
+            m_fieldLink = int(m_tables.links.size() - 1);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void RtfParser::handleSymbol(char symbol)
+{
+    if (symbol == '*') {
+        m_star = true;
+        return;
+    }
+    m_star = false;
+    switch (symbol) {
+    case '\\':
+    case '{':
+    case '}': {
+        addBytes(QByteArrayView(&symbol, 1));
+        return;
+    }
+    case '~':
+        return addChar(0x00A0);
+    case '-':
+        return addChar(0x00AD);
+    case '_':
+        return addChar(0x2011);
+    case '\n':
+    case '\r':
+        return endParagraph(); // a backslash before a line break is a \par
+    case '\t':
+        return addChar('\t');
+    default:
+        flushBytes();
+        return; // \| \: and the like carry no text
+    }
+}
+
+void RtfParser::handleWord(const RtfToken& token)
+{
+    flushBytes();
+    const RtfWord word = rtfWord(token.word);
+    const bool star = m_star;
+    m_star = false;
+    const int p = token.param;
+    Group& g = top();
+    switch (word) {
+    case RtfWord::Unknown:
+        if (star)
+            skipGroup(); // "\*" marks a destination a reader may skip when it does not know it
+        return;
+    case RtfWord::SkipDestination:
+        return skipGroup();
+    case RtfWord::Bin:
+        m_tokens.skipBytes(token.hasParam ? p : 0);
+        return;
+    case RtfWord::U: {
+        const qint64 v = p < 0 ? qint64(p) + 65536 : qint64(p);
+        addChar(v >= 0 && v <= 0x10FFFF ? char32_t(v) : char32_t(0xFFFD));
+        m_skip = g.uc;
+        return;
+    }
+    case RtfWord::Uc:
+        g.uc = std::clamp(token.hasParam ? p : 1, 0, 16);
+        return;
+    case RtfWord::Ansi:
+        m_documentCodePage = 1252;
+        return;
+    case RtfWord::Mac:
+        m_documentCodePage = 10000;
+        return;
+    case RtfWord::Pc:
+        m_documentCodePage = 437;
+        return;
+    case RtfWord::Pca:
+        m_documentCodePage = 850;
+        return;
+    case RtfWord::AnsiCpg:
+        if (token.hasParam && p > 0)
+            m_documentCodePage = p;
+        return;
+    case RtfWord::Deff:
+        m_tables.defaultFont = p;
+        return;
+    case RtfWord::FontTable:
+        g.dest = Dest::FontTable;
+        m_tableText.clear();
+        return;
+    case RtfWord::ColorTable:
+        g.dest = Dest::ColorTable;
+        m_red = m_green = m_blue = -1;
+        return;
+    case RtfWord::Stylesheet:
+        g.dest = Dest::Ignore;
+        return;
+    case RtfWord::ListTable:
+        g.dest = Dest::ListTable;
+        return;
+    case RtfWord::List:
+        if (g.dest == Dest::ListTable) {
+            g.dest = Dest::List;
+            m_list = {};
+            m_listId = 0;
+            m_levelIndex = 0;
+        }
+        return;
+    case RtfWord::ListLevel:
+        if (g.dest == Dest::List) {
+            g.dest = Dest::ListLevel;
+            m_level = {};
+        }
+        return;
+    case RtfWord::LevelText:
+        if (g.dest == Dest::ListLevel) {
+            g.dest = Dest::LevelText;
+            m_tableText.clear();
+        } else {
+            skipGroup();
+        }
+        return;
+    case RtfWord::ListOverrideTable:
+        g.dest = Dest::ListOverrideTable;
+        return;
+    case RtfWord::ListOverride:
+        if (g.dest == Dest::ListOverrideTable) {
+            g.dest = Dest::ListOverride;
+            m_overrideList = m_overrideLs = 0;
+        }
+        return;
+    case RtfWord::Pn:
+        g.dest = Dest::Legacy;
+        m_legacy = { RtfLegacyList::Number, 0, 0 };
+        return;
+    case RtfWord::FldInst:
+        g.dest = Dest::FieldInst;
+        m_fieldInst.clear();
+        return;
+    case RtfWord::FldRslt:
+        g.dest = Dest::FieldResult;
+        g.chr.link = m_fieldLink;
+        return;
+    case RtfWord::Field:
+        m_fieldLink = -1;
+        return;
+    case RtfWord::ListText:
+    case RtfWord::PnText:
+        return skipGroup(); // the marker text; lists draw their own
+    default:
+        break;
+    }
+    if (applyTableWord(word, token) || applyCharWord(word, token) || applyParaWord(word, token))
+        return;
+    if (!isBodyLike(g.dest))
+        return;
+    switch (word) {
+    case RtfWord::Par:
+    case RtfWord::Sect:
+    case RtfWord::Row:
+        return endParagraph();
+    case RtfWord::Line:
+        return addChar(0x2028);
+    case RtfWord::Tab:
+    case RtfWord::Cell:
+        return addChar('\t');
+    case RtfWord::EmDash:
+        return addChar(0x2014);
+    case RtfWord::EnDash:
+        return addChar(0x2013);
+    case RtfWord::EmSpace:
+        return addChar(0x2003);
+    case RtfWord::EnSpace:
+        return addChar(0x2002);
+    case RtfWord::QmSpace:
+        return addChar(0x2005);
+    case RtfWord::Bullet:
+        return addChar(0x2022);
+    case RtfWord::LQuote:
+        return addChar(0x2018);
+    case RtfWord::RQuote:
+        return addChar(0x2019);
+    case RtfWord::LDblQuote:
+        return addChar(0x201C);
+    case RtfWord::RDblQuote:
+        return addChar(0x201D);
+    case RtfWord::Zwj:
+        return addChar(0x200D);
+    case RtfWord::Zwnj:
+        return addChar(0x200C);
+    case RtfWord::LtrMark:
+        return addChar(0x200E);
+    case RtfWord::RtlMark:
+        return addChar(0x200F);
+    default:
+        return;
+    }
+}
+
+bool RtfParser::applyTableWord(RtfWord word, const RtfToken& token)
+{
+    Group& g = top();
+    const int p = token.param;
+    switch (g.dest) {
+    case Dest::FontTable:
+        if (word == RtfWord::F) {
+            m_fontId = p;
+            m_tableText.clear();
+            m_tables.fonts.insert(p, RtfFont {});
+            g.chr.font = p; // its name is decoded in its own code page
+        } else if (word == RtfWord::FontCharset && m_tables.fonts.contains(m_fontId)) {
+            m_tables.fonts[m_fontId].charset = p;
+        } else if (word == RtfWord::Cpg && m_tables.fonts.contains(m_fontId)) {
+            m_tables.fonts[m_fontId].codePage = p;
+        }
+        return true;
+    case Dest::ColorTable:
+        if (word == RtfWord::Red)
+            m_red = std::clamp(p, 0, 255);
+        else if (word == RtfWord::Green)
+            m_green = std::clamp(p, 0, 255);
+        else if (word == RtfWord::Blue)
+            m_blue = std::clamp(p, 0, 255);
+        return true;
+    case Dest::List:
+        if (word == RtfWord::ListId)
+            m_listId = p;
+        return true;
+    case Dest::ListLevel:
+        if (word == RtfWord::LevelNfc)
+            m_level.format = p;
+        else if (word == RtfWord::F)
+            m_level.font = p;
+        return true;
+    case Dest::ListOverride:
+        if (word == RtfWord::ListId)
+            m_overrideList = p;
+        else if (word == RtfWord::Ls)
+            m_overrideLs = p;
+        return true;
+    case Dest::Legacy:
+        switch (word) {
+        case RtfWord::PnLvlBlt:
+            m_legacy.kind = RtfLegacyList::Bullet;
+            break;
+        case RtfWord::PnLvlBody:
+            m_legacy.kind = RtfLegacyList::Number;
+            break;
+        case RtfWord::PnLvlCont:
+            m_legacy.kind = RtfLegacyList::None;
+            break;
+        case RtfWord::PnLvl:
+            m_legacy.level = std::clamp(p - 1, 0, 8);
+            break;
+        case RtfWord::PnDec:
+            m_legacy.format = 0;
+            break;
+        case RtfWord::PnUcRm:
+            m_legacy.format = 1;
+            break;
+        case RtfWord::PnLcRm:
+            m_legacy.format = 2;
+            break;
+        case RtfWord::PnUcLtr:
+            m_legacy.format = 3;
+            break;
+        case RtfWord::PnLcLtr:
+            m_legacy.format = 4;
+            break;
+        default:
+            break;
+        }
+        return true;
+    case Dest::Ignore:
+    case Dest::ListTable:
+    case Dest::LevelText:
+    case Dest::ListOverrideTable:
+    case Dest::FieldInst:
+        return true;
+    case Dest::Body:
+    case Dest::FieldResult:
+        return false;
+    }
+    return false;
+}
+
+bool RtfParser::applyCharWord(RtfWord word, const RtfToken& token)
+{
+    RtfCharState& c = top().chr;
+    const int p = token.param;
+    const bool on = !token.hasParam || p != 0;
+    switch (word) {
+    case RtfWord::Plain: {
+        const int link = c.link;
+        c = RtfCharState {};
+        c.link = link;
+        return true;
+    }
+    case RtfWord::F:
+        c.font = p;
+        return true;
+    case RtfWord::Fs:
+        c.halfPoints = token.hasParam ? std::clamp(p, 2, 3276) : 24;
+        return true;
+    case RtfWord::B:
+        c.bold = on;
+        return true;
+    case RtfWord::I:
+        c.italic = on;
+        return true;
+    case RtfWord::Ul:
+        c.underline = on;
+        return true;
+    case RtfWord::UlNone:
+        c.underline = false;
+        return true;
+    case RtfWord::Strike:
+    case RtfWord::StrikeD:
+        c.strike = on;
+        return true;
+    case RtfWord::Cf:
+        c.foreground = std::max(p, 0);
+        return true;
+    case RtfWord::Cb:
+    case RtfWord::Highlight:
+    case RtfWord::ChCbPat:
+        c.background = std::max(p, 0);
+        return true;
+    case RtfWord::Super:
+        c.vertical = on ? 1 : 0;
+        return true;
+    case RtfWord::Sub:
+        c.vertical = on ? -1 : 0;
+        return true;
+    case RtfWord::NoSuperSub:
+        c.vertical = 0;
+        return true;
+    case RtfWord::V:
+        c.hidden = on;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RtfParser::applyParaWord(RtfWord word, const RtfToken& token)
+{
+    RtfParaState& a = top().para;
+    // Indents beyond a few metres are nonsense; clamping keeps later arithmetic sane.
+    const int p = std::clamp(token.param, -1000000, 1000000);
+    switch (word) {
+    case RtfWord::Pard:
+        a = RtfParaState {};
+        return true;
+    case RtfWord::Ql:
+        a.align = RtfParaState::Left;
+        return true;
+    case RtfWord::Qc:
+        a.align = RtfParaState::Centre;
+        return true;
+    case RtfWord::Qr:
+        a.align = RtfParaState::Right;
+        return true;
+    case RtfWord::Qj:
+        a.align = RtfParaState::Justify;
+        return true;
+    case RtfWord::Li:
+        a.leftIndent = p;
+        return true;
+    case RtfWord::Ri:
+        a.rightIndent = p;
+        return true;
+    case RtfWord::Fi:
+        a.firstIndent = p;
+        return true;
+    case RtfWord::Sb:
+        a.spaceBefore = std::max(p, 0);
+        return true;
+    case RtfWord::Sa:
+        a.spaceAfter = std::max(p, 0);
+        return true;
+    case RtfWord::Ls:
+        a.listOverride = std::max(p, 0);
+        return true;
+    case RtfWord::Ilvl:
+        a.listLevel = std::clamp(p, 0, 8);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int RtfParser::fontCodePage(int font) const
+{
+    const auto it = m_tables.fonts.constFind(font < 0 ? m_tables.defaultFont : font);
+    if (it == m_tables.fonts.constEnd())
+        return m_documentCodePage;
+    if (it->codePage > 0)
+        return it->codePage;
+    if (it->charset == 2 || it->name.compare(u"Symbol", Qt::CaseInsensitive) == 0)
+        return it->name.compare(u"Symbol", Qt::CaseInsensitive) == 0 || it->name.isEmpty()
+            ? RtfCodePage::Symbol
+            : RtfCodePage::SymbolPrivate;
+    const int cp = it->charset >= 0 ? RtfCodePage::forCharset(it->charset) : 0;
+    return cp ? cp : m_documentCodePage;
+}
+
+int RtfParser::codePage() const
+{
+    return fontCodePage(top().chr.font);
+}
+
+void RtfParser::addBytes(QByteArrayView bytes)
+{
+    const int cp = codePage();
+    if (cp != m_bytesCodePage)
+        flushBytes();
+    m_bytesCodePage = cp;
+    if (!isBodyLike(top().dest)) {
+        m_bytes.append(bytes); // list level texts hold their number places as \'00..\'08
+        return;
+    }
+    for (char b : bytes) {
+        if (static_cast<unsigned char>(b) >= 0x20) {
+            m_bytes.append(b);
+        } else if (b == '\t') {
+            flushBytes();
+            addChar('\t');
+        }
+    }
+}
+
+void RtfParser::flushBytes()
+{
+    if (m_bytes.isEmpty())
+        return;
+    resolveSurrogate();
+    QString decoded;
+    RtfCodePage::decodeAppend(m_bytesCodePage, m_bytes, decoded);
+    m_bytes.clear();
+    addText(decoded);
+}
+
+void RtfParser::resolveSurrogate()
+{
+    if (m_highSurrogate) {
+        m_highSurrogate = 0;
+        const QChar replacement(0xFFFD);
+        addText(QStringView(&replacement, 1));
+    }
+}
+
+void RtfParser::addChar(char32_t c)
+{
+    flushBytes();
+    if (c >= 0xD800 && c <= 0xDBFF) {
+        resolveSurrogate();
+        m_highSurrogate = char16_t(c);
+        return;
+    }
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+        if (!m_highSurrogate) {
+            c = 0xFFFD;
+        } else {
+            const QChar pair[2] = { QChar(m_highSurrogate), QChar(char16_t(c)) };
+            m_highSurrogate = 0;
+            addText(QStringView(pair, 2));
+            return;
+        }
+    }
+    resolveSurrogate();
+    if (codePage() == RtfCodePage::Symbol && c <= 0xFFFF)
+        c = RtfCodePage::symbolFromPrivateUse(char16_t(c));
+    c = cleanChar(c);
+    if (c == 0)
+        return;
+    const QString s = QString::fromUcs4(&c, 1);
+    addText(s);
+}
+
+void RtfParser::addText(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    const Group& g = top();
+    if (!isBodyLike(g.dest)) {
+        addTableText(text);
+        return;
+    }
+    if (g.chr.hidden)
+        return;
+    if (!m_pending.isEmpty() && !(m_pendingFormat == g.chr))
+        flushText();
+    if (m_pending.isEmpty())
+        m_pendingFormat = g.chr;
+    m_pending += text;
+}
+
+void RtfParser::addTableText(QStringView text)
+{
+    switch (top().dest) {
+    case Dest::FontTable:
+        for (QChar ch : text) {
+            if (ch == u';')
+                finishFontName();
+            else
+                m_tableText += ch;
+        }
+        return;
+    case Dest::ColorTable:
+        for (QChar ch : text) {
+            if (ch != u';')
+                continue;
+            if (m_red < 0 && m_green < 0 && m_blue < 0)
+                m_tables.colors.append(QColor());
+            else
+                m_tables.colors.append(
+                    QColor(std::max(m_red, 0), std::max(m_green, 0), std::max(m_blue, 0)));
+            m_red = m_green = m_blue = -1;
+        }
+        return;
+    case Dest::LevelText:
+        m_tableText += text;
+        return;
+    case Dest::FieldInst:
+        if (m_fieldInst.size() < 4096)
+            m_fieldInst += text;
+        return;
+    default:
+        return;
+    }
+}
+
+// Ends a font's name at its ';', or at the end of its group when the ';' is missing.
+void RtfParser::finishFontName()
+{
+    const QString name = m_tableText.trimmed();
+    m_tableText.clear();
+    if (!name.isEmpty() && m_tables.fonts.contains(m_fontId))
+        m_tables.fonts[m_fontId].name = name;
+}
+
+void RtfParser::flushText()
+{
+    if (m_pending.isEmpty())
+        return;
+    m_sink.text(m_pending, m_pendingFormat);
+    m_pending.clear();
+}
+
+void RtfParser::endParagraph()
+{
+    flushBytes();
+    resolveSurrogate();
+    if (!isBodyLike(top().dest))
+        return;
+    flushText();
+    m_sink.paragraph(top().para);
+}
