@@ -122,13 +122,15 @@ TStruktur::TStruktur(StrukturModel* model, QWidget* parent)
     , m_model(model)
     , m_icons(standardIcons())
 {
+    // Setting the model announces an empty current node; the model's selection stays.
+    m_restoring = true;
     setModel(m_model);
+    m_restoring = false;
     setHeaderHidden(true);
     setUniformRowHeights(true);
     setDragEnabled(false);
     setItemDelegate(new IconDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_model, &QAbstractItemModel::modelReset, this, &TStruktur::restoreViewState);
     connect(m_model, &StrukturModel::selectionMoved, this, &TStruktur::showModelSelection);
     connect(m_model, &StrukturModel::dragStateChanged, this, [this](bool dragging) {
         viewport()->setCursor(dragging ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -154,6 +156,14 @@ void TStruktur::FullCollapse()
 {
     m_model->setAllExpanded(false);
     collapseAll();
+}
+
+void TStruktur::reset()
+{
+    m_restoring = true;
+    QTreeView::reset();
+    m_restoring = false;
+    restoreViewState();
 }
 
 void TStruktur::restoreViewState()

@@ -21,6 +21,9 @@ public:
     const QVector<QIcon>& icons() const { return m_icons; }
 
     void FullExpand();
+    // A reset of the view (the model's, or the view's own delayed one after setModel)
+    // clears the current node; the model's selection and open branches come back.
+    void reset() override;
     void FullCollapse();
 
     // The nine icons of the structure tree, drawn here so both programs look alike.

@@ -267,7 +267,7 @@ private slots:
         });
         r.model.setSelectedNode(r.model.firstNode());
         QVERIFY(r.bygger.klikNode(false));
-        QVERIFY(r.tekst.toPlainText().startsWith("Om Tavlebygger"));
+        QVERIFY2(r.tekst.toPlainText().startsWith("Om Tavlebygger"), qPrintable(r.tekst.toPlainText()));
     }
 
 };
