@@ -47,8 +47,17 @@ void StrukturModel::setModified(bool v)
     emit modifiedChanged(v);
 }
 
-void StrukturModel::recount()
+int StrukturModel::nodeCount() const
 {
+    ensureOrder();
+    return m_count;
+}
+
+void StrukturModel::ensureOrder() const
+{
+    if (!m_orderDirty)
+        return;
+    m_orderDirty = false;
     m_order.clear();
     std::vector<StrukturNode*> stack;
     for (auto it = m_root.children.rbegin(); it != m_root.children.rend(); ++it)
@@ -65,6 +74,7 @@ void StrukturModel::recount()
 
 StrukturNode* StrukturModel::nodeAt(int i) const
 {
+    ensureOrder();
     return i >= 0 && i < m_count ? m_order[size_t(i)] : nullptr;
 }
 
@@ -72,6 +82,7 @@ StrukturNode* StrukturModel::firstNode() const { return nodeAt(0); }
 
 void StrukturModel::forEach(const std::function<void(StrukturNode&)>& visit) const
 {
+    ensureOrder();
     for (StrukturNode* n : m_order)
         visit(*n);
 }
@@ -92,6 +103,7 @@ void StrukturModel::clear()
 
 void StrukturModel::setAllExpanded(bool expanded)
 {
+    ensureOrder();
     for (StrukturNode* n : m_order)
         n->expanded = expanded && n->hasChildren();
 }
@@ -102,6 +114,7 @@ Result<bool> StrukturModel::GemStruktur()
 {
     if (m_strukturfile.isEmpty() || (m_dataOn && m_datafile.isEmpty()))
         return false;
+    ensureOrder();
     QStringList structure;
     QStringList data;
     structure.reserve(m_count);
@@ -132,6 +145,7 @@ Result<bool> StrukturModel::HentStruktur()
     setDragging(false);
     Result<bool> result = readStructure();
     recount();
+    ensureOrder();
     if (result.ok() && result.value() && m_dataOn) {
         if (!QFileInfo::exists(m_datafile))
             result = false;
@@ -243,7 +257,7 @@ void StrukturModel::NyNode(const QString& Tekst, const QString& Data, int Index,
     setData(*node, Data, Index);
     StrukturNode* added = node.get();
     beginResetModel();
-    if (m_count == 0) {
+    if (m_root.children.empty()) {
         node->parent = &m_root;
         m_root.children.push_back(std::move(node));
     } else {
@@ -317,6 +331,7 @@ QString StrukturModel::InfoFilnavn(const QString& Filefternavn) const
 
 int StrukturModel::getTheSelectedIndex() const
 {
+    ensureOrder();
     if (m_count == 0)
         return -1;
     const auto it = std::find(m_order.begin(), m_order.end(), m_selected);
@@ -327,6 +342,7 @@ bool StrukturModel::setSelected(const QString& DataUrl)
 {
     if (!m_dataOn)
         return false;
+    ensureOrder();
     QString name = DataUrl.mid(std::max(DataUrl.lastIndexOf(u'/'), DataUrl.lastIndexOf(u'\\')) + 1);
     if (const int dot = name.lastIndexOf(u'.'); dot >= 0)
         name.truncate(dot);

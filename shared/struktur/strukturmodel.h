@@ -71,7 +71,7 @@ public:
     void setAllExpanded(bool expanded);
 
     // The tree.
-    int nodeCount() const { return m_count; }
+    int nodeCount() const;
     StrukturNode* nodeAt(int preorderIndex) const;
     StrukturNode* firstNode() const;
     StrukturNode* selected() const { return m_selected; }
@@ -104,14 +104,18 @@ private:
     bool moveNode(StrukturNode* node, StrukturNode* target, TNodeAttachMode mode);
     Result<bool> readStructure();
     Result<bool> readData();
-    void recount();
+    // The pre-order list is rebuilt when first needed after a change, so building a tree
+    // node by node stays linear.
+    void recount() { m_orderDirty = true; }
+    void ensureOrder() const;
     void setDragging(bool on);
 
     Variant m_variant;
     StrukturNode m_root; // holds the top-level nodes; never shown
     StrukturNode* m_selected = nullptr;
-    std::vector<StrukturNode*> m_order; // pre-order, rebuilt on every change
-    int m_count = 0;
+    mutable std::vector<StrukturNode*> m_order; // pre-order
+    mutable int m_count = 0;
+    mutable bool m_orderDirty = false;
 
     QString m_strukturfile;
     QString m_datafile;

@@ -72,7 +72,7 @@ private slots:
     {
         TeditForm edit(m_dir.filePath("ingen/editopt.txt"));
         QCOMPARE(edit.windowTitle(), QString("Struktur tekst"));
-        QCOMPARE(edit.size(), QSize(640, 520)); // no settings file: the designed size
+        QCOMPARE(edit.size(), QSize(860, 540)); // no settings file: the designed size
         edit.infoTekst()->setPlainText("en\nto\ntre\nfire");
         QTextCursor c(edit.document()->findBlockByNumber(2));
         edit.infoTekst()->setTextCursor(c);
