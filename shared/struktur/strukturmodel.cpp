@@ -1,5 +1,6 @@
 #include "strukturmodel.h"
 
+#include "navneregler.h"
 #include "strukturfiler.h"
 
 #include "platform/trash.h"
@@ -288,8 +289,10 @@ void StrukturModel::SletNode()
         return;
     if (m_variant == Variant::Ravnpen) {
         // The node's own page and those of its direct children; deeper pages stay.
+        // A name from the data file that would leave the text folder is skipped.
         auto trashPage = [this](const StrukturNode& n) {
-            if (n.data && n.data->size() > 1)
+            if (n.data && n.data->size() > 1
+                && Navneregler::checkFileName(n.data->mid(1), QString()).ok())
                 FileDeleteRB(m_infomappe + n.data->mid(1) + QStringLiteral(".html"));
         };
         for (const auto& child : m_selected->children)

@@ -54,6 +54,14 @@ void printOnce(const QTextDocument& text, const QRect& rect, QPrinter& printer)
 
 } // namespace
 
+std::unique_ptr<QTextDocument> plainTextDocument(const QString& text, const QFont& font)
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultFont(font);
+    doc->setPlainText(text);
+    return doc;
+}
+
 bool printsToPdf(const QPrinter& printer)
 {
     return printer.outputFormat() == QPrinter::PdfFormat;

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QFont;
 class QPrinter;
 class QTextDocument;
 
@@ -14,6 +17,9 @@ class QTextDocument;
 bool PrintRichText(const QTextDocument& Edit, double RTLeftMargin, double RTRightMargin,
     double RTTopMargin, double RTBottomMargin, TRichTextMeasurements RichTextMeasurement,
     int Copies, QPrinter& printer);
+
+// A plain document as a text document in its one font, ready for PrintRichText.
+std::unique_ptr<QTextDocument> plainTextDocument(const QString& text, const QFont& font);
 
 // The printer to use: the system's default printer, or a PDF file at `pdfPath` when no
 // printer is set up.

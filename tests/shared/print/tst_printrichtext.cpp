@@ -1,6 +1,7 @@
 #include "shared/widgets/print/printrichtext.h"
 
 #include <QFile>
+#include <QFont>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,6 +66,21 @@ private slots:
         printer.setOutputFileName(dir.filePath("ingen.pdf"));
         PrintRichText(doc, 2.5, 1, 2, 1.5, TRichTextMeasurements::rtmCentimetres, 0, printer);
         QVERIFY(!QFile::exists(dir.filePath("ingen.pdf")));
+    }
+
+    void plainTextPrintsInItsFont()
+    {
+        QTemporaryDir dir;
+        const auto doc = plainTextDocument("Dim fso\nSet fso = Nothing", QFont("DejaVu Sans Mono", 10));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("plain.pdf"));
+        PrintRichText(*doc, 2.5, 1, 2, 1.5, TRichTextMeasurements::rtmCentimetres, 1, printer);
+        QVERIFY(pdfText(dir.filePath("plain.pdf")).contains("Set fso = Nothing"));
+        QProcess fonts;
+        fonts.start("pdffonts", { dir.filePath("plain.pdf") });
+        fonts.waitForFinished(60000);
+        QVERIFY(QString::fromUtf8(fonts.readAllStandardOutput()).contains("DejaVuSansMono"));
     }
 
     void leftMarginMovesTheText()

@@ -366,26 +366,31 @@ private slots:
         StrukturModel m(StrukturModel::Variant::Ravnpen);
         setFiles(m, "slet");
         QDir(m_dir.path()).mkpath("xdg");
-        writeAll(m.Strukturfile(), "Top\r\n\tBarn\r\n\t\tBarnebarn\r\nAndet\r\n");
-        writeAll(m.Datafile(), "0top\r\n0barn\r\n0bb\r\n0andet\r\n");
-        for (const char* f : { "top.html", "barn.html", "bb.html", "andet.html" })
+        QDir(m_dir.path()).mkpath("tekst");
+        m.setInfomappe(m_dir.filePath("tekst/"));
+        writeAll(m.Strukturfile(), "Top\r\n\tBarn\r\n\tUd\r\n\t\tBarnebarn\r\nAndet\r\n");
+        writeAll(m.Datafile(), "0top\r\n0barn\r\n0../ude\r\n0bb\r\n0andet\r\n");
+        for (const char* f : { "tekst/top.html", "tekst/barn.html", "tekst/bb.html",
+                 "tekst/andet.html", "ude.html" })
             writeAll(m_dir.filePath(f), "x");
         QVERIFY(m.HentStruktur().value());
         m.setSelectedNode(m.firstNode());
         m.SletNode();
         QCOMPARE(shape(m), QStringList({ "0Andet" }));
         QVERIFY(m.Modified());
-        QVERIFY(!QFile::exists(m_dir.filePath("top.html")));
-        QVERIFY(!QFile::exists(m_dir.filePath("barn.html")));
-        QVERIFY(QFile::exists(m_dir.filePath("bb.html")));
+        QVERIFY(!QFile::exists(m_dir.filePath("tekst/top.html")));
+        QVERIFY(!QFile::exists(m_dir.filePath("tekst/barn.html")));
+        QVERIFY(QFile::exists(m_dir.filePath("tekst/bb.html")));
+        QVERIFY(QFile::exists(m_dir.filePath("ude.html"))); // outside the text folder
         QVERIFY(QFile::exists(m_dir.filePath("xdg/Trash/files/top.html")));
 
         StrukturModel builder;
         setFiles(builder, "slet");
+        builder.setInfomappe(m_dir.filePath("tekst/"));
         QVERIFY(builder.HentStruktur().value());
-        builder.setSelectedNode(builder.firstNode());
+        builder.setSelectedNode(builder.nodeAt(4));
         builder.SletNode();
-        QVERIFY(QFile::exists(m_dir.filePath("andet.html")));
+        QVERIFY(QFile::exists(m_dir.filePath("tekst/andet.html")));
     }
 };
 
