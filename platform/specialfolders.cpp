@@ -48,7 +48,10 @@ QString documents()
     return existing(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-QString publicFolder() { return existing(xdgPublicShare()); }
+QString publicFolder()
+{
+    return existing(xdgPublicShare());
+}
 
 QString publicDocuments()
 {

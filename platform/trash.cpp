@@ -37,8 +37,8 @@ bool empty()
     bool allGone = true;
     for (const char* sub : { "files", "info" }) {
         QDir dir(root + u'/' + QLatin1String(sub));
-        const auto entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-            | QDir::NoDotAndDotDot);
+        const auto entries = dir.entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& e : entries) {
             const bool gone = e.isDir() && !e.isSymLink()
                 ? QDir(e.absoluteFilePath()).removeRecursively()

@@ -4,16 +4,15 @@
 
 #include "shared/struktur/strukturmodel.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -36,10 +35,11 @@ void build(StrukturModel& m, int count)
             StrukturNode* section = add(TNodeAttachMode::naAddChild, chapter,
                 QStringLiteral("Afsnit %1 om æbler og pærer").arg(made));
             for (int t = 0; t < 10 && made < count; ++t) {
-                StrukturNode* topic = add(TNodeAttachMode::naAddChild, section,
-                    QStringLiteral("Emne %1").arg(made));
+                StrukturNode* topic = add(
+                    TNodeAttachMode::naAddChild, section, QStringLiteral("Emne %1").arg(made));
                 for (int u = 0; u < t % 4 && made < count; ++u)
-                    add(TNodeAttachMode::naAddChild, topic, QStringLiteral("Underemne %1").arg(made));
+                    add(TNodeAttachMode::naAddChild, topic,
+                        QStringLiteral("Underemne %1").arg(made));
             }
         }
     }

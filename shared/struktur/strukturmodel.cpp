@@ -1,15 +1,13 @@
 #include "strukturmodel.h"
 
 #include "navneregler.h"
+#include "platform/trash.h"
 #include "strukturfiler.h"
 
-#include "platform/trash.h"
-
-#include <QCollator>
-#include <QLocale>
-#include <QFileInfo>
-
 #include <algorithm>
+#include <QCollator>
+#include <QFileInfo>
+#include <QLocale>
 
 int StrukturNode::row() const
 {
@@ -35,8 +33,7 @@ bool StrukturNode::isAncestorOf(const StrukturNode* other) const
 StrukturModel::StrukturModel(Variant variant, QObject* parent)
     : QAbstractItemModel(parent)
     , m_variant(variant)
-{
-}
+{ }
 
 StrukturModel::~StrukturModel() = default;
 
@@ -79,7 +76,10 @@ StrukturNode* StrukturModel::nodeAt(int i) const
     return i >= 0 && i < m_count ? m_order[size_t(i)] : nullptr;
 }
 
-StrukturNode* StrukturModel::firstNode() const { return nodeAt(0); }
+StrukturNode* StrukturModel::firstNode() const
+{
+    return nodeAt(0);
+}
 
 void StrukturModel::forEach(const std::function<void(StrukturNode&)>& visit) const
 {
@@ -186,8 +186,7 @@ Result<bool> StrukturModel::readStructure()
             for (int l = previousLevel; l > line.level; --l)
                 parent = parent->parent;
         } else {
-            return Result<bool>::failure(
-                StrukturFiler::invalidLevelMessage(line.level, line.text));
+            return Result<bool>::failure(StrukturFiler::invalidLevelMessage(line.level, line.text));
         }
         node->parent = parent;
         previous = node.get();
@@ -248,8 +247,8 @@ void StrukturModel::finishChange(bool sorter, bool gem)
     }
 }
 
-void StrukturModel::NyNode(const QString& Tekst, const QString& Data, int Index, bool sorter,
-    bool gem)
+void StrukturModel::NyNode(
+    const QString& Tekst, const QString& Data, int Index, bool sorter, bool gem)
 {
     if (Tekst.isEmpty())
         return;
@@ -271,8 +270,8 @@ void StrukturModel::NyNode(const QString& Tekst, const QString& Data, int Index,
     finishChange(sorter, gem);
 }
 
-void StrukturModel::RedigerNode(const QString& Tekst, const QString& Data, int Index,
-    bool sorter, bool gem)
+void StrukturModel::RedigerNode(
+    const QString& Tekst, const QString& Data, int Index, bool sorter, bool gem)
 {
     if (Tekst.isEmpty() || !m_selected)
         return;
@@ -370,8 +369,8 @@ bool StrukturModel::FileDeleteRB(const QString& AFileName) const
 
 // --- Moving and sorting ----------------------------------------------------------------
 
-void StrukturModel::attach(std::unique_ptr<StrukturNode> node, StrukturNode* ref,
-    TNodeAttachMode mode)
+void StrukturModel::attach(
+    std::unique_ptr<StrukturNode> node, StrukturNode* ref, TNodeAttachMode mode)
 {
     StrukturNode* parent = ref->parent;
     auto& siblings = parent->children;
@@ -522,7 +521,10 @@ int StrukturModel::rowCount(const QModelIndex& parent) const
     return int(p->children.size());
 }
 
-int StrukturModel::columnCount(const QModelIndex&) const { return 1; }
+int StrukturModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
 
 QVariant StrukturModel::data(const QModelIndex& index, int role) const
 {

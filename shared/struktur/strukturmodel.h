@@ -1,14 +1,12 @@
 #pragma once
 
-#include "strukturnode.h"
-
 #include "shared/result.h"
 #include "shared/textfile.h"
-
-#include <QAbstractItemModel>
-#include <QString>
+#include "strukturnode.h"
 
 #include <functional>
+#include <QAbstractItemModel>
+#include <QString>
 
 // A structure of captioned nodes with their data strings, read from and written to the
 // structure file and the data file, with the node operations of both programs. It runs

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
 #include <optional>
+#include <QString>
 #include <vector>
 
 // One node of a structure tree. The node owns its children and its data string.

@@ -13,8 +13,7 @@ public:
     explicit IconDelegate(TStruktur* view)
         : QStyledItemDelegate(view)
         , m_view(view)
-    {
-    }
+    { }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override

@@ -1,11 +1,10 @@
 #include "fontsizebox.h"
 
+#include <cfenv>
+#include <cmath>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <cfenv>
-#include <cmath>
 
 TFontSizeComboBox::TFontSizeComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -27,8 +26,8 @@ QList<int> TFontSizeComboBox::bitmapSizes(const QList<Cell>& cells, int pixelsPe
     QList<int> sizes;
     std::fesetround(FE_TONEAREST);
     for (const Cell& c : cells) {
-        const int size = int(std::nearbyint(
-            double(c.height - c.internalLeading) * 72.0 / double(pixelsPerInch)));
+        const int size = int(
+            std::nearbyint(double(c.height - c.internalLeading) * 72.0 / double(pixelsPerInch)));
         const auto at = std::lower_bound(sizes.begin(), sizes.end(), size);
         if (at == sizes.end() || *at != size)
             sizes.insert(at, size);
@@ -63,8 +62,8 @@ void TFontSizeComboBox::refill()
         return;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_pixelsPerInch = int(screen->logicalDotsPerInchY());
-    const QList<int> sizes = QFontDatabase::isSmoothlyScalable(m_fontName)
-            || QFontDatabase::isScalable(m_fontName)
+    const QList<int> sizes
+        = QFontDatabase::isSmoothlyScalable(m_fontName) || QFontDatabase::isScalable(m_fontName)
         ? scalableSizes()
         : bitmapSizes(QFontDatabase::pointSizes(m_fontName));
     QStringList texts;

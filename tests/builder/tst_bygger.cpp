@@ -1,5 +1,4 @@
 #include "builder/bygger.h"
-
 #include "shared/struktur/richtextfile.h"
 #include "support/fakeprompter.h"
 
@@ -63,12 +62,19 @@ private slots:
         QTest::addColumn<QString>("navn");
         QTest::addColumn<QString>("mappe");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << "x" << "Der mangler et strukturnavn!";
-        QTest::newRow("no folder") << "Ny" << "" << "Der mangler en strukturmappe!";
-        QTest::newRow("same name in small letters") << "hjælp" << "y"
+        QTest::newRow("no name") << ""
+                                 << "x"
+                                 << "Der mangler et strukturnavn!";
+        QTest::newRow("no folder") << "Ny"
+                                   << ""
+                                   << "Der mangler en strukturmappe!";
+        QTest::newRow("same name in small letters") << "hjælp"
+                                                    << "y"
                                                     << "Strukturen eksisterer allerede!";
-        QTest::newRow("path in the name") << "../ud" << "y"
-                                          << "Strukturnavnet \"../ud\" må ikke indeholde / eller \\.";
+        QTest::newRow("path in the name")
+            << "../ud"
+            << "y"
+            << "Strukturnavnet \"../ud\" må ikke indeholde / eller \\.";
     }
     void createIsRefused()
     {
@@ -158,7 +164,8 @@ private slots:
         r.prompter.yesNoAnswers.enqueue(false);
         QVERIFY(!r.bygger.rediger({ "Intro 2", "Intro", 1, false, true }));
         QCOMPARE(r.prompter.texts("yesno"),
-            QStringList { "Filnavnene er forskellige.\nSkal valgte element alligevel overskrives?" });
+            QStringList {
+                "Filnavnene er forskellige.\nSkal valgte element alligevel overskrives?" });
         QCOMPARE(r.model.selected()->text, QString("Intro"));
 
         r.prompter.yesNoAnswers.enqueue(true);
@@ -218,7 +225,8 @@ private slots:
         QVERIFY(r.bygger.sletNode());
         QCOMPARE(r.prompter.texts("yesno"),
             QStringList({ "Skal hele strukturen slettes?",
-                "Skal elementet Gren med underelementer slettes?", "Skal elementet Blad slettes?" }));
+                "Skal elementet Gren med underelementer slettes?",
+                "Skal elementet Blad slettes?" }));
         QCOMPARE(r.model.nodeCount(), 2);
     }
 
@@ -230,13 +238,14 @@ private slots:
         touch(r.model.Infomappe() + "andet.txt");
         touch(r.model.Infomappe() + "billeder/b.png");
         QVERIFY(!r.bygger.sletStruktur("")); // none chosen
-        QCOMPARE(r.prompter.texts("information").last(),
-            QString("Der er ikke valgt nogen struktur."));
+        QCOMPARE(
+            r.prompter.texts("information").last(), QString("Der er ikke valgt nogen struktur."));
         QVERIFY(!r.bygger.sletStruktur("Væk.txt")); // answered no
         QVERIFY(QFile::exists(r.model.Strukturfile()));
         r.prompter.yesNoAnswers.enqueue(true);
         QVERIFY(r.bygger.sletStruktur("Væk.txt"));
-        QCOMPARE(r.prompter.texts("yesno").last(), QString("Skal strukturen Væk.txt slettes totalt?"));
+        QCOMPARE(
+            r.prompter.texts("yesno").last(), QString("Skal strukturen Væk.txt slettes totalt?"));
         QVERIFY(!QFile::exists(r.model.Strukturfile()));
         QVERIFY(!QFile::exists(r.model.Datafile()));
         QVERIFY(!QFile::exists(r.model.Infomappe() + "a.rtf"));
@@ -262,14 +271,14 @@ private slots:
         QVERIFY2(r.prompter.asked.isEmpty(), qPrintable(r.prompter.texts("information").join('|')));
         QVERIFY(r.model.nodeCount() >= 10);
         r.model.forEach([&r](StrukturNode& n) {
-            QVERIFY2(QFile::exists(r.model.Infomappe() + n.data->mid(1) + ".rtf"),
-                qPrintable(n.text));
+            QVERIFY2(
+                QFile::exists(r.model.Infomappe() + n.data->mid(1) + ".rtf"), qPrintable(n.text));
         });
         r.model.setSelectedNode(r.model.firstNode());
         QVERIFY(r.bygger.klikNode(false));
-        QVERIFY2(r.tekst.toPlainText().startsWith("Om Tavlebygger"), qPrintable(r.tekst.toPlainText()));
+        QVERIFY2(
+            r.tekst.toPlainText().startsWith("Om Tavlebygger"), qPrintable(r.tekst.toPlainText()));
     }
-
 };
 
 QTEST_GUILESS_MAIN(TestBygger)

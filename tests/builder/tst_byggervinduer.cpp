@@ -1,7 +1,6 @@
 #include "builder/teditform.h"
 #include "builder/tmainform.h"
 #include "builder/tmappeform.h"
-
 #include "shared/struktur/tstruktur.h"
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/tprintform.h"

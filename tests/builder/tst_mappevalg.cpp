@@ -1,5 +1,4 @@
 #include "builder/mappevalg.h"
-
 #include "support/fakeprompter.h"
 
 #include <QDir>
@@ -14,10 +13,18 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
-        QTest::newRow("root") << "/" << "Hjaelp" << "/Hjaelp";
-        QTest::newRow("below root, no separator added") << "/Data" << "Hjaelp" << "/DataHjaelp";
-        QTest::newRow("separator typed") << "/Data" << "/Hjaelp" << "/Data/Hjaelp";
-        QTest::newRow("trailing separator dropped") << "/Data/" << "" << "/Data";
+        QTest::newRow("root") << "/"
+                              << "Hjaelp"
+                              << "/Hjaelp";
+        QTest::newRow("below root, no separator added") << "/Data"
+                                                        << "Hjaelp"
+                                                        << "/DataHjaelp";
+        QTest::newRow("separator typed") << "/Data"
+                                         << "/Hjaelp"
+                                         << "/Data/Hjaelp";
+        QTest::newRow("trailing separator dropped") << "/Data/"
+                                                    << ""
+                                                    << "/Data";
     }
     void compose()
     {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <QRect>
 #include <QString>
-
-#include <optional>
 
 // The arithmetic of printing, apart from any printer.
 enum class TRichTextMeasurements { rtmNone, rtmInches, rtmCentimetres };
@@ -36,7 +35,6 @@ std::optional<double> parseDecimal(const QString& text);
 
 // The page rectangle in printer pixels, relative to the printable area; margins are rounded
 // to whole pixels, halves to even.
-QRect pageRect(const PrinterGeometry& printer, const Margins& margins,
-    TRichTextMeasurements unit);
+QRect pageRect(const PrinterGeometry& printer, const Margins& margins, TRichTextMeasurements unit);
 
 } // namespace PrintMath

@@ -1,5 +1,6 @@
 #include "printrichtext.h"
 
+#include <memory>
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -7,8 +8,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
-
-#include <memory>
 
 namespace {
 

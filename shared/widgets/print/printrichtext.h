@@ -2,9 +2,8 @@
 
 #include "printmath.h"
 
-#include <QString>
-
 #include <memory>
+#include <QString>
 
 class QFont;
 class QPrinter;

@@ -1,7 +1,6 @@
 #include "tprintform.h"
 
 #include "printrichtext.h"
-
 #include "shared/settingsfile.h"
 
 #include <QDir>
@@ -110,9 +109,8 @@ bool Tprintform::udskriv(const QTextDocument& document)
     }
     const int copies = m_edits[4]->text().toInt();
     QPrinter printer(QPrinter::HighResolution);
-    const QString pdf = m_pdfPath.isEmpty()
-        ? QDir::homePath() + QStringLiteral("/udskrift.pdf")
-        : m_pdfPath;
+    const QString pdf
+        = m_pdfPath.isEmpty() ? QDir::homePath() + QStringLiteral("/udskrift.pdf") : m_pdfPath;
     setUpPrinter(printer, pdf);
     PrintRichText(document, margins[0], margins[1], margins[2], margins[3],
         TRichTextMeasurements::rtmCentimetres, copies, printer);

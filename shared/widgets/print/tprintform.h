@@ -1,12 +1,10 @@
 #pragma once
 
 #include "printmath.h"
-
 #include "shared/prompter.h"
 
-#include <QDialog>
-
 #include <functional>
+#include <QDialog>
 
 class QLineEdit;
 class QPushButton;

@@ -12,7 +12,8 @@ private slots:
         QCOMPARE(TFontSizeComboBox::bitmapSizes(QList<Cell> { { 16, 3 }, { 13, 3 } }, 96),
             QList<int>({ 8, 10 }));
         // A third font that also rounds to 10 adds nothing.
-        QCOMPARE(TFontSizeComboBox::bitmapSizes(QList<Cell> { { 13, 3 }, { 16, 3 }, { 17, 3 } }, 96),
+        QCOMPARE(
+            TFontSizeComboBox::bitmapSizes(QList<Cell> { { 13, 3 }, { 16, 3 }, { 17, 3 } }, 96),
             QList<int>({ 8, 10 }));
         // 10.5 rounds to even.
         QCOMPARE(TFontSizeComboBox::bitmapSizes(QList<Cell> { { 14, 0 } }, 96), QList<int>({ 10 }));

@@ -36,8 +36,8 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("ud.pdf"));
-        QVERIFY(PrintRichText(doc, 2.5, 1, 2, 1.5, TRichTextMeasurements::rtmCentimetres, 3,
-            printer));
+        QVERIFY(
+            PrintRichText(doc, 2.5, 1, 2, 1.5, TRichTextMeasurements::rtmCentimetres, 3, printer));
         for (const char* name : { "ud.pdf", "ud-2.pdf", "ud-3.pdf" }) {
             const QString text = pdfText(dir.filePath(name));
             QVERIFY2(text.contains("Overskrift"), name);
@@ -71,7 +71,8 @@ private slots:
     void plainTextPrintsInItsFont()
     {
         QTemporaryDir dir;
-        const auto doc = plainTextDocument("Dim fso\nSet fso = Nothing", QFont("DejaVu Sans Mono", 10));
+        const auto doc
+            = plainTextDocument("Dim fso\nSet fso = Nothing", QFont("DejaVu Sans Mono", 10));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("plain.pdf"));

@@ -56,21 +56,30 @@ private slots:
         QTest::addColumn<bool>("modified");
         const QStringList same { "0A", "0B", "1B1", "1B2", "0C" };
         QTest::newRow("first node cannot be dragged")
-            << "A" << "C" << int(TNodeAttachMode::naAdd) << false << same << false;
-        QTest::newRow("drop on itself") << "B1" << "B1" << 0 << false << same << false;
-        QTest::newRow("drop outside") << "B1" << "" << 0 << false << same << false;
+            << "A"
+            << "C" << int(TNodeAttachMode::naAdd) << false << same << false;
+        QTest::newRow("drop on itself") << "B1"
+                                        << "B1" << 0 << false << same << false;
+        QTest::newRow("drop outside") << "B1"
+                                      << "" << 0 << false << same << false;
         QTest::newRow("after last sibling of target")
-            << "B1" << "A" << int(TNodeAttachMode::naAdd) << false
+            << "B1"
+            << "A" << int(TNodeAttachMode::naAdd) << false
             << QStringList { "0A", "0B", "1B2", "0C", "0B1" } << true;
-        QTest::newRow("as child") << "C" << "B2" << int(TNodeAttachMode::naAddChild) << false
+        QTest::newRow("as child") << "C"
+                                  << "B2" << int(TNodeAttachMode::naAddChild) << false
                                   << QStringList { "0A", "0B", "1B1", "1B2", "2C" } << true;
-        QTest::newRow("before target") << "C" << "B1" << int(TNodeAttachMode::naInsert) << false
+        QTest::newRow("before target") << "C"
+                                       << "B1" << int(TNodeAttachMode::naInsert) << false
                                        << QStringList { "0A", "0B", "1C", "1B1", "1B2" } << true;
         QTest::newRow("onto own descendant moves nothing")
-            << "B" << "B2" << int(TNodeAttachMode::naAddChild) << false << same << true;
+            << "B"
+            << "B2" << int(TNodeAttachMode::naAddChild) << false << same << true;
         QTest::newRow("to own parent as child moves nothing")
-            << "B1" << "B" << int(TNodeAttachMode::naAddChild) << false << same << true;
-        QTest::newRow("as top node") << "B2" << "C" << int(TNodeAttachMode::naAddChild) << true
+            << "B1"
+            << "B" << int(TNodeAttachMode::naAddChild) << false << same << true;
+        QTest::newRow("as top node") << "B2"
+                                     << "C" << int(TNodeAttachMode::naAddChild) << true
                                      << QStringList { "0B2", "0A", "0B", "1B1", "0C" } << true;
     }
     void drops()

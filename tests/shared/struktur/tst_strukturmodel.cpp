@@ -50,15 +50,13 @@ class TestStrukturModel : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_DATA_HOME", m_dir.filePath("xdg").toUtf8());
-    }
+    void initTestCase() { qputenv("XDG_DATA_HOME", m_dir.filePath("xdg").toUtf8()); }
 
     void fiveNodesSaveAsFiveLinesInPreOrder()
     {
         StrukturModel m;
-        new QAbstractItemModelTester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest, &m);
+        new QAbstractItemModelTester(
+            &m, QAbstractItemModelTester::FailureReportingMode::QtTest, &m);
         setFiles(m, "fem");
         m.NyNode("Et", "a", 1, false, false);
         m.NyNode("To", "b", 2, false, false);
@@ -161,17 +159,17 @@ private slots:
             << QByteArray("A\r\tB\r\t\tC\r\rD\r") << QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n")
             << QStringList { "0A", "1B", "2C", "0", "0D" } << QString();
         QTest::newRow("data file too short")
-            << QByteArray("A\r\nB\r\n") << QByteArray("1x\r\n")
-            << QStringList { "0A", "0B" } << "Datafilen har for få linjer: linje 2 mangler.";
+            << QByteArray("A\r\nB\r\n") << QByteArray("1x\r\n") << QStringList { "0A", "0B" }
+            << "Datafilen har for få linjer: linje 2 mangler.";
         QTest::newRow("data line without digit")
-            << QByteArray("A\r\nB\r\n") << QByteArray("1x\r\nabc\r\n")
-            << QStringList { "0A", "0B" } << "'a' is not a valid integer value";
+            << QByteArray("A\r\nB\r\n") << QByteArray("1x\r\nabc\r\n") << QStringList { "0A", "0B" }
+            << "'a' is not a valid integer value";
         QTest::newRow("empty data line")
-            << QByteArray("A\r\nB\r\n") << QByteArray("1x\r\n\r\n")
-            << QStringList { "0A", "0B" } << "'' is not a valid integer value";
+            << QByteArray("A\r\nB\r\n") << QByteArray("1x\r\n\r\n") << QStringList { "0A", "0B" }
+            << "'' is not a valid integer value";
         QTest::newRow("extra data lines are ignored")
-            << QByteArray("A\r\n") << QByteArray("1x\r\n2y\r\n3z\r\n")
-            << QStringList { "0A" } << QString();
+            << QByteArray("A\r\n") << QByteArray("1x\r\n2y\r\n3z\r\n") << QStringList { "0A" }
+            << QString();
     }
     void loading()
     {
