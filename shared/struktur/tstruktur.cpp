@@ -223,6 +223,15 @@ void TStruktur::mouseReleaseEvent(QMouseEvent* event)
         emit nodeActivated();
 }
 
+void TStruktur::mouseMoveEvent(QMouseEvent* event)
+{
+    // While a node is dragged the current node stays the dragged one; the selection must
+    // not follow the pointer.
+    if (m_model->dragging())
+        return;
+    QTreeView::mouseMoveEvent(event);
+}
+
 void TStruktur::keyPressEvent(QKeyEvent* event)
 {
     QTreeView::keyPressEvent(event);

@@ -1,5 +1,6 @@
 #include "shared/struktur/tstruktur.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 // The view keeps its current node and the model's selection together and forwards the
@@ -25,6 +26,10 @@ private slots:
 
         QTest::mousePress(view.viewport(), Qt::LeftButton, {}, c);
         QVERIFY(model.dragging());
+        QMouseEvent move(QEvent::MouseMove, a, view.viewport()->mapToGlobal(a), Qt::NoButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.viewport(), &move);
+        QCOMPARE(model.selected(), model.nodeAt(2)); // the selection does not follow
         QCOMPARE(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, a);
         QVERIFY(!model.dragging());
