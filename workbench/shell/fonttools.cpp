@@ -7,6 +7,8 @@
 #include "workbench/editor/tmdichild.h"
 
 #include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QSignalBlocker>
 
 FontTools::FontTools(QFontComboBox* fontName, TFontSizeComboBox* sizbox, MainOptions& options,
@@ -40,7 +42,11 @@ void FontTools::FontFelter(const QString& FontNavn)
 int FontTools::FontFelterSize(const QString& FontNavn, int Fontdim)
 {
     if (FontNavn != OldFontSizname) {
-        m_sizbox->SetFontName(FontNavn);
+        // A family that is not installed lists the sizes of the one that stands in for it.
+        const QString family = QFontDatabase::families().contains(FontNavn)
+            ? FontNavn
+            : QFontInfo(QFont(FontNavn)).family();
+        m_sizbox->SetFontName(family);
         OldFontSizname = FontNavn;
     }
     const int at = m_sizbox->findText(QString::number(Fontdim));
