@@ -245,3 +245,16 @@ QRect ScintillaEditor::caretRect() const
     const int h = int(self->SendScintilla(SCI_TEXTHEIGHT, 0UL));
     return QRect(viewport()->mapTo(self, QPoint(x, y)), QSize(1, h));
 }
+
+void ScintillaEditor::setTextColor(const QColor& color)
+{
+    m_color = color;
+    if (!m_lexer) {
+        setColor(color);
+        return;
+    }
+    // The highlighted words keep their colours; the ordinary text takes the new one.
+    m_lexer->setColor(color, 0);
+    if (qobject_cast<VBScriptLexer*>(m_lexer))
+        m_lexer->setColor(color, 7);
+}
