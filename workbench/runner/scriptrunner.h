@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class Prompter;
 class ScriptHost;
 
@@ -52,6 +54,10 @@ public:
     int openProgram(const QString& fName);
     // The box for a shell result; nothing for a success.
     void ErrorInfo(int code);
+
+    // "Kør i outputvindue": the same save-first rule as Ago, then the console script host
+    // with its output captured. Nothing when a check failed (its message has been shown).
+    std::optional<LaunchRequest> captureRequest(RunnableDocument& document);
 
     // A web address in "Netrude.exe" (internal) or the system's browser.
     int openAddress(const QString& address, bool internalBrowser);

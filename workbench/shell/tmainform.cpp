@@ -6,6 +6,9 @@
 #include "filepanel.h"
 #include "filetypes.h"
 #include "reopenmenu.h"
+#include "runactions.h"
+#include "tkommandoform.h"
+#include "urlpanel.h"
 #include "tbilform.h"
 #include "topenform.h"
 #include "ttypeform.h"
@@ -133,7 +136,7 @@ QToolBar* TMainForm::createButtonBar()
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const char* name : { "FileNew1", "AnewFile", "FileOpen1", "AGem", "FileSaveAs1", "-",
              "AFindDok", "AdokuInfo", "AlukAlle", "-", "Afilelist", "AeksForm", "AObjektstruktur",
-             "AKommandoboks", "AWmiBar", "-", "ABestemFiltyper" }) {
+             "AKommandoboks", "AKorOutput", "AWmiBar", "-", "ABestemFiltyper" }) {
         if (*name == '-')
             bar->addSeparator();
         else
@@ -222,6 +225,7 @@ void TMainForm::connectActions()
     connect(m_filePanel, &FilePanel::openRequested, this, &TMainForm::openWin);
     m_editActions = new EditActions(
         *m_actions, [this] { return activeDocument(); }, [this] { return m_area->count(); }, this);
+    m_runActions = new RunActions(*this);
 }
 
 void TMainForm::applyOptions()
@@ -266,6 +270,8 @@ void TMainForm::collectOptions()
     if (m_opt.filePanelVisible)
         m_opt.folderListHeight = m_filePanel->folderListHeight();
     m_opt.brugernavn = brugernavn;
+    m_opt.urlText = m_runActions->urlPanel()->address();
+    m_opt.internBrowser = m_runActions->urlPanel()->internalBrowser();
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -700,6 +706,7 @@ void TMainForm::updateActions()
     set("AdokuInfo", doc);
     set("AIndsaetSeneste", doc && !c->Filnavn.isEmpty());
     m_editActions->update();
+    m_runActions->update();
 }
 
 void TMainForm::openPicture(const QString& path)
@@ -792,6 +799,9 @@ void TMainForm::registerSettingsWindows()
     Ttypeform* types = m_fileTypes->typeform();
     m_settingsWindows.add(QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
         [open] { return !open->opstart; }, [open] { open->GemOpt(); });
+    Tkommandoform* kommando = m_runActions->kommandoform();
+    m_settingsWindows.add(QStringLiteral("kommandoptions"), SettingsWindows::When::IfShown,
+        [kommando] { return !kommando->opstart; }, [kommando] { kommando->GemOpt(); });
     m_settingsWindows.add(QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
         [types] { return !types->opstart; }, [types] { types->GemOpt(); });
 }
