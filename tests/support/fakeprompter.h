@@ -34,34 +34,34 @@ public:
 
     QList<Asked> asked;
 
-    void information(const QString& text) override { asked.append({ QStringLiteral("information"), text }); }
+    void information(const QString& text) override { asked.append({ QStringLiteral("information"), text, {} }); }
     void captionedInformation(const QString& caption, const QString& text) override
     {
         asked.append({ QStringLiteral("information"), text, caption });
     }
     bool askYesNo(const QStringList& lines) override
     {
-        asked.append({ QStringLiteral("yesno"), lines.join(u'\n') });
+        asked.append({ QStringLiteral("yesno"), lines.join(u'\n'), {} });
         return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
     }
     Answer askYesNoCancel(const QString& text) override
     {
-        asked.append({ QStringLiteral("yesnocancel"), text });
+        asked.append({ QStringLiteral("yesnocancel"), text, {} });
         return yesNoCancelAnswers.isEmpty() ? Answer::Cancel : yesNoCancelAnswers.dequeue();
     }
     QString chooseSaveFile(const QString& caption, const QString& proposed, const QString&) override
     {
-        asked.append({ QStringLiteral("save"), caption + u'|' + proposed });
+        asked.append({ QStringLiteral("save"), caption + u'|' + proposed, {} });
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
     QString chooseOpenFile(const QString& caption, const QString& folder, const QString&) override
     {
-        asked.append({ QStringLiteral("open"), caption + u'|' + folder });
+        asked.append({ QStringLiteral("open"), caption + u'|' + folder, {} });
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
     QString chooseFolder(const QString& caption, const QString& folder) override
     {
-        asked.append({ QStringLiteral("folder"), caption + u'|' + folder });
+        asked.append({ QStringLiteral("folder"), caption + u'|' + folder, {} });
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
     }
 

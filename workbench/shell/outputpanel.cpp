@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int LocationRole = Qt::UserRole;
+// A script that writes without end must not eat the memory: the oldest lines go.
+constexpr int MaxLines = 20000;
 
 } // namespace
 
@@ -94,6 +96,8 @@ void OutputPanel::setState(const QString& text, bool running)
 
 void OutputPanel::addLine(const QString& text)
 {
+    if (m_lines->count() >= MaxLines)
+        delete m_lines->takeItem(0);
     auto* item = new QListWidgetItem(text, m_lines);
     const ConsoleOutput::ErrorLocation where = ConsoleOutput::parseErrorLine(text);
     if (where.valid()) {

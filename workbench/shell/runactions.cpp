@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -40,7 +41,7 @@ QString balloonTip(RunnerTables::RunButton button, bool enabled)
 {
     const RunnerTables::Balloon b = RunnerTables::balloon(button, enabled);
     return QStringLiteral("<b>%1</b><br>%2")
-        .arg(b.title.toHtmlEscaped(), b.text.trimmed().toHtmlEscaped().replace(u'\n', "<br>"));
+        .arg(b.title.toHtmlEscaped(), b.text.trimmed().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
 }
 
 } // namespace
@@ -163,19 +164,28 @@ void RunActions::runInOutput()
     if (!child || m_output->isRunning())
         return;
     ChildDocument document(m_main, child);
-    if (const std::optional<LaunchRequest> request = m_runner->captureRequest(document))
+    if (const std::optional<LaunchRequest> request = m_runner->captureRequest(document)) {
+        m_runScript = child->Filnavn;
         m_output->start(*request, Paths::fileName(child->Filnavn));
+    }
 }
 
 void RunActions::goToLine(const QString& file, int line, int column)
 {
-    TMDIChild* child = m_main.documents()->findByFilnavn(file, Qt::CaseSensitive);
+    QString path = file;
+    // Wine writes paths in code page 437: a name with a letter it lacks ("ø") comes back
+    // changed. Never open such a name as a new, empty document; it is the script that ran.
+    if (!QFileInfo::exists(path) && path.size() == m_runScript.size())
+        path = m_runScript;
+    if (!QFileInfo::exists(path))
+        return;
+    TMDIChild* child = m_main.documents()->findByFilnavn(path, Qt::CaseSensitive);
     if (child)
         m_main.documents()->activate(child);
     else
-        m_main.openWin(file);
+        m_main.openWin(path);
     child = m_main.activeDocument();
-    if (!child || child->Filnavn != file)
+    if (!child || child->Filnavn != path)
         return;
     // Positions count a line break as one character, as the editor's text does.
     const QString text = child->Edit()->text();

@@ -61,8 +61,9 @@ private:
     std::unique_ptr<ScriptHost> m_host;
     std::unique_ptr<ShellStart> m_shell;
     std::unique_ptr<ScriptRunner> m_runner;
-    QPointer<Tkommandoform> m_kommando;
+    Tkommandoform* m_kommando = nullptr;
     UrlPanel* m_url;
     OutputPanel* m_output;
     QMenu* m_folderMenu = nullptr;
+    QString m_runScript; // the script last run in the output panel
 };

@@ -2,6 +2,7 @@
 #include "platform/launcher.h"
 #include "platform/scripthost.h"
 #include "workbench/editor/documenteditor.h"
+#include "workbench/shell/filepanel.h"
 #include "workbench/shell/mainactions.h"
 #include "workbench/shell/outputpanel.h"
 #include "workbench/shell/runactions.h"
@@ -51,7 +52,7 @@ private slots:
         const QString path = m_fx->dir.filePath("scripts/fejl.vbs");
         MainFormFixture::write(path,
             "' Tre linier ud, s\xe5 en fejl\r\n"
-            "WScript.Echo \"Bl\xe5b\xe6rgr\xf8d\"\r\n"
+            "WScript.Echo \"Bl\xe5" "b\xe6" "rgr\xf8" "d\"\r\n"
             "For i = 1 To 3 : WScript.Echo \"Linie \" & i : Next\r\n"
             "Dim d : Set d = CreateObject(\"Scripting.Dictionary\")\r\n"
             "x = d.Count / 0\r\n");
@@ -82,8 +83,13 @@ private slots:
         QCOMPARE(m_fx->active()->Filnavn, path);
         QCOMPARE(m_fx->active()->Edit()->caretLine(), 4);
 
-        if (const QString shot = qEnvironmentVariable("RAVN_SCREENSHOT"); !shot.isEmpty())
+        // A picture of the window for the documentation, when asked for.
+        if (const QString shot = qEnvironmentVariable("RAVN_SCREENSHOT"); !shot.isEmpty()) {
+            m_fx->main->filePanel()->setFolder(QFileInfo(path).path());
+            m_fx->main->filePanel()->selectFile(path);
+            QTest::qWait(500);
             m_fx->main->grab().save(shot);
+        }
     }
 
     void stopEndsARun()

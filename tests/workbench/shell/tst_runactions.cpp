@@ -3,6 +3,7 @@
 #include "workbench/editor/tmdichild.h"
 #include "workbench/runner/errorinfo.h"
 #include "workbench/runner/runnertables.h"
+#include "workbench/shell/documentarea.h"
 #include "workbench/shell/filepanel.h"
 #include "workbench/shell/tkommandoform.h"
 #include "workbench/shell/urlpanel.h"
@@ -146,6 +147,26 @@ private slots:
         fx.trigger("AOpgaver");
         QVERIFY(fx.active());
         QCOMPARE(fx.active()->Filnavn, folder + "/opgaver.vbs");
+    }
+
+    void errorLineLeadsIntoTheDocument()
+    {
+        RunFixture fx;
+        TMainForm& w = fx.startRun();
+        const QString path = fx.dir.filePath("fejl.vbs");
+        MainFormFixture::write(path, "a = 1\r\nb = 2\r\nWScript.Echo a / 0\r\n");
+        w.runActions().goToLine(path, 3, 14);
+        QVERIFY(fx.active());
+        QCOMPARE(fx.active()->Filnavn, path);
+        QCOMPARE(fx.active()->Edit()->caretLine(), 2);
+        QCOMPARE(fx.active()->Edit()->caretColumn(), 13);
+        // A column past the line's end stays on the line.
+        w.runActions().goToLine(path, 1, 99);
+        QCOMPARE(fx.active()->Edit()->caretLine(), 0);
+        QCOMPARE(w.documents()->count(), 1);
+        // A name that is not there never becomes a new, empty document.
+        w.runActions().goToLine(fx.dir.filePath("f?jl.vbs"), 2, 1);
+        QCOMPARE(w.documents()->count(), 1);
     }
 
     void addressesAndTheUrlBar()
