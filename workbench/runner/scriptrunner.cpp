@@ -98,11 +98,13 @@ int ScriptRunner::runCommand(const QString& command, const QString& parameters)
 int ScriptRunner::goScript(const QString& Fname)
 {
     if (Fname.isEmpty()) {
-        m_prompter.captionedInformation(ErrorInfo::caption(), QStringLiteral("Der mangler et filnavn!"));
+        m_prompter.captionedInformation(
+            ErrorInfo::caption(), QStringLiteral("Der mangler et filnavn!"));
         return NotStarted;
     }
     if (Paths::extension(Fname).isEmpty()) {
-        m_prompter.captionedInformation(ErrorInfo::caption(), QStringLiteral("Der mangler et filefternavn!"));
+        m_prompter.captionedInformation(
+            ErrorInfo::caption(), QStringLiteral("Der mangler et filefternavn!"));
         return NotStarted;
     }
     QString path = Fname;
@@ -113,7 +115,8 @@ int ScriptRunner::goScript(const QString& Fname)
         path.chop(4);
 #endif
     if (!QFileInfo::exists(path)) {
-        m_prompter.captionedInformation(ErrorInfo::caption(), QStringLiteral("Filen blev ikke fundet!"));
+        m_prompter.captionedInformation(
+            ErrorInfo::caption(), QStringLiteral("Filen blev ikke fundet!"));
         return NotStarted;
     }
     if (isBatch(path))

@@ -2,9 +2,8 @@
 
 #include "platform/shellstart.h"
 
-#include <QString>
-
 #include <optional>
+#include <QString>
 
 class Prompter;
 class ScriptHost;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -41,7 +42,8 @@ QString balloonTip(RunnerTables::RunButton button, bool enabled)
 {
     const RunnerTables::Balloon b = RunnerTables::balloon(button, enabled);
     return QStringLiteral("<b>%1</b><br>%2")
-        .arg(b.title.toHtmlEscaped(), b.text.trimmed().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+        .arg(b.title.toHtmlEscaped(),
+            b.text.trimmed().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
 }
 
 } // namespace
@@ -261,7 +263,17 @@ void RunActions::fillFilePanelBar()
         m_actions.get(QStringLiteral("AKommandoboks")), &QAction::trigger);
     m_folderMenu->addAction(m_actions.get(QStringLiteral("AKonsol")));
 
+    // Without an icon theme the run buttons still need a face.
+    const std::pair<const char*, QStyle::StandardPixmap> faces[]
+        = { { "Amusikvideo", QStyle::SP_MediaPlay }, { "Adosmode", QStyle::SP_ComputerIcon } };
+    for (const auto& [name, pixmap] : faces) {
+        QAction* action = m_actions.get(QString::fromLatin1(name));
+        if (action->icon().isNull())
+            action->setIcon(panel->style()->standardIcon(pixmap));
+    }
+    panel->toolBar()->setToolButtonStyle(Qt::ToolButtonIconOnly);
     auto* folders = new QToolButton(panel->toolBar());
+    folders->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     folders->setDefaultAction(m_actions.get(QStringLiteral("Aprogdir")));
     folders->setMenu(m_folderMenu);
     folders->setPopupMode(QToolButton::MenuButtonPopup);

@@ -166,7 +166,8 @@ private slots:
         QVERIFY(request);
         QCOMPARE(doc.saves, 1);
         QCOMPARE(request->arguments,
-            (QStringList { "cscript.exe", "//nologo", hostZ(), ScriptHost::windowsPath(doc.name) }));
+            (QStringList {
+                "cscript.exe", "//nologo", hostZ(), ScriptHost::windowsPath(doc.name) }));
         QCOMPARE(request->workingFolder, m_work);
         QVERIFY(m_launcher.started.isEmpty()); // the output panel starts it
 

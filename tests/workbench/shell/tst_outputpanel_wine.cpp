@@ -1,6 +1,8 @@
 #include "mainformfixture.h"
 #include "platform/launcher.h"
 #include "platform/scripthost.h"
+#include "shared/widgets/appicons.h"
+#include "shared/widgets/appstyle.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/shell/filepanel.h"
 #include "workbench/shell/mainactions.h"
@@ -34,6 +36,10 @@ private slots:
     {
         if (m_launcher.findProgram("wine").isEmpty())
             QSKIP("Wine is not installed");
+        if (qEnvironmentVariableIsSet("RAVN_SCREENSHOT")) {
+            applyIcebergClassico(*qApp);
+            chooseIconTheme();
+        }
         m_fx = std::make_unique<MainFormFixture>();
         const QString host = m_fx->platform.program + "/programfiler/scriptvaert.js";
         QDir().mkpath(m_fx->platform.program + "/programfiler");
@@ -52,10 +58,13 @@ private slots:
         const QString path = m_fx->dir.filePath("scripts/fejl.vbs");
         MainFormFixture::write(path,
             "' Tre linier ud, s\xe5 en fejl\r\n"
-            "WScript.Echo \"Bl\xe5" "b\xe6" "rgr\xf8" "d\"\r\n"
+            "WScript.Echo \"Bl\xe5"
+            "b\xe6"
+            "rgr\xf8"
+            "d\"\r\n"
             "For i = 1 To 3 : WScript.Echo \"Linie \" & i : Next\r\n"
             "Dim d : Set d = CreateObject(\"Scripting.Dictionary\")\r\n"
-            "x = d.Count / 0\r\n");
+            "x = 7 / d.Count\r\n");
         m_fx->main->openWin(path);
         // Unsaved text is saved before the run.
         DocumentEditor* edit = m_fx->active()->Edit();
@@ -74,7 +83,8 @@ private slots:
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.at(0).startsWith("Blåbærgr")); // code page 437 has no "ø"
         QCOMPARE(lines.at(3), QString("Linie 3"));
-        QVERIFY2(lines.at(4).startsWith(path + "(5, "), qPrintable(lines.at(4)));
+        QVERIFY2(lines.at(4).startsWith(ScriptHost::windowsPath(path) + "(5, "),
+            qPrintable(lines.at(4)));
         QVERIFY(panel()->state().contains("kode 1"));
 
         // Clicking the error line puts the caret on line 5 of the document.
