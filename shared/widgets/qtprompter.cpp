@@ -3,7 +3,9 @@
 #include "tdiaform.h"
 #include "tspmform.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,7 +14,8 @@ QtPrompter::QtPrompter(QWidget* parent, QString title)
     , m_title(std::move(title))
     , m_spm(new Tspmform(parent))
     , m_dia(new TdiaForm(parent))
-{ }
+{
+}
 
 QtPrompter::~QtPrompter()
 {
@@ -54,14 +57,14 @@ Prompter::Answer QtPrompter::askYesNoCancel(const QString& text)
     }
 }
 
-QString QtPrompter::chooseSaveFile(
-    const QString& caption, const QString& proposedPath, const QString& filter)
+QString QtPrompter::chooseSaveFile(const QString& caption, const QString& proposedPath,
+    const QString& filter)
 {
     return QFileDialog::getSaveFileName(m_parent, caption, proposedPath, filter);
 }
 
-QString QtPrompter::chooseOpenFile(
-    const QString& caption, const QString& folder, const QString& filter)
+QString QtPrompter::chooseOpenFile(const QString& caption, const QString& folder,
+    const QString& filter)
 {
     return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
 }
@@ -69,4 +72,17 @@ QString QtPrompter::chooseOpenFile(
 QString QtPrompter::chooseFolder(const QString& caption, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(m_parent, caption, folder);
+}
+
+std::optional<QFont> QtPrompter::chooseFont(const QFont& initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, m_parent, QStringLiteral("Fonte"));
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> QtPrompter::chooseColor(const QColor& initial)
+{
+    const QColor color = QColorDialog::getColor(initial, m_parent, QStringLiteral("Farver"));
+    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }

@@ -88,9 +88,11 @@ RunActions::RunActions(TMainForm& main)
             m_runner->runCommand(command, parameters);
         });
     // The URL bar goes above the button bar; the output panel along the bottom.
-    if (auto* buttons = main.findChild<QToolBar*>(QStringLiteral("knapbar"))) {
+    if (auto* buttons = main.findChild<QToolBar*>(QStringLiteral("knapper"))) {
         main.insertToolBar(buttons, m_url);
         main.insertToolBarBreak(buttons);
+    } else {
+        main.addToolBar(Qt::TopToolBarArea, m_url);
     }
     main.addDockWidget(Qt::BottomDockWidgetArea, m_output);
     m_output->hide();

@@ -1,10 +1,15 @@
 #include "tmainform.h"
 
+#include "buttonbar.h"
 #include "documentarea.h"
 #include "documenttypes.h"
 #include "editactions.h"
 #include "filepanel.h"
 #include "filetypes.h"
+#include "fonttools.h"
+#include "shared/widgets/print/printrichtext.h"
+#include "shared/widgets/print/tprintform.h"
+#include "shared/widgets/fontsizebox.h"
 #include "reopenmenu.h"
 #include "runactions.h"
 #include "tkommandoform.h"
@@ -34,6 +39,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -76,10 +82,15 @@ void TMainForm::FormCreate()
     createLayout();
     createStatusBar();
     m_fileTypes = new FileTypes(stier.optdir, prompter(), m_filtypeBox, m_filePanel, this);
+    m_fontTools = new FontTools(m_fontBox, m_sizeBox, m_opt, prompter(),
+        [this] { return activeDocument(); }, this);
     connectActions();
     applyOptions();
     m_fileTypes->load();
     m_fileTypes->MakeTypelister(true);
+    m_fontTools->OldFontname.clear();
+    m_fontTools->FontFelter(m_opt.optname);
+    m_fontTools->FontFelterSize(m_opt.optname, m_opt.optsize);
     createRecentMenus();
     RItem.load(stier.optdir + QStringLiteral("/fitem.txt"), stier.optdir + QStringLiteral("/fitemcap.txt"));
 
@@ -95,6 +106,8 @@ void TMainForm::FormCreate()
     m_idleTimer->setInterval(250);
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::updateActions);
     m_idleTimer->start();
+    m_printform = new Tprintform(Tprintform::Program::Ravnpen, prompter(),
+        stier.optdir + QStringLiteral("/printoptions.txt"), this);
     m_mappeform = new Tmappeform(*this);
     registerSettingsWindows();
     updateActions();
@@ -130,42 +143,15 @@ void TMainForm::createLayout()
 QToolBar* TMainForm::createButtonBar()
 {
     auto* bar = new QToolBar(QStringLiteral("Knapper"), this);
-    bar->setObjectName(QStringLiteral("knapbar"));
+    bar->setObjectName(QStringLiteral("knapper"));
     bar->setMovable(false);
-    bar->setIconSize(QSize(20, 20));
-    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (const char* name : { "FileNew1", "AnewFile", "FileOpen1", "AGem", "FileSaveAs1", "-",
-             "AFindDok", "AdokuInfo", "AlukAlle", "-", "Afilelist", "AeksForm", "AObjektstruktur",
-             "AKommandoboks", "AKorOutput", "AWmiBar", "-", "ABestemFiltyper" }) {
-        if (*name == '-')
-            bar->addSeparator();
-        else
-            bar->addAction(m_actions->get(QString::fromLatin1(name)));
-    }
-    addToolBar(Qt::TopToolBarArea, bar);
-    addToolBarBreak(Qt::TopToolBarArea);
-    bar = new QToolBar(QStringLiteral("Filtype og font"), this);
-    bar->setObjectName(QStringLiteral("typebar"));
-    bar->setMovable(false);
-    auto* label = new QLabel(QStringLiteral(" Filtype "), bar);
-    m_filtypeBox = new QComboBox(bar);
-    m_filtypeBox->setObjectName(QStringLiteral("filtypeBox"));
-    m_filtypeBox->setToolTip(QStringLiteral("Nye dokumenter er af valgte type"));
-    m_filtypeBox->setStatusTip(m_filtypeBox->toolTip());
-    m_filtypeBox->setMinimumContentsLength(18);
-    bar->addWidget(label);
-    bar->addWidget(m_filtypeBox);
-    bar->addSeparator();
-    m_fontBox = new QFontComboBox(bar);
-    m_fontBox->setObjectName(QStringLiteral("fontBox"));
-    m_fontBox->setEnabled(false); // choosing fonts comes with the font tools
-    m_sizeBox = new QComboBox(bar);
-    m_sizeBox->setObjectName(QStringLiteral("sizeBox"));
-    m_sizeBox->setEnabled(false);
-    m_sizeBox->setMinimumContentsLength(3);
-    bar->addWidget(m_fontBox);
-    bar->addWidget(m_sizeBox);
-    bar->addAction(m_actions->get(QStringLiteral("ASaetFont")));
+    bar->setFloatable(false);
+    m_buttonBar = new ButtonBar(*m_actions, bar);
+    bar->addWidget(m_buttonBar);
+    m_filtypeBox = m_buttonBar->filtypeBox();
+    m_fontBox = m_buttonBar->fontBox();
+    m_sizeBox = new TFontSizeComboBox(m_buttonBar);
+    m_buttonBar->setSizeBox(m_sizeBox);
     return bar;
 }
 
@@ -208,6 +194,10 @@ void TMainForm::connectActions()
     on("AlukAlle", [this] { LukAlle(); });
     on("Bestemmapper1", [this] { m_mappeform->show(); });
     on("AnewFile", [this] { AnewFileExecute(); });
+    on("ASaetFont", [this] { m_fontTools->ASetFont(); });
+    on("AVaelgFont", [this] { m_fontTools->FontEdit1(); });
+    on("APrint", [this] { printDocument(); });
+    on("AVaelgFarve", [this] { m_fontTools->ColorSelect1(); });
     on("ABestemFiltyper", [this] { m_fileTypes->typeform()->show(); });
     on("AIndsaetSeneste", [this] {
         if (TMDIChild* c = activeDocument(); c && !c->Filnavn.isEmpty())
@@ -576,11 +566,7 @@ QString TMainForm::statusPanel(int panel) const
 
 void TMainForm::showDocumentFont(const QFont& font)
 {
-    m_fontBox->setCurrentFont(font);
-    const QString size = QString::number(font.pointSize());
-    if (m_sizeBox->findText(size) < 0)
-        m_sizeBox->addItem(size);
-    m_sizeBox->setCurrentText(size);
+    m_fontTools->showFont(font);
 }
 
 void TMainForm::updateCaption()
@@ -705,6 +691,9 @@ void TMainForm::updateActions()
     set("AlukAlle", doc);
     set("AdokuInfo", doc);
     set("AIndsaetSeneste", doc && !c->Filnavn.isEmpty());
+    set("AVaelgFont", doc);
+    set("APrint", doc);
+    set("AVaelgFarve", doc);
     m_editActions->update();
     m_runActions->update();
 }
@@ -802,6 +791,37 @@ void TMainForm::registerSettingsWindows()
     Tkommandoform* kommando = m_runActions->kommandoform();
     m_settingsWindows.add(QStringLiteral("kommandoptions"), SettingsWindows::When::IfShown,
         [kommando] { return !kommando->opstart; }, [kommando] { kommando->GemOpt(); });
+    m_settingsWindows.add(QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
+        [this] { return m_printShown; }, [this] { m_printform->GemOpt(); });
     m_settingsWindows.add(QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
         [types] { return !types->opstart; }, [types] { types->GemOpt(); });
+}
+
+bool TMainForm::printDocument()
+{
+    TMDIChild* c = activeDocument();
+    if (!c)
+        return false;
+    if (!m_printShown) {
+        m_printform->HentOpt();
+        m_printShown = true;
+    }
+    // Without a printer the pages go to a PDF file beside the document.
+    const QString base = c->Filnavn.isEmpty() ? Paths::join(c->Dirnavn.isEmpty() ? QDir::homePath() : c->Dirnavn, QStringLiteral("udskrift"))
+                                              : c->Filnavn.left(c->Filnavn.size() - Paths::extension(c->Filnavn).size());
+    m_printform->setPdfPath(base + QStringLiteral(".pdf"));
+    if (m_printform->exec() != QDialog::Accepted)
+        return false;
+    return printActive(*m_printform);
+}
+
+bool TMainForm::printActive(Tprintform& form)
+{
+    TMDIChild* c = activeDocument();
+    if (!c)
+        return false;
+    if (c->Edit()->isRich())
+        return form.udskriv(*static_cast<QTextEdit*>(c->Edit()->widget())->document());
+    const std::unique_ptr<QTextDocument> doc = plainTextDocument(c->Edit()->text(), c->Edit()->currentFont());
+    return form.udskriv(*doc);
 }

@@ -15,7 +15,8 @@ inline QByteArray rtfFile(const QByteArray& body)
 // The character format of the first character of the first occurrence of probe.
 inline QTextCharFormat formatOf(const QTextDocument& doc, const QString& probe)
 {
-    const QTextCursor found = doc.find(probe);
+    const QTextCursor found
+        = doc.find(probe, 0, QTextDocument::FindWholeWords | QTextDocument::FindCaseSensitively);
     if (found.isNull())
         return {};
     QTextCursor c(const_cast<QTextDocument*>(&doc));
@@ -25,6 +26,7 @@ inline QTextCharFormat formatOf(const QTextDocument& doc, const QString& probe)
 
 inline QTextBlock blockOf(const QTextDocument& doc, const QString& probe)
 {
-    const QTextCursor found = doc.find(probe);
+    const QTextCursor found
+        = doc.find(probe, 0, QTextDocument::FindWholeWords | QTextDocument::FindCaseSensitively);
     return found.isNull() ? QTextBlock() : found.block();
 }

@@ -163,8 +163,8 @@ void TestRtfReader::characterFormats()
     const QByteArray rtf
         = "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}"
           "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}"
-          "plain {\\f0\\fs40 big} {\\b bold}{\\b\\b0 unbold} {\\i italic} {\\ul under\\ulnone "
-          "nounder} {\\uldb double} {\\strike strike} {\\cf1 red}{\\cf1\\cf0 auto} "
+          "plain {\\f0\\fs40 big} {\\b bold} {\\b\\b0 unbold} {\\i italic} {\\ul under\\ulnone  "
+          "nounder} {\\uldb double} {\\strike strike} {\\cf1 red} {\\cf1\\cf0 auto} "
           "{\\highlight3 yellow} {\\chcbpat2 bluebg} {\\cb1 redbg} {\\super sup} {\\sub sub} "
           "{\\b\\i\\cf2\\plain reset} after}";
     QTextDocument doc;

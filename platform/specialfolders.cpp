@@ -1,0 +1,62 @@
+#include "specialfolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString existing(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir() ? QDir::cleanPath(path) : QString();
+}
+
+QString xdgPublicShare()
+{
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("PUBLIC");
+#else
+    // user-dirs.dirs names it; the common default is ~/Public.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/user-dirs.dirs");
+    QFile file(config);
+    if (file.open(QIODevice::ReadOnly)) {
+        while (!file.atEnd()) {
+            const QString line = QString::fromUtf8(file.readLine()).trimmed();
+            if (!line.startsWith(QLatin1String("XDG_PUBLICSHARE_DIR=")))
+                continue;
+            QString value = line.section(u'=', 1).remove(u'"');
+            value.replace(QLatin1String("$HOME"), QDir::homePath());
+            return value;
+        }
+    }
+    return QDir::homePath() + QStringLiteral("/Public");
+#endif
+}
+
+} // namespace
+
+namespace SpecialFolders {
+
+QString desktop()
+{
+    return existing(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+QString documents()
+{
+    return existing(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString publicFolder()
+{
+    return existing(xdgPublicShare());
+}
+
+QString publicDocuments()
+{
+    const QString base = publicFolder();
+    return base.isEmpty() ? QString() : existing(base + QStringLiteral("/Documents"));
+}
+
+} // namespace SpecialFolders

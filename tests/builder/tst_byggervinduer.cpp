@@ -1,0 +1,153 @@
+#include "builder/teditform.h"
+#include "builder/tmainform.h"
+#include "builder/tmappeform.h"
+#include "shared/struktur/tstruktur.h"
+#include "shared/widgets/fontsizebox.h"
+#include "shared/widgets/print/tprintform.h"
+#include "support/fakeprompter.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+// Tavlebygger's windows, offscreen, with a scripted prompter.
+class TestByggerVinduer : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { qputenv("RAVNPEN_HOME", m_dir.path().toUtf8()); }
+
+    void mainWindowLoadsAStructureAndWritesItsSettings()
+    {
+        FakePrompter p;
+        {
+            Tmainform main(m_dir.path(), &p);
+            QCOMPARE(main.windowTitle(), QString("Struktur konstruktøren"));
+            QCOMPARE(main.pages()->tabText(0), QString("Projekter"));
+            QCOMPARE(main.pages()->tabText(1), QString("Strukturen"));
+            QVERIFY(main.bygger().opret("Demo", m_dir.filePath("Demo")));
+            main.model().NyNode("Et", "et", 1, false, true);
+            main.model().NyNode("To", "to", 2, false, true);
+            main.LoadStrukturBoks();
+            QCOMPARE(main.strukturboks()->count(), 1);
+            main.strukturboks()->setCurrentRow(0);
+            main.model().clear();
+            QMetaObject::invokeMethod(main.strukturboks(), "itemDoubleClicked",
+                Q_ARG(QListWidgetItem*, main.strukturboks()->item(0)));
+            QCOMPARE(main.model().nodeCount(), 2);
+            QCOMPARE(main.pages()->currentIndex(), 1);
+            QVERIFY(main.editForm()->isVisible());
+            main.close();
+        }
+        QVERIFY(QFile::exists(m_dir.filePath("Opgavestruktur/options/mainopt.txt")));
+        QVERIFY(QFile::exists(m_dir.filePath("Opgavestruktur/options/editopt.txt")));
+        QVERIFY(QFile::exists(m_dir.filePath("Opgavestruktur/options/printoptions.txt")));
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    void closingAModifiedStructureAsks()
+    {
+        FakePrompter p;
+        Tmainform main(m_dir.path(), &p);
+        main.show();
+        main.model().NyNode("Ny", "ny", 0, false, false);
+        p.yesNoCancelAnswers.enqueue(Prompter::Answer::Cancel);
+        QVERIFY(!main.close());
+        QCOMPARE(p.texts("yesnocancel").size(), 1);
+        p.yesNoCancelAnswers.enqueue(Prompter::Answer::No);
+        QVERIFY(main.close());
+    }
+
+    void editorStatusBarAndActions()
+    {
+        TeditForm edit(m_dir.filePath("ingen/editopt.txt"));
+        QCOMPARE(edit.windowTitle(), QString("Struktur tekst"));
+        QCOMPARE(edit.size(), QSize(860, 540)); // no settings file: the designed size
+        edit.infoTekst()->setPlainText("en\nto\ntre\nfire");
+        QTextCursor c(edit.document()->findBlockByNumber(2));
+        edit.infoTekst()->setTextCursor(c);
+        edit.XYinfo();
+        QCOMPARE(edit.statusText(0), QString("Linie antal"));
+        QCOMPARE(edit.statusText(1), QString("4"));
+        QCOMPARE(edit.statusText(3), QString("3 "));
+        QCOMPARE(edit.statusText(5), QString("0 "));
+
+        QAction* andet = nullptr;
+        for (QAction* a : edit.findChildren<QAction*>()) {
+            if (a->text() == "Rediger i andet program")
+                andet = a;
+        }
+        QVERIFY(andet && !andet->isEnabled());
+        edit.setAndetFil("/x/y.rtf");
+        QVERIFY(andet->isEnabled());
+    }
+
+    void sizeBoxFollowsTheFont()
+    {
+        TeditForm edit(m_dir.filePath("ingen/editopt.txt"));
+        edit.infoTekst()->selectAll();
+        QCOMPARE(edit.FontFelterSize("DejaVu Sans", 11), 11);
+        QCOMPARE(edit.sizBox()->count(), 16);
+        QCOMPARE(edit.FontFelterSize("DejaVu Sans", 13), 8); // not listed: the first size
+        edit.SetSize(14);
+        QCOMPARE(edit.infoTekst()->currentCharFormat().fontPointSize(), 14.0);
+        edit.sizBox()->clear(); // a font without sizes: the quick buttons do nothing
+        edit.SetSize(12);
+        QCOMPARE(edit.infoTekst()->currentCharFormat().fontPointSize(), 14.0);
+    }
+
+    void folderChooserComposesAndForgetsTheName()
+    {
+        FakePrompter p;
+        TmappeForm form(p, m_dir.path());
+        QCOMPARE(form.windowTitle(), QString("Strukturmappe"));
+        form.setBase(m_dir.path());
+        form.show();
+        QTest::keyClicks(form.mappeEdit(), "/Hjaelp");
+        QCOMPARE(form.path(), m_dir.path() + "/Hjaelp");
+        form.hide();
+        form.show();
+        QCOMPARE(form.mappeEdit()->text(), QString());
+        QCOMPARE(form.path(), m_dir.path());
+    }
+
+    void printDialogFields()
+    {
+        FakePrompter p;
+        Tprintform form(Tprintform::Program::Tavlebygger, p, m_dir.filePath("po.txt"));
+        QCOMPARE(form.windowTitle(), QString("Udskriv dokument"));
+        QCOMPARE(form.size(), QSize(339, 271));
+        form.field(0)->clear();
+        QTest::keyClicks(form.field(0), "2.5");
+        QCOMPARE(form.field(0)->text(), QString("25"));
+        form.field(4)->setText("a1b");
+        QCOMPARE(form.field(4)->text(), QString("1"));
+        form.field(1)->setText("3,5,");
+        QCOMPARE(form.field(1)->text(), QString("3,5,"));
+        form.Standard();
+        QStringList texts;
+        for (int i = 0; i < 5; ++i)
+            texts << form.field(i)->text();
+        QCOMPARE(texts, QStringList({ "2,5", "1", "2", "1,5", "1" }));
+
+        form.field(3)->clear();
+        QTextDocument doc("tekst");
+        QVERIFY(!form.udskriv(doc));
+        QCOMPARE(p.texts("information"), QStringList { "Der mangler en værdi, prøv igen!" });
+        form.field(3)->setText("1,,5");
+        QVERIFY(!form.udskriv(doc));
+        QCOMPARE(p.texts("information").size(), 2);
+    }
+};
+
+QTEST_MAIN(TestByggerVinduer)
+#include "tst_byggervinduer.moc"
