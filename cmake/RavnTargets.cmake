@@ -18,6 +18,8 @@ function(ravn_logic_library name)
     if(UNIX)
         add_library(${name} SHARED ${ARG_SOURCES})
         target_link_options(${name} PRIVATE -Wl,--no-undefined)
+        # Calls inside the library may be inlined: nobody replaces its functions at run time.
+        target_compile_options(${name} PRIVATE -fno-semantic-interposition)
     else()
         add_library(${name} STATIC ${ARG_SOURCES})
     endif()

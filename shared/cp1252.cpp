@@ -36,10 +36,17 @@ QChar toUnicode(unsigned char byte)
 
 QString decode(QByteArrayView bytes)
 {
+    static const auto table = [] {
+        std::array<char16_t, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[b] = b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char16_t(b);
+        return t;
+    }();
     QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    for (char c : bytes)
-        *d++ = toUnicode(static_cast<unsigned char>(c));
+    auto* d = reinterpret_cast<char16_t*>(out.data());
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
+        d[i] = table[s[i]];
     return out;
 }
 

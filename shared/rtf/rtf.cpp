@@ -54,10 +54,12 @@ bool readRtf(QByteArrayView bytes, QTextDocument& document)
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     document.clear();
-    RtfDocumentBuilder builder(document);
-    RtfParser parser(bytes, builder);
-    builder.setTables(&parser.tables()); // filled as the head of the file is read
-    parser.run();
+    {
+        RtfDocumentBuilder builder(document);
+        RtfParser parser(bytes, builder);
+        builder.setTables(&parser.tables()); // filled as the head of the file is read
+        parser.run();
+    }
     document.setUndoRedoEnabled(undo);
     document.setModified(false);
     return true;

@@ -73,7 +73,16 @@ void numberAffixes(const QString& text, QTextListFormat& format)
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document)
     : m_document(document)
     , m_cursor(&document)
-{ }
+{
+    // Inside an edit block the cursor does not lay out the paragraph after every insert,
+    // which would make a long paragraph of many runs quadratic.
+    m_cursor.beginEditBlock();
+}
+
+RtfDocumentBuilder::~RtfDocumentBuilder()
+{
+    m_cursor.endEditBlock();
+}
 
 void RtfDocumentBuilder::startBlockIfPending()
 {

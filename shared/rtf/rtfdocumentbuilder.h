@@ -14,6 +14,7 @@ class QTextList;
 class RtfDocumentBuilder : public RtfSink {
 public:
     explicit RtfDocumentBuilder(QTextDocument& document);
+    ~RtfDocumentBuilder() override;
     void setTables(const RtfTables* tables) { m_tables = tables; }
 
     void text(QStringView text, const RtfCharState& format) override;

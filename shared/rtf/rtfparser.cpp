@@ -31,6 +31,18 @@ char32_t cleanChar(char32_t c)
     return c;
 }
 
+void cleanText(QString& text)
+{
+    qsizetype out = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        c = c == 0x1A ? 0xFFFD : cleanChar(c);
+        if (c)
+            text[out++] = QChar(char16_t(c));
+    }
+    text.truncate(out);
+}
+
 QString hyperlinkTarget(const QString& instruction)
 {
     const QString inst = instruction.trimmed();
@@ -612,7 +624,10 @@ int RtfParser::codePage() const
 
 void RtfParser::addBytes(QByteArrayView bytes)
 {
-    const int cp = codePage();
+    int cp = codePage();
+    // Names in the tables are plain text even when the font they name is a symbol font.
+    if (!isBodyLike(top().dest) && (cp == RtfCodePage::Symbol || cp == RtfCodePage::SymbolPrivate))
+        cp = m_documentCodePage;
     if (cp != m_bytesCodePage)
         flushBytes();
     m_bytesCodePage = cp;
@@ -638,6 +653,8 @@ void RtfParser::flushBytes()
     QString decoded;
     RtfCodePage::decodeAppend(m_bytesCodePage, m_bytes, decoded);
     m_bytes.clear();
+    if (isBodyLike(top().dest))
+        cleanText(decoded); // a decoder marks bytes it cannot map with a control character
     addText(decoded);
 }
 

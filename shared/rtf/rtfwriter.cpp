@@ -29,6 +29,11 @@ int twips(qreal pixels)
     return int(std::lround(std::clamp(pixels, -60000.0, 60000.0) * 15.0));
 }
 
+bool isSymbolFont(const QString& family)
+{
+    return family.compare(u"Symbol", Qt::CaseInsensitive) == 0;
+}
+
 bool isBullet(QTextListFormat::Style style)
 {
     return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle
@@ -108,10 +113,16 @@ private:
         m_out += c;
     }
 
-    void writeText(QStringView text)
+    // In a symbol font, readers map bytes through the font's own table; writing every
+    // character as \uN keeps ours.
+    void writeText(QStringView text, bool allUnicode = false)
     {
         for (QChar ch : text) {
             const char16_t c = ch.unicode();
+            if (allUnicode && c >= 0x20 && c != 0x2028 && c != 0xFFFC) {
+                writeUnicode(c);
+                continue;
+            }
             switch (c) {
             case u'\\':
                 raw("\\\\");
@@ -306,12 +317,27 @@ private:
         return a;
     }
 
+    // The legacy form comes first: LibreOffice lets a later \pn override \ls, and older
+    // RichEdit readers know only \pn. List readers skip the marker text in \listtext.
     void writeListParagraph(const QTextBlock& block, QTextList* list, int level)
     {
         const QTextListFormat::Style style = list->format().style();
-        word("ls", listIndex(list) + 1);
-        word("ilvl", level);
-        // The marker as text, for readers that know no lists; list readers skip it.
+        raw("{\\*");
+        word("pn");
+        if (isBullet(style)) {
+            word("pnlvlblt");
+            word("pnf", fontIndex(QStringLiteral("Symbol")));
+            word("pnindent", 0);
+            raw("{\\pntxtb\\'b7}}");
+        } else {
+            static const char* const numbering[]
+                = { "pndec", "pnucrm", "pnlcrm", "pnucltr", "pnlcltr" };
+            word("pnlvlbody");
+            word("pnindent", 0);
+            word("pnstart", 1);
+            word(numbering[levelFormat(style)]);
+            raw("{\\pntxta .}}");
+        }
         raw("{");
         word("listtext");
         word("pard");
@@ -319,24 +345,8 @@ private:
         writeText(isBullet(style) ? bulletText(style) : list->itemText(block));
         word("tab");
         raw("}");
-        // The legacy form that older RichEdit readers know.
-        raw("{\\*");
-        word("pn");
-        if (isBullet(style)) {
-            word("pnlvlblt");
-            word("pnf", fontIndex(QStringLiteral("Symbol")));
-            m_usesSymbol = true;
-            word("pnindent", 0);
-            raw("{\\pntxtb\\'b7}}");
-        } else {
-            word("pnlvlbody");
-            word("pnindent", 0);
-            word("pnstart", 1);
-            static const char* const numbering[]
-                = { "pndec", "pnucrm", "pnlcrm", "pnucltr", "pnlcltr" };
-            word(numbering[levelFormat(style)]);
-            raw("{\\pntxta .}}");
-        }
+        word("ls", listIndex(list) + 1);
+        word("ilvl", level);
     }
 
     void writeBlock(const QTextBlock& block)
@@ -361,8 +371,9 @@ private:
                 word("fldrslt");
                 m_haveRun = false;
             }
-            writeRunFormat(resolve(f));
-            writeText(fragment.text());
+            const RunFormat run = resolve(f);
+            writeRunFormat(run);
+            writeText(fragment.text(), isSymbolFont(m_fonts.at(run.font)));
             wroteText = true;
             if (!href.isEmpty()) {
                 raw("}}");
@@ -384,7 +395,7 @@ private:
         for (qsizetype i = 0; i < m_fonts.size(); ++i) {
             raw("{");
             word("f", int(i));
-            const bool symbol = m_usesSymbol && m_fonts.at(i) == QLatin1String("Symbol");
+            const bool symbol = isSymbolFont(m_fonts.at(i));
             word(symbol ? "ftech" : "fnil");
             word("fcharset", symbol ? 2 : 0);
             writeText(m_fonts.at(i));
@@ -455,14 +466,19 @@ private:
             raw(";}{\\levelnumbers;}");
         } else {
             const QString prefix = f.numberPrefix().left(8);
-            const QString suffix = f.numberSuffix().left(8);
+            // Without a suffix of its own a Qt list shows "1.", so that is what we write.
+            const QString suffix = f.hasProperty(QTextFormat::ListNumberSuffix)
+                ? f.numberSuffix().left(8)
+                : QStringLiteral(".");
             const qsizetype length = prefix.size() + 1 + suffix.size();
             m_out += "\\'";
             m_out += hex[(length >> 4) & 15];
             m_out += hex[length & 15];
+            m_needSpace = false;
             writeText(prefix);
             m_out += "\\'0";
             m_out += hex[level];
+            m_needSpace = false;
             writeText(suffix);
             raw(";}{\\levelnumbers\\'");
             m_out += hex[((prefix.size() + 1) >> 4) & 15];
@@ -483,7 +499,6 @@ private:
     QList<QRgb> m_colors;
     QHash<QRgb, int> m_colorIndex;
     QList<QTextList*> m_lists;
-    bool m_usesSymbol = false;
     RunFormat m_run;
     bool m_haveRun = false;
 };

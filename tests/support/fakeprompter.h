@@ -10,14 +10,26 @@
 // it was shown. An unexpected question answers "Nej"/"Annuller"/cancel and is recorded too.
 class FakePrompter : public Prompter {
 public:
+    // A queue of answers that a test can also fill at once: answers = { a, b };
+    template <typename T>
+    struct Answers : QQueue<T> {
+        Answers& operator=(std::initializer_list<T> items)
+        {
+            this->clear();
+            for (const T& item : items)
+                this->enqueue(item);
+            return *this;
+        }
+    };
+
     struct Asked {
         QString kind; // "information", "yesno", "yesnocancel", "save", "open", "folder"
         QString text;
     };
 
-    QQueue<bool> yesNoAnswers;
-    QQueue<Answer> yesNoCancelAnswers;
-    QQueue<QString> fileAnswers;
+    Answers<bool> yesNoAnswers;
+    Answers<Answer> yesNoCancelAnswers;
+    Answers<QString> fileAnswers;
 
     QList<Asked> asked;
 

@@ -1,0 +1,8 @@
+// Beskriv scriptets formål her.
+"use strict";
+
+function main() {
+    // Skriv koden her.
+}
+
+document.addEventListener("DOMContentLoaded", main);

@@ -1,0 +1,61 @@
+#include "launcher.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+namespace {
+
+void prepare(QProcess& process, const LaunchRequest& request)
+{
+    process.setProgram(request.program);
+    process.setArguments(request.arguments);
+    if (!request.workingFolder.isEmpty())
+        process.setWorkingDirectory(request.workingFolder);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : request.environment) {
+        const qsizetype eq = entry.indexOf(u'=');
+        if (eq > 0)
+            env.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    process.setProcessEnvironment(env);
+}
+
+} // namespace
+
+bool ProcessLauncher::start(const LaunchRequest& request)
+{
+    QProcess process;
+    prepare(process, request);
+    // The started program gets no stdin of ours; its output goes where ours goes.
+    process.setStandardInputFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
+int ProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
+{
+    QProcess process;
+    prepare(process, request);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    if (!process.waitForStarted())
+        return -1;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return -1;
+    }
+    process.readAll();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString ProcessLauncher::findProgram(const QString& name) const
+{
+    return QStandardPaths::findExecutable(name);
+}
+
+std::unique_ptr<Launcher> makeProcessLauncher()
+{
+    return std::make_unique<ProcessLauncher>();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <QString>
+#include <QStringList>
+
+// One program to start: always an argument list, never a command line for a shell to parse.
+struct LaunchRequest {
+    QString program;
+    QStringList arguments;
+    // Empty: the process's current folder.
+    QString workingFolder;
+    // "NAME=value" entries added to the program's environment.
+    QStringList environment;
+
+    bool operator==(const LaunchRequest&) const = default;
+};
+
+// Starts programs. The shell start and the script host reach processes only through this,
+// so tests put a recorder in its place.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+
+    // Starts the program and returns at once; false when it could not be started.
+    virtual bool start(const LaunchRequest& request) = 0;
+    // Runs a short helper to its end: its exit code, -1 when it could not run or timed out.
+    virtual int run(const LaunchRequest& request, int timeoutMs) = 0;
+    // The full path of a program on PATH, empty when there is none.
+    virtual QString findProgram(const QString& name) const = 0;
+};
+
+// The real launcher: detached processes through QProcess.
+class ProcessLauncher : public Launcher {
+public:
+    bool start(const LaunchRequest& request) override;
+    int run(const LaunchRequest& request, int timeoutMs) override;
+    QString findProgram(const QString& name) const override;
+};
+
+std::unique_ptr<Launcher> makeProcessLauncher();

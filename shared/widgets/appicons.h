@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+#include <QStyle>
+
+// An icon from the desktop's icon theme, or the style's own picture when the theme lacks it.
+QIcon themedIcon(const char* name, QStyle::StandardPixmap fallback = QStyle::SP_CustomBase);
+
+// Picks an installed icon theme with full-colour toolbar icons when the desktop set none.
+void chooseIconTheme();

@@ -1,0 +1,39 @@
+// libFuzzer target for the RTF reader: any input must read without a crash, hang or
+// sanitizer report; the fast text path must agree with the document; and what we write
+// from the document must read back with the same text.
+
+#include "shared/rtf/rtf.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv); // fonts for QTextDocument
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (!isRtf(bytes))
+        bytes.prepend("{\\rtf1 "); // most mutations should reach the parser
+    QTextDocument doc;
+    readRtf(bytes, doc);
+    const QString text = doc.toPlainText();
+    if (rtfToPlainText(bytes) != text) {
+        std::fputs("fast path and document disagree\n", stderr);
+        std::abort();
+    }
+    QTextDocument back;
+    readRtf(writeRtf(doc), back);
+    if (back.toPlainText() != text) {
+        std::fputs("text changed by writing and reading back\n", stderr);
+        std::abort();
+    }
+    return 0;
+}

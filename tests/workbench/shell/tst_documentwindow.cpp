@@ -1,0 +1,244 @@
+#include "mainformfixture.h"
+
+#include <QCheckBox>
+#include <QTabBar>
+#include <QToolBar>
+
+namespace {
+
+QByteArray utf16le(const QString& s)
+{
+    QByteArray out("\xFF\xFE");
+    for (QChar c : s)
+        out.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    return out;
+}
+
+} // namespace
+
+// The document window in the main window: names, kinds, text in and out, closing.
+class TestDocumentWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void encodingsSurviveEditing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBFk\xC3\xA6r\r\n") << QString::fromUtf8("ø");
+        QTest::newRow("utf-16 le") << utf16le(QString::fromUtf8("kær\r\n")) << QString::fromUtf8("Ω");
+        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\x00k\x00\xE6\x00r\x00\r\x00\n", 12) << QString::fromUtf8("å");
+        QTest::newRow("windows-1252") << QByteArray("k\xE6r \x80\r\n") << QString::fromUtf8("æøå");
+        QTest::newRow("utf-8 without mark") << QByteArray("k\xC3\xA6r\n") << QString::fromUtf8("ü");
+        QTest::newRow("beyond windows-1252") << QByteArray("plain\r\n") << QString::fromUtf8("→ 漢字 😀");
+    }
+    void encodingsSurviveEditing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, typed);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("doc.txt");
+        MainFormFixture::write(path, bytes);
+
+        // Saved unmodified, the file is the same to the byte.
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QVERIFY(w.Gem(doc));
+        QCOMPARE(MainFormFixture::read(path), bytes);
+
+        const QString before = doc->Edit()->text();
+        doc->Edit()->setCaretPosition(before.size());
+        doc->Edit()->replaceSelection(typed);
+        QVERIFY(doc->Edit()->isModified());
+        QVERIFY(w.Gem(doc));
+        QVERIFY(!doc->Edit()->isModified());
+        QCOMPARE(w.statusPanel(4), QString("Filen: ") + path + " er gemt!");
+        w.closeDocument(doc);
+
+        w.openWin(path);
+        QCOMPARE(w.activeDocument()->Edit()->text(), before + typed);
+    }
+
+    void namesAndNumbers()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString test = fx.dir.filePath("test.vbs");
+        MainFormFixture::write(test, "x\r\n");
+        w.openWin(QString());
+        w.openWin(QString());
+        w.openWin(test);
+        QCOMPARE(w.activeDocument()->CapNavn, QString("3. test.vbs"));
+        QCOMPARE(w.activeDocument()->Dirnavn, fx.dir.path() + "/");
+        // The same path again: brought to the front, but the counter still moves on.
+        w.openWin(QString());
+        TMDIChild* fourth = w.activeDocument();
+        w.openWin(test);
+        QCOMPARE(w.activeDocument()->CapNavn, QString("3. test.vbs"));
+        w.openWin(QString());
+        QVERIFY(w.activeDocument()->CapNavn.endsWith(": 6"));
+        QVERIFY(fourth->CapNavn.endsWith(": 4"));
+        QCOMPARE(w.documents()->count(), 5);
+        QCOMPARE(w.RItem.items().first(), test);
+    }
+
+    void kindFollowsTheExtension()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString report = fx.dir.filePath("Report.RTF");
+        MainFormFixture::write(report, "{\\rtf1 hej}");
+        w.openWin(report);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(doc->DocExt, QString(".RTF"));
+        QVERIFY(!doc->Edit()->isRich());
+        QCOMPARE(doc->visibleToolbar()->objectName(), QString("txtBar"));
+
+        const QString wsf = fx.dir.filePath("job.wsf");
+        w.openWin(wsf);
+        doc = w.activeDocument();
+        QCOMPARE(doc->visibleToolbar()->objectName(), QString("vbBar"));
+        QVERIFY(doc->scriptPanel()->isVisible());
+        QVERIFY(doc->DocScript);
+        QVERIFY(!doc->objectPanel()->isVisible());
+    }
+
+    void saveAsSwitchesTheKind()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString a = fx.dir.filePath("a.vbs");
+        MainFormFixture::write(a, "WScript.Echo \"hej\"\r\n");
+        w.openWin(QString());
+        w.openWin(a);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(doc->CapNavn, QString("2. a.vbs"));
+        QVERIFY(w.GemSom(doc, fx.dir.filePath("b.html")));
+        QCOMPARE(doc->CapNavn, QString("2. b.html"));
+        QCOMPARE(doc->windowTitle(), QString("b.html"));
+        QCOMPARE(w.documents()->tabRow()->tabText(1), QString("2. b.html"));
+        QCOMPARE(doc->visibleToolbar()->objectName(), QString("htmlBar"));
+        QVERIFY(!doc->scriptPanel()->isVisible());
+        QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.html")), QByteArray("WScript.Echo \"hej\"\r\n"));
+
+        // Without an extension the document's own is added; as .rtf it turns rich.
+        QVERIFY(w.GemSom(doc, fx.dir.filePath("rapport")));
+        QCOMPARE(doc->Filnavn, fx.dir.filePath("rapport.html"));
+        QVERIFY(w.GemSom(doc, fx.dir.filePath("c.rtf")));
+        QVERIFY(doc->Edit()->isRich());
+        QCOMPARE(doc->visibleToolbar()->objectName(), QString("REbar"));
+        QCOMPARE(doc->Edit()->text(), QString("WScript.Echo \"hej\"\n"));
+    }
+
+    void saveAsOntoAnExistingFileAsks()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString other = fx.dir.filePath("other.txt");
+        MainFormFixture::write(other, "gammel\r\n");
+        w.openWin(other);
+        w.openWin(QString());
+        TMDIChild* doc = w.activeDocument();
+        doc->Edit()->setPlainText("ny");
+        fx.prompter.yesNoAnswers = { false, true };
+        QVERIFY(!w.GemSom(doc, other));
+        QCOMPARE(MainFormFixture::read(other), QByteArray("gammel\r\n"));
+        QCOMPARE(fx.prompter.texts("yesno").first(),
+            QString("Filen other.txt eksisterer allerede!\nSkal den overskrives?"));
+        QVERIFY(w.GemSom(doc, other));
+        QCOMPARE(MainFormFixture::read(other), QByteArray("ny"));
+        QCOMPARE(w.documents()->count(), 1); // the other window of that file was closed
+    }
+
+    void caretPositionInTheStatusBar()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.openWin(QString());
+        TMDIChild* doc = w.activeDocument();
+        QStringList lines;
+        for (int i = 1; i <= 15; ++i)
+            lines << QString::fromUtf8("linje æ %1").arg(i);
+        doc->Edit()->setPlainText(lines.join('\n'));
+        int pos = 0;
+        for (int i = 0; i < 11; ++i)
+            pos += lines[i].size() + 1;
+        doc->Edit()->setCaretPosition(pos + 5);
+        doc->XYinfo();
+        QCOMPARE(w.statusPanel(3), QString("5,12"));
+        QCOMPARE(w.statusPanel(1), QString("15"));
+        QCOMPARE(doc->Edit()->caretPosition(), pos + 5);
+    }
+
+    void yesOnAnUnnamedDocumentWaitsForTheName()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.openWin(QString());
+        TMDIChild* doc = w.activeDocument();
+        doc->Edit()->setPlainText("vigtig tekst");
+        fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
+        fx.prompter.fileAnswers = { QString() }; // the save dialog is cancelled
+        QVERIFY(!w.closeDocument(doc));
+        QCOMPARE(w.documents()->count(), 1);
+        QCOMPARE(doc->Edit()->text(), QString("vigtig tekst"));
+        QVERIFY(doc->Edit()->isModified());
+
+        const QString target = fx.dir.filePath("gemt.txt");
+        fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
+        fx.prompter.fileAnswers = { target };
+        QVERIFY(w.closeDocument(doc));
+        QCOMPARE(w.documents()->count(), 0);
+        QCOMPARE(MainFormFixture::read(target), QByteArray("vigtig tekst"));
+    }
+
+    void failedWriteKeepsTheModifiedMark()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString blocker = fx.dir.filePath("blokeret");
+        MainFormFixture::write(blocker, "x");
+        w.openWin(blocker + "/umulig.txt");
+        TMDIChild* doc = w.activeDocument();
+        doc->Edit()->setPlainText("tekst");
+        QVERIFY(!w.Gem(doc));
+        QVERIFY(doc->Edit()->isModified());
+        QCOMPARE(fx.prompter.texts("information").size(), 1);
+        QVERIFY(fx.prompter.texts("information")[0].contains("kunne ikke gemmes"));
+        // Closing with "Ja" keeps the window when the save fails.
+        fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
+        QVERIFY(!w.closeDocument(doc));
+        QCOMPARE(w.documents()->count(), 1);
+    }
+
+    void scriptSwitchesComeFromTheMainWindow()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.setScriptSwitches({ true, false, true });
+        w.openWin(fx.dir.filePath("x.wsf"));
+        TMDIChild* doc = w.activeDocument();
+        QVERIFY(doc->AnvendPU && !doc->AnvendStrukturFocus && doc->AnvendAutoWord);
+        QVERIFY(!doc->ownAction("AgemEgenskaber")->isEnabled());
+        doc->ownAction("AanvendStrukturFocus")->trigger();
+        QVERIFY(doc->AnvendStrukturFocus);
+        QVERIFY(doc->findChild<QCheckBox*>("AanvendStrukturFocusBox")->isChecked());
+        QVERIFY(doc->ownAction("AgemEgenskaber")->isEnabled());
+        doc->ownAction("AgemEgenskaber")->trigger();
+        QVERIFY(w.scriptSwitches().AnvendStrukturFocus);
+        w.openWin(fx.dir.filePath("y.txt"));
+        QVERIFY(!w.activeDocument()->AnvendPU);
+    }
+};
+
+QTEST_MAIN(TestDocumentWindow)
+#include "tst_documentwindow.moc"

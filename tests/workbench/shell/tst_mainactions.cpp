@@ -1,0 +1,178 @@
+#include "mainformfixture.h"
+
+#include "workbench/shell/filepanel.h"
+#include "workbench/shell/filetypes.h"
+#include "workbench/shell/mainactions.h"
+#include "workbench/shell/reopenmenu.h"
+#include "workbench/shell/topenform.h"
+#include "workbench/shell/ttypeform.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTreeWidget>
+
+// The main window's routes for opening files, the type list windows, templates and the
+// recent lists.
+class TestMainActions : public QObject {
+    Q_OBJECT
+private slots:
+    void openRoutesByExtension()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        QStringList shell;
+        w.setShellOpener([&](const QString& p) { shell << p; });
+        QImage(40, 30, QImage::Format_RGB32).save(fx.dir.filePath("lille.png"));
+        MainFormFixture::write(fx.dir.filePath("x.dll"), "MZ");
+
+        w.openWin(fx.dir.filePath("film.MP4x.mp3"));
+        w.openWin(fx.dir.filePath("program.EXE"));
+        w.openWin(fx.dir.filePath("x.dll"));
+        w.openWin(fx.dir.filePath("lille.png"));
+        QCOMPARE(shell, QStringList({ fx.dir.filePath("film.MP4x.mp3"), fx.dir.filePath("program.EXE") }));
+        QCOMPARE(w.documents()->count(), 0);
+        QCOMPARE(w.NewCount, 4); // every call counts, opened as a document or not
+
+        auto* picture = w.findChild<QDialog*>("bilform");
+        QVERIFY(picture);
+        QCOMPARE(picture->windowTitle(), QString("lille.png (40x30)"));
+        QCOMPARE(picture->size(), QSize(310, 124));
+        QTest::keyClick(picture, Qt::Key_Return);
+        QTRY_VERIFY(!w.findChild<QDialog*>("bilform"));
+
+        // A file that is not a picture gives a message and no window.
+        MainFormFixture::write(fx.dir.filePath("falsk.png"), "ikke et billede");
+        w.openWin(fx.dir.filePath("falsk.png"));
+        QCOMPARE(fx.prompter.texts("information").size(), 1);
+        QVERIFY(!w.findChild<QDialog*>("bilform"));
+    }
+
+    void saveAllNeedsTwoDocumentsAndAChange()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        QAction* all = w.actions().get("AgemAlle");
+        w.openWin(QString());
+        w.activeDocument()->Edit()->setPlainText("a");
+        w.updateActions();
+        QVERIFY(!all->isEnabled());
+        w.openWin(fx.dir.filePath("b.txt"));
+        w.updateActions();
+        QVERIFY(all->isEnabled());
+        w.activeDocument()->Edit()->setPlainText("b");
+        fx.prompter.fileAnswers = { fx.dir.filePath("a.txt") };
+        w.gemAlle();
+        QCOMPARE(MainFormFixture::read(fx.dir.filePath("a.txt")), QByteArray("a"));
+        QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.txt")), QByteArray("b"));
+        w.updateActions();
+        QVERIFY(!all->isEnabled());
+        QCOMPARE(w.documents()->children().first()->CapNavn, QString("1. a.txt"));
+    }
+
+    void typeListWindowSavesAndRebuilds()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        MainFormFixture::write(fx.work("options/typeliste.txt"),
+            "Tekst\r\n*.txt\r\n1\r\nScript\r\n*.vbs\r\n1\r\n");
+        TMainForm& w = fx.start();
+        QCOMPARE(w.filtypeBox()->count(), 2);
+        w.filtypeBox()->setCurrentIndex(1);
+        w.fileTypes().filtypeBoxItemIndex = 1;
+
+        Ttypeform* form = w.fileTypes().typeform();
+        form->tekstedit()->setText("Alle");
+        form->typeedit()->setText("*.*");
+        form->indsaet();
+        form->tekstedit()->setText("Hjemmeside");
+        form->typeedit()->setText("side.html");
+        form->indsaet();
+        form->list()->setCurrentItem(form->list()->topLevelItem(0));
+        fx.prompter.yesNoAnswers = { true };
+        form->slet();
+        QCOMPARE(fx.prompter.texts("yesno").first(), QString("Skal filtypen:\nTekst\nslettes permanent?"));
+        form->list()->setCurrentItem(form->list()->topLevelItem(2));
+        form->moveSelected(-1);
+        w.fileTypes().GemTypeliste();
+
+        QCOMPARE(MainFormFixture::read(fx.work("options/typeliste.txt")),
+            QByteArray("Script\r\n*.vbs\r\n1\r\nHjemmeside\r\n*.html\r\n1\r\nAlle\r\n*.*\r\n1\r\n"));
+        QCOMPARE(w.filtypeBox()->currentText(), QString("Script (*.vbs)")); // kept
+        QCOMPARE(w.fileTypes().openform()->rows().size(), 2); // no row for "*.*"
+
+        form->list()->setCurrentItem(nullptr);
+        form->slet();
+        QCOMPARE(fx.prompter.texts("information").last(), QString("Der er ikke valgt en filtype!"));
+    }
+
+    void newFileFromTemplate()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        MainFormFixture::write(fx.work("options/klicheer/kliche.html"), "<!DOCTYPE html>\r\n");
+        TMainForm& w = fx.start();
+        w.newFromTemplate(TemplateRow { "Hjemmeside", "*.html", true });
+        QCOMPARE(w.activeDocument()->CapNavn, QString("Html dokument: 1"));
+        QCOMPARE(w.activeDocument()->Edit()->text(), QString("<!DOCTYPE html>\n"));
+        QVERIFY(w.activeDocument()->Filnavn.isEmpty());
+
+        // Without the box ticked the template is not used.
+        w.newFromTemplate(TemplateRow { "Hjemmeside", "*.html", false });
+        QCOMPARE(w.activeDocument()->Edit()->text(), QString());
+
+        // A missing template is made and opened beside the new document.
+        w.newFromTemplate(TemplateRow { "Script", "*.vbs", true });
+        QCOMPARE(w.documents()->count(), 4);
+        QVERIFY(QFile::exists(fx.work("options/klicheer/kliche.vbs")));
+        QCOMPARE(w.activeDocument()->Filnavn, fx.work("options/klicheer/kliche.vbs"));
+        QCOMPARE(fx.prompter.texts("information"),
+            QStringList { "Der fandtes ikke nogen kliche til filtypen.\nDen er nu oprettet.\nSkriv klicheen og gem filen." });
+
+        // The row "Andet" has no type: a document without extension, and the template
+        // "kliche" made beside it.
+        w.newFromTemplate(TemplateRow { "Andet", "", true });
+        const auto& docs = w.documents()->children();
+        QVERIFY(docs[docs.size() - 2]->CapNavn.startsWith("Dokument: "));
+        QCOMPARE(w.activeDocument()->Filnavn, fx.work("options/klicheer/kliche"));
+    }
+
+    void recentListsFollowClosing()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.actions().get("AIndforAuto")->trigger();
+        const QString a = fx.dir.filePath("a.vbs");
+        MainFormFixture::write(a, "x");
+        w.filePanel()->setFolder(fx.work("anna/Scripts"));
+        w.openWin(a);
+        w.closeDocument(w.activeDocument());
+        QCOMPARE(w.ReopenFiler.Antal(), 1);
+        QCOMPARE(w.ReopenFiler.GetCaption(0), QString("1. a.vbs"));
+        QCOMPARE(w.ReopenDir.GetCaption(0), QString("Scripts"));
+
+        // The menu shows the entries; a vanished file opens a new document and leaves.
+        w.reopenFilesMenu()->MakeMenu();
+        QCOMPARE(w.actions().recentFilesHeader()->text(), QString("Filliste"));
+        QFile::remove(a);
+        QAction* entry = nullptr;
+        for (QAction* act : w.actions().recentFilesMenu()->actions()) {
+            if (act->text() == "1. a.vbs")
+                entry = act;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QCOMPARE(w.documents()->count(), 1);
+        QVERIFY(w.activeDocument()->Filnavn.isEmpty());
+        w.reopenFilesMenu()->MakeMenu();
+        QCOMPARE(w.actions().recentFilesHeader()->text(), QString("Ingen dokumenter"));
+    }
+};
+
+QTEST_MAIN(TestMainActions)
+#include "tst_mainactions.moc"

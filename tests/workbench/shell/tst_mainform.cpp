@@ -1,0 +1,156 @@
+#include "mainformfixture.h"
+
+#include "workbench/shell/tmappeform.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabBar>
+
+// Start, the personal folders, the command line and the end of the program.
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    void systemUserWinsOverLine26()
+    {
+        MainFormFixture fx("anna");
+        QStringList lines(26, "0");
+        lines[0] = "900";
+        lines[1] = "600";
+        lines[11] = "Courier New";
+        lines[25] = "bo";
+        MainFormFixture::write(fx.work("options/mainoptions.txt"), lines.join("\r\n").toUtf8() + "\r\n");
+        fx.makePersonalFolders("anna");
+        TMainForm& w = fx.start();
+        QCOMPARE(w.brugernavn, QString("anna"));
+        QCOMPARE(w.folders.scriptMappe, fx.work("anna/Scripts"));
+        QCOMPARE(w.folders.wmiMappe, fx.work("anna/WMI"));
+        QVERIFY(!w.mappeform()->isVisible());
+        w.close();
+        const QStringList written = QString::fromLatin1(MainFormFixture::read(fx.work("options/mainoptions.txt"))).split("\r\n");
+        QCOMPARE(written.size(), 27); // 26 lines, each ended
+        QCOMPARE(written[25], QString("anna"));
+    }
+
+    void storedNameServesWhenTheSystemGivesNone()
+    {
+        MainFormFixture fx("");
+        QStringList lines(26, "");
+        lines[25] = "bo";
+        MainFormFixture::write(fx.work("options/mainoptions.txt"), lines.join("\r\n").toUtf8());
+        TMainForm& w = fx.start();
+        QCOMPARE(w.brugernavn, QString("bo"));
+    }
+
+    void missingPersonalFolderShowsBestemMapper()
+    {
+        MainFormFixture fx("anna");
+        fx.makePersonalFolders("anna");
+        QDir(fx.work("anna/Opgaver")).removeRecursively();
+        TMainForm& w = fx.start();
+        QVERIFY(w.folders.scriptMappe.isEmpty() && w.folders.opgaveMappe.isEmpty()
+            && w.folders.wmiMappe.isEmpty());
+        QVERIFY(w.mappeform()->isVisible());
+    }
+
+    void bestemMapperCreatesTheFolders()
+    {
+        MainFormFixture fx("anna");
+        TMainForm& w = fx.start();
+        Tmappeform* m = w.mappeform();
+        QVERIFY(m->isVisible());
+        m->brugerEdit()->setText("");
+        m->opretKnapClick();
+        QCOMPARE(fx.prompter.texts("information"), QStringList { "Der mangler et brugernavn!" });
+        QVERIFY(m->edit(0)->text().isEmpty());
+
+        m->brugerEdit()->setText("karen");
+        m->opretKnapClick();
+        m->okButtonClick();
+        QVERIFY(!m->isVisible());
+        QCOMPARE(w.folders.opgaveMappe, fx.work("karen/Opgaver"));
+        QVERIFY(QDir(fx.work("karen/WMI")).exists());
+    }
+
+    void commandLineOpensKnownTypesAndAsksForOthers()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString a = fx.dir.filePath("a.VBS"), b = fx.dir.filePath("b.log");
+        MainFormFixture::write(a, "WScript.Echo 1\r\n");
+        MainFormFixture::write(b, "log\r\n");
+        fx.prompter.yesNoAnswers = { false };
+        TMainForm& w = fx.start({ a, b });
+        QCOMPARE(w.documents()->count(), 1);
+        QCOMPARE(w.activeDocument()->Filnavn, a);
+        QCOMPARE(fx.prompter.texts("yesno"),
+            QStringList { QString::fromUtf8("Filtypen er ukendt.\nEr det en tekstfil, der kan åbnes til redigering?") });
+
+        MainFormFixture fx2;
+        fx2.makePersonalFolders();
+        fx2.prompter.yesNoAnswers = { true };
+        TMainForm& w2 = fx2.start({ b });
+        QCOMPARE(w2.documents()->count(), 1);
+        QCOMPARE(w2.activeDocument()->Edit()->text(), QString("log\n"));
+    }
+
+    void cancelAtTheSecondOfThreeKeepsTheProgram()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        for (int i = 0; i < 3; ++i) {
+            w.openWin(QString());
+            w.activeDocument()->Edit()->setPlainText(QString("tekst %1").arg(i));
+        }
+        fx.prompter.yesNoCancelAnswers = { Prompter::Answer::No, Prompter::Answer::Cancel };
+        QCloseEvent close;
+        QApplication::sendEvent(&w, &close);
+        QVERIFY(!close.isAccepted());
+        QCOMPARE(w.documents()->count(), 2);
+        QCOMPARE(fx.prompter.texts("yesnocancel").size(), 2);
+        QVERIFY(fx.prompter.texts("yesnocancel")[0].startsWith("Skal documentet "));
+        QVERIFY(!QFile::exists(fx.work("options/mainoptions.txt")));
+    }
+
+    void settingsWindowsAreWrittenOnlyWhenShown()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        QStringList written;
+        bool shown = false;
+        w.settingsWindows().add("find", SettingsWindows::When::IfShown, [&] { return shown; },
+            [&] { written << "find"; });
+        w.settingsWindows().add("beskriv", SettingsWindows::When::Always, nullptr,
+            [&] { written << "beskriv"; });
+        w.GemOpt();
+        QCOMPARE(written, QStringList { "beskriv" });
+        shown = true;
+        written.clear();
+        w.GemOpt();
+        QCOMPARE(written, QStringList({ "find", "beskriv" }));
+    }
+
+    void newDocumentsTakeTheChosenType()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        MainFormFixture::write(fx.work("options/typeliste.txt"),
+            "Vbscript\r\n*.vbs\r\n1\r\nAlle filer\r\n*.*\r\n1\r\n");
+        TMainForm& w = fx.start();
+        w.filtypeBox()->setCurrentText("Alle filer (*.*)");
+        w.openWin(QString());
+        QCOMPARE(w.activeDocument()->CapNavn, QString("Dokument: 1"));
+        QCOMPARE(w.activeDocument()->Dirnavn, fx.work("anna/Scripts"));
+        w.filtypeBox()->setCurrentText("Vbscript (*.vbs)");
+        w.openWin(QString());
+        w.openWin(QString());
+        w.openWin(QString());
+        QCOMPARE(w.activeDocument()->CapNavn, QString("Vbs dokument: 4"));
+        QCOMPARE(w.documents()->tabRow()->count(), 4);
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

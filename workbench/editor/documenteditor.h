@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// Tells the document window what happens in its editor.
+class EditorNotifier : public QObject {
+    Q_OBJECT
+signals:
+    void caretMoved();
+    void modificationChanged(bool modified);
+    void textChanged();
+};
+
+// The one small interface the document window uses for either editor, so find,
+// bookmarks, the checker and printing are written once. Positions are characters
+// (UTF-16 units, as in QString), a line break counting as one; lines and columns from 0.
+class DocumentEditor {
+public:
+    virtual ~DocumentEditor() = default;
+
+    virtual QWidget* widget() = 0;
+    virtual EditorNotifier* notifier() = 0;
+    virtual bool isRich() const = 0;
+
+    virtual QString text() const = 0; // plain text, line breaks as '\n'
+    // Replaces the text as an edit that can be undone.
+    virtual void setPlainText(const QString& text) = 0;
+    // Puts a file's text in: nothing to undo, not modified.
+    virtual void loadText(const QString& text) = 0;
+    virtual QString lineText(int line) const = 0;
+    virtual int lineCount() const = 0;
+
+    virtual bool isModified() const = 0;
+    virtual void setModified(bool modified) = 0;
+
+    virtual int caretPosition() const = 0;
+    virtual void setCaretPosition(int position) = 0;
+    virtual int caretLine() const = 0;
+    virtual int caretColumn() const = 0;
+    virtual void select(int start, int length) = 0;
+    virtual int selectionStart() const = 0;
+    virtual int selectionLength() const = 0;
+    virtual QString selectedText() const = 0;
+    virtual void replaceSelection(const QString& text) = 0;
+
+    // For a rich document the font of the selection; else the document's font.
+    virtual QFont currentFont() const = 0;
+    virtual void setDocumentFont(const QFont& font) = 0;
+    virtual bool wordWrap() const = 0;
+    virtual void setWordWrap(bool on) = 0;
+
+    virtual bool canUndo() const = 0;
+    virtual bool hasSelection() const = 0;
+    virtual void undo() = 0;
+    virtual void redo() = 0;
+    virtual void cut() = 0;
+    virtual void copy() = 0;
+    virtual void paste() = 0;
+    virtual void selectAll() = 0;
+    virtual void deleteSelection() = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shared/result.h"
+#include "shared/textfile.h"
+
+// How a plain document was found on disk, so that it is written back the same way.
+struct PlainFormat {
+    TextEncoding encoding = TextEncoding::Ansi;
+    LineEnding lineEnding = LineEnding::CrLf;
+};
+
+struct PlainDocument {
+    QString text; // line breaks as '\n'
+    PlainFormat format;
+};
+
+Result<PlainDocument> readPlainDocument(const QString& path);
+
+// Writes the text atomically. The format's encoding is kept unless it cannot hold the text
+// (then UTF-8 with a mark); the format actually written is returned through `written`.
+Status writePlainDocument(const QString& path, const QString& text, const PlainFormat& format,
+    PlainFormat* written = nullptr);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "documenteditor.h"
+
+#include <QTextEdit>
+
+// Rich-text documents: a QTextEdit whose document is read from and written to RTF.
+class RichEditor : public QTextEdit, public DocumentEditor {
+    Q_OBJECT
+public:
+    explicit RichEditor(QWidget* parent = nullptr);
+
+    QWidget* widget() override { return this; }
+    EditorNotifier* notifier() override { return &m_notifier; }
+    bool isRich() const override { return true; }
+
+    QString text() const override;
+    void setPlainText(const QString& text) override;
+    void loadText(const QString& text) override;
+    QString lineText(int line) const override;
+    int lineCount() const override;
+
+    bool isModified() const override;
+    void setModified(bool modified) override;
+
+    int caretPosition() const override { return textCursor().position(); }
+    void setCaretPosition(int position) override;
+    int caretLine() const override;
+    int caretColumn() const override;
+    void select(int start, int length) override;
+    int selectionStart() const override { return textCursor().selectionStart(); }
+    int selectionLength() const override;
+    QString selectedText() const override;
+    void replaceSelection(const QString& text) override;
+
+    QFont currentFont() const override { return QTextEdit::currentFont(); }
+    void setDocumentFont(const QFont& font) override;
+    bool wordWrap() const override { return lineWrapMode() != QTextEdit::NoWrap; }
+    void setWordWrap(bool on) override;
+
+    bool canUndo() const override { return document()->isUndoAvailable(); }
+    bool hasSelection() const override { return textCursor().hasSelection(); }
+    void undo() override { QTextEdit::undo(); }
+    void redo() override { QTextEdit::redo(); }
+    void cut() override { QTextEdit::cut(); }
+    void copy() override { QTextEdit::copy(); }
+    void paste() override { QTextEdit::paste(); }
+    void selectAll() override { QTextEdit::selectAll(); }
+    void deleteSelection() override { textCursor().removeSelectedText(); }
+
+private:
+    EditorNotifier m_notifier;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "documenteditor.h"
+#include "dockind.h"
+
+#include <Qsci/qsciscintilla.h>
+
+class QsciLexer;
+
+// Plain-text documents: QScintilla with line numbers and highlighting by kind. The text is
+// held with '\n' line breaks; the file's own kind of line break is restored on saving.
+class ScintillaEditor : public QsciScintilla, public DocumentEditor {
+    Q_OBJECT
+public:
+    explicit ScintillaEditor(QWidget* parent = nullptr);
+
+    void setHighlight(Highlight highlight);
+    Highlight highlight() const { return m_highlight; }
+
+    QWidget* widget() override { return this; }
+    EditorNotifier* notifier() override { return &m_notifier; }
+    bool isRich() const override { return false; }
+
+    QString text() const override;
+    void setPlainText(const QString& text) override;
+    void loadText(const QString& text) override;
+    QString lineText(int line) const override;
+    int lineCount() const override;
+
+    bool isModified() const override;
+    void setModified(bool modified) override;
+
+    int caretPosition() const override;
+    void setCaretPosition(int position) override;
+    int caretLine() const override;
+    int caretColumn() const override;
+    void select(int start, int length) override;
+    int selectionStart() const override;
+    int selectionLength() const override;
+    QString selectedText() const override;
+    void replaceSelection(const QString& text) override;
+
+    QFont currentFont() const override { return m_font; }
+    void setDocumentFont(const QFont& font) override;
+    bool wordWrap() const override;
+    void setWordWrap(bool on) override;
+
+    bool canUndo() const override { return isUndoAvailable(); }
+    bool hasSelection() const override { return hasSelectedText(); }
+    void undo() override { QsciScintilla::undo(); }
+    void redo() override { QsciScintilla::redo(); }
+    void cut() override { QsciScintilla::cut(); }
+    void copy() override { QsciScintilla::copy(); }
+    void paste() override { QsciScintilla::paste(); }
+    void selectAll() override { QsciScintilla::selectAll(true); }
+    void deleteSelection() override { removeSelectedText(); }
+
+private:
+    void ensureCharacterIndex() const;
+    long bytePosition(int charPosition) const;
+    int charPosition(long bytePosition) const;
+    void applyFont();
+    void updateMarginWidth();
+
+    EditorNotifier m_notifier;
+    QFont m_font;
+    Highlight m_highlight = Highlight::None;
+    QsciLexer* m_lexer = nullptr;
+    bool m_forcedModified = false;
+    int m_marginDigits = 0;
+    mutable bool m_characterIndex = false;
+};

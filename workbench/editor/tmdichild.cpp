@@ -1,0 +1,501 @@
+#include "tmdichild.h"
+
+#include "documenteditor.h"
+#include "richdocumentfile.h"
+#include "richeditor.h"
+#include "scintillaeditor.h"
+#include "platform/paths.h"
+#include "shared/prompter.h"
+#include "shared/widgets/appicons.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+TMDIChild::TMDIChild(DocumentHost& host, QWidget* parent)
+    : QWidget(parent)
+    , m_host(host)
+    , m_kind(kindTraits(QString()))
+    , m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("TMDIChild"));
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    opstart = true;
+    ordS.clear();
+    DocNo = m_host.newCount();
+    objBib = m_host.objektdir() + u'/';
+    defaultObjects = objBib + QStringLiteral("default.txt");
+    setWindowTitle(QStringLiteral("Dokument"));
+
+    createActions();
+    createToolbars();
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("editorSplitter"));
+    splitter->setChildrenCollapsible(false);
+    createObjectPanel();
+    splitter->addWidget(m_infopanel);
+    m_editorArea = new QWidget(splitter);
+    auto* areaLayout = new QVBoxLayout(m_editorArea);
+    areaLayout->setContentsMargins(0, 0, 0, 0);
+    splitter->addWidget(m_editorArea);
+    splitter->setStretchFactor(1, 1);
+    m_layout->addWidget(splitter, 1);
+    createScriptPanel();
+    m_layout->addWidget(m_bundPanel);
+
+    setEditorForm(false);
+    SetDocKind();
+}
+
+TMDIChild::~TMDIChild() = default;
+
+QAction* TMDIChild::makeAction(const QString& name, const QString& caption, const QString& hint,
+    const QKeySequence& key)
+{
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    a->setStatusTip(hint);
+    a->setToolTip(caption.isEmpty() ? hint : QString(caption).remove(u'&'));
+    if (!key.isEmpty()) {
+        // The keys are handled by the editor's own key filter (they win over the main
+        // window's), so the action only shows them.
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
+    addAction(a);
+    return a;
+}
+
+void TMDIChild::createActions()
+{
+    auto* kode = makeAction("AanvendKode", "Kode popup", "Slå anvend kode popup til og fra");
+    auto* reread = makeAction("Areread", "Genindlæs objekter", "Genindlæs objekter og ordrediger");
+    auto* objpanel = makeAction("objpanel", "Objektpanel", "Vis registrerede objekter");
+    auto* focus = makeAction("AanvendStrukturFocus", "Struktur fokus",
+        "Slå struktur fokus med beskrivelser til og fra");
+    auto* word = makeAction("AanvendAutoWord", "Ordredigering", "Slå redigering til og fra");
+    auto* gem = makeAction("AgemEgenskaber", QString(), "Gem indstillingerne");
+    auto* vbs = makeAction("aVbsInfo", "Script information...",
+        "WScript og vbScript information angående aktuelle element: Ctrl+I", QKeySequence("Ctrl+I"));
+    auto* html = makeAction("aHtmlInfo", QString(),
+        "Html information angående aktuelle element: Ctrl+H", QKeySequence("Ctrl+H"));
+    auto* js = makeAction("aJsInfo", QString(), "Js information angående aktuelle element: Ctrl+J",
+        QKeySequence("Ctrl+J"));
+    auto* css = makeAction("aCssInfo", "aCssInfo",
+        "Css information angående aktuelle element: Ctrl+K", QKeySequence("Ctrl+K"));
+    auto* begreb = makeAction("aInsertBegreb", "Find i objektstrukturen",
+        "Find aktuelle scriptbegreb i objektstrukturen: Ctrl+B", QKeySequence("Ctrl+B"));
+
+    kode->setIcon(themedIcon("code-context"));
+    reread->setIcon(themedIcon("view-refresh", QStyle::SP_BrowserReload));
+    objpanel->setIcon(themedIcon("view-list-tree", QStyle::SP_FileDialogListView));
+    gem->setIcon(themedIcon("document-save", QStyle::SP_DialogSaveButton));
+    vbs->setIcon(themedIcon("help-contextual", QStyle::SP_DialogHelpButton));
+    html->setIcon(themedIcon("text-html", QStyle::SP_FileIcon));
+    css->setIcon(themedIcon("text-css", QStyle::SP_FileIcon));
+    js->setIcon(themedIcon("application-javascript", QStyle::SP_FileIcon));
+    begreb->setIcon(themedIcon("edit-find", QStyle::SP_FileDialogContentsView));
+    html->setIconText(QStringLiteral("Html"));
+    css->setIconText(QStringLiteral("Css"));
+    js->setIconText(QStringLiteral("Js"));
+
+    for (QAction* a : { kode, focus, word, objpanel })
+        a->setCheckable(true);
+    // These reach the checker, the object structure and the information viewer, which
+    // this window does not have yet.
+    for (QAction* a : { reread, vbs, html, js, css, begreb })
+        a->setEnabled(false);
+    m_scriptMenuEntries = { vbs, begreb };
+
+    connect(kode, &QAction::triggered, this, [this](bool on) { AnvendPU = on; updateSwitchActions(); });
+    connect(focus, &QAction::triggered, this,
+        [this](bool on) { AnvendStrukturFocus = on; updateSwitchActions(); });
+    connect(word, &QAction::triggered, this,
+        [this](bool on) { AnvendAutoWord = on; updateSwitchActions(); });
+    connect(objpanel, &QAction::triggered, this, [this](bool on) { m_infopanel->setVisible(on); });
+    connect(gem, &QAction::triggered, this, [this] {
+        m_host.setScriptSwitches({ AnvendPU, AnvendStrukturFocus, AnvendAutoWord });
+        updateSwitchActions();
+    });
+}
+
+QAction* TMDIChild::ownAction(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName, Qt::FindDirectChildrenOnly);
+}
+
+QToolBar* TMDIChild::makeToolbar(const QString& name, const QList<QList<QAction*>>& groups)
+{
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(name);
+    bar->setIconSize(QSize(18, 18));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const QList<QAction*>& group : groups) {
+        if (!bar->actions().isEmpty())
+            bar->addSeparator();
+        for (QAction* a : group) {
+            if (a)
+                bar->addAction(a);
+        }
+    }
+    m_layout->addWidget(bar);
+    return bar;
+}
+
+void TMDIChild::createToolbars()
+{
+    auto host = [this](HostAction a) { return m_host.hostAction(a); };
+    const QList<QAction*> tail[] = { { host(HostAction::IndsaetBogmaerke) },
+        { host(HostAction::Udskriv) }, { host(HostAction::LukDokument) } };
+    auto withTail = [&](QList<QList<QAction*>> groups) {
+        for (const auto& t : tail)
+            groups.append(t);
+        return groups;
+    };
+    m_toolbars.append(makeToolbar("REbar",
+        withTail({ { host(HostAction::VaelgFont), host(HostAction::VaelgFarve) },
+            { host(HostAction::Fed), host(HostAction::Kursiv), host(HostAction::Understreg) },
+            { host(HostAction::Venstre), host(HostAction::Centreret), host(HostAction::Hoejre) },
+            { host(HostAction::Prik) }, { host(HostAction::RedigerAndet) } })));
+    m_toolbars.append(makeToolbar("vbBar",
+        withTail({ { ownAction("objpanel"), ownAction("Areread") },
+            { ownAction("aVbsInfo"), ownAction("aInsertBegreb") },
+            { host(HostAction::KoerScriptet), host(HostAction::RedigerAndet) } })));
+    m_toolbars.append(makeToolbar("htmlBar",
+        withTail({ { ownAction("aHtmlInfo"), ownAction("aCssInfo"), ownAction("aJsInfo") },
+            { host(HostAction::KoerScriptet), host(HostAction::RedigerAndet) } })));
+    m_toolbars.append(makeToolbar("txtBar",
+        withTail({ { host(HostAction::KoerScriptet), host(HostAction::RedigerAndet) } })));
+    for (QToolBar* bar : std::as_const(m_toolbars))
+        bar->hide();
+}
+
+void TMDIChild::createScriptPanel()
+{
+    m_bundPanel = new QWidget(this);
+    m_bundPanel->setObjectName(QStringLiteral("bundPanel"));
+    auto* row = new QHBoxLayout(m_bundPanel);
+    row->setContentsMargins(6, 2, 6, 2);
+    auto* gem = new QToolButton(m_bundPanel);
+    gem->setDefaultAction(ownAction("AgemEgenskaber"));
+    auto* info = new QToolButton(m_bundPanel);
+    info->setObjectName(QStringLiteral("infoKnap"));
+    info->setIcon(themedIcon("help-about", QStyle::SP_MessageBoxInformation));
+    info->setToolTip(QStringLiteral("Information om script dokumenter"));
+    info->setStatusTip(info->toolTip());
+    info->setEnabled(false); // opens the information viewer, which comes later
+    row->addWidget(gem);
+    row->addWidget(info);
+    row->addSpacing(12);
+    for (const char* name : { "AanvendAutoWord", "AanvendStrukturFocus", "AanvendKode" }) {
+        QAction* a = ownAction(QString::fromLatin1(name));
+        auto* box = new QCheckBox(a->text(), m_bundPanel);
+        box->setObjectName(QString::fromLatin1(name) + QStringLiteral("Box"));
+        box->setStatusTip(a->statusTip());
+        box->setToolTip(a->statusTip());
+        connect(box, &QCheckBox::clicked, a, &QAction::trigger);
+        connect(a, &QAction::toggled, box, &QCheckBox::setChecked);
+        row->addWidget(box);
+    }
+    row->addStretch();
+}
+
+void TMDIChild::createObjectPanel()
+{
+    m_infopanel = new QWidget(this);
+    m_infopanel->setObjectName(QStringLiteral("infopanel"));
+    auto* col = new QVBoxLayout(m_infopanel);
+    col->setContentsMargins(2, 2, 2, 2);
+    m_objdis = new QTreeWidget(m_infopanel);
+    m_objdis->setObjectName(QStringLiteral("Objdis"));
+    m_objdis->setHeaderLabels({ QStringLiteral("Element"), QStringLiteral("Strukturelement") });
+    m_objdis->setRootIsDecorated(false);
+    m_objdis->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_infoBox = new QListWidget(m_infopanel);
+    m_infoBox->setObjectName(QStringLiteral("infoBox"));
+    col->addWidget(m_objdis, 3);
+    col->addWidget(new QLabel(QStringLiteral("Eventuelt: Information"), m_infopanel));
+    col->addWidget(m_infoBox, 2);
+    m_infopanel->setMinimumWidth(180);
+    m_infopanel->hide();
+}
+
+void TMDIChild::setEditorForm(bool rich)
+{
+    if (m_edit && m_edit->isRich() == rich)
+        return;
+    DocumentEditor* old = m_edit;
+    DocumentEditor* fresh = rich ? static_cast<DocumentEditor*>(new RichEditor(m_editorArea))
+                                 : static_cast<DocumentEditor*>(new ScintillaEditor(m_editorArea));
+    QWidget* w = fresh->widget();
+    w->setObjectName(QStringLiteral("Edit"));
+    fresh->setDocumentFont(m_host.documentFont());
+    if (old) {
+        // A new kind after save-as keeps the text and whether it needs saving.
+        fresh->loadText(old->text());
+        fresh->setModified(old->isModified());
+    }
+    m_editorArea->layout()->addWidget(w);
+    w->installEventFilter(this);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        area->viewport()->installEventFilter(this);
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        auto host = [this](HostAction a) { return m_host.hostAction(a); };
+        menu.addActions({ host(HostAction::Annuller) });
+        menu.addSeparator();
+        menu.addActions({ host(HostAction::Klip), host(HostAction::Kopier), host(HostAction::SaetInd),
+            host(HostAction::IndsaetFraHjemmeside) });
+        menu.addSeparator();
+        menu.addActions({ host(HostAction::VaelgAlt), host(HostAction::SletValgte) });
+        menu.addSeparator();
+        if (DocScript) {
+            menu.addActions(m_scriptMenuEntries);
+            menu.addSeparator();
+        }
+        menu.addAction(host(HostAction::IndsaetISenesteFiler));
+        menu.exec(m_edit->widget()->mapToGlobal(at));
+    });
+    connect(fresh->notifier(), &EditorNotifier::caretMoved, this, &TMDIChild::XYinfo);
+    m_edit = fresh;
+    if (old)
+        delete old->widget();
+}
+
+void TMDIChild::SetDocKind()
+{
+    m_kind = kindTraits(DocExt);
+    setEditorForm(m_kind.rich);
+    m_edit->setWordWrap(m_kind.wordWrap);
+    for (int i = 0; i < m_toolbars.size(); ++i)
+        m_toolbars[i]->setVisible(i == int(m_kind.toolbar));
+    if (auto* sci = dynamic_cast<ScintillaEditor*>(m_edit))
+        sci->setHighlight(highlightFor(DocExt));
+    DocScript = m_kind.docScript;
+    m_bundPanel->setVisible(m_kind.scriptPanel);
+    for (QAction* a : std::as_const(m_scriptMenuEntries))
+        a->setVisible(m_kind.scriptPanel);
+    const ScriptSwitches s = DocScript ? m_host.scriptSwitches() : ScriptSwitches {};
+    AnvendPU = s.AnvendPU;
+    AnvendStrukturFocus = s.AnvendStrukturFocus;
+    AnvendAutoWord = s.AnvendAutoWord;
+    updateSwitchActions();
+}
+
+void TMDIChild::setDocScript(bool on)
+{
+    DocScript = on;
+    m_bundPanel->setVisible(on);
+}
+
+void TMDIChild::updateSwitchActions()
+{
+    ownAction("AanvendKode")->setChecked(AnvendPU);
+    ownAction("AanvendStrukturFocus")->setChecked(AnvendStrukturFocus);
+    ownAction("AanvendAutoWord")->setChecked(AnvendAutoWord);
+    const ScriptSwitches mine { AnvendPU, AnvendStrukturFocus, AnvendAutoWord };
+    ownAction("AgemEgenskaber")->setEnabled(!(mine == m_host.scriptSwitches()));
+}
+
+QToolBar* TMDIChild::visibleToolbar() const
+{
+    return m_toolbars.value(int(m_kind.toolbar));
+}
+
+void TMDIChild::InfoCap()
+{
+    CapNavn = capNavnFor(DocNo, Filnavn, DocExt);
+    Dirnavn = Filnavn.isEmpty() ? m_host.scriptMappe() : Paths::folderPart(Filnavn);
+    setWindowTitle(CapNavn);
+    m_host.MakePU(0);
+    m_host.SetTCindex();
+    SetDocKind();
+    if (DocScript)
+        readScript(true);
+    if (!Filnavn.isEmpty() && QFileInfo(Filnavn).isFile())
+        readFile();
+    m_edit->setModified(false);
+}
+
+void TMDIChild::readFile()
+{
+    if (m_kind.rich) {
+        auto* rich = static_cast<RichEditor*>(m_edit);
+        const Status read = readRichDocument(Filnavn, rich->document(), &m_rich);
+        if (!read)
+            m_host.prompter().information(read.error());
+        rich->document()->setModified(false);
+        return;
+    }
+    auto doc = readPlainDocument(Filnavn);
+    if (!doc) {
+        m_host.prompter().information(doc.error());
+        m_edit->loadText(QString());
+        return;
+    }
+    m_format = doc->format;
+    m_edit->loadText(doc->text);
+    m_edit->setCaretPosition(0);
+}
+
+Status TMDIChild::writeTo(const QString& path)
+{
+    // The target's name decides the format, so a document saved as ".rtf" is RTF on disk
+    // even before its window turns rich, and a rich one saved as ".vbs" is plain text.
+    const bool richTarget = kindTraits(Paths::extension(path)).rich;
+    if (m_edit->isRich()) {
+        const QTextDocument* doc = static_cast<RichEditor*>(m_edit)->document();
+        if (richTarget)
+            return writeRichDocument(path, doc, m_rich);
+        return writePlainDocument(path, doc->toPlainText(), m_format, &m_format);
+    }
+    if (richTarget) {
+        QTextDocument doc;
+        doc.setPlainText(m_edit->text());
+        doc.setDefaultFont(m_edit->currentFont());
+        return writeRichDocument(path, &doc, {});
+    }
+    return writePlainDocument(path, m_edit->text(), m_format, &m_format);
+}
+
+void TMDIChild::skiftNavn()
+{
+    const QString newCap = QString::number(DocNo) + QStringLiteral(". ") + Paths::fileName(Filnavn);
+    m_host.RenameTab(CapNavn, newCap);
+    CapNavn = newCap;
+    setWindowTitle(Paths::fileName(Filnavn));
+    DocExt = Paths::extension(Filnavn);
+    Dirnavn = Paths::folderPart(Filnavn);
+    SetDocKind();
+}
+
+void TMDIChild::XYinfo()
+{
+    LinieAntal = m_edit->lineCount();
+    posY = m_edit->caretLine();
+    posX = m_edit->caretColumn();
+    m_host.showDocumentFont(m_edit->currentFont());
+    m_host.setStatusPanel(1, QString::number(LinieAntal));
+    m_host.setStatusPanel(3, QString::number(posX) + u',' + QString::number(posY + 1));
+}
+
+void TMDIChild::FormActivate()
+{
+    XYinfo();
+    if (opstart) {
+        InfoCap();
+        m_host.MakePU(0);
+        opstart = false;
+    }
+    m_host.documentActivated(this);
+}
+
+void TMDIChild::readScript(bool medOrdRedigering)
+{
+    // The checker fills the object panel here once it is part of the program.
+    Q_UNUSED(medOrdRedigering)
+    m_objdis->clear();
+    m_infoBox->clear();
+}
+
+bool TMDIChild::FormClose()
+{
+    if (m_edit->isModified()) {
+        const QString question = QStringLiteral("Skal documentet ") + CapNavn + QStringLiteral(" gemmes?");
+        switch (m_host.prompter().askYesNoCancel(question)) {
+        case Prompter::Answer::Cancel:
+            m_host.cancelClosing();
+            return false;
+        case Prompter::Answer::Yes:
+            // A save that was cancelled or failed keeps the window and its text.
+            if (!m_host.Gem(this)) {
+                m_host.cancelClosing();
+                return false;
+            }
+            break;
+        case Prompter::Answer::No:
+            break;
+        }
+    }
+    m_host.documentClosing(this);
+    return true;
+}
+
+bool TMDIChild::handleOwnKey(QKeyEvent* key)
+{
+    if (m_kind.rich || key->modifiers() != Qt::ControlModifier)
+        return false;
+    const char* name = nullptr;
+    switch (key->key()) {
+    case Qt::Key_B: name = "aInsertBegreb"; break;
+    case Qt::Key_I: name = "aVbsInfo"; break;
+    case Qt::Key_H: name = "aHtmlInfo"; break;
+    case Qt::Key_J: name = "aJsInfo"; break;
+    case Qt::Key_K: name = "aCssInfo"; break;
+    default: return false;
+    }
+    if (key->type() == QEvent::KeyPress) {
+        QAction* a = ownAction(QString::fromLatin1(name));
+        if (a->isEnabled())
+            a->trigger();
+    }
+    return true;
+}
+
+bool TMDIChild::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+        if (handleOwnKey(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (handleOwnKey(key))
+            return true;
+        switch (key->key()) {
+        case Qt::Key_Backspace: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End:
+        case Qt::Key_Home: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
+            ordS.clear();
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+        XYinfo();
+        break;
+    case QEvent::MouseButtonPress:
+        m_musNede = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        m_musNede = false;
+        ordS.clear();
+        XYinfo();
+        break;
+    case QEvent::MouseMove:
+        if (m_musNede)
+            XYinfo();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "dockind.h"
+#include "documentfile.h"
+#include "documenthost.h"
+#include "richdocumentfile.h"
+
+#include <QWidget>
+
+class DocumentEditor;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QToolBar;
+class QTreeWidget;
+class QVBoxLayout;
+
+// One open document: its editor, the toolbar and panels of its kind, its name and number.
+// Lives in the main window's document area, one tab per window.
+class TMDIChild : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMDIChild(DocumentHost& host, QWidget* parent = nullptr);
+    ~TMDIChild() override;
+
+    // Public fields other parts of the program read and write.
+    QString Filnavn;
+    QString Dirnavn;
+    QString CapNavn;
+    QString DocExt;
+    int DocNo = 0;
+    bool DocScript = false;
+    bool AnvendPU = false;
+    bool AnvendAutoWord = false;
+    bool AnvendStrukturFocus = false;
+    bool opstart = true;
+    int LinieAntal = 0;
+    int posX = 0;
+    int posY = 0;
+    QString ordS;
+    int startpos = 0;
+    int selL = 0;
+    QString objBib;
+    QString defaultObjects;
+
+    DocumentEditor* Edit() const { return m_edit; }
+    const KindTraits& kind() const { return m_kind; }
+    PlainFormat plainFormat() const { return m_format; }
+
+    void InfoCap();
+    void SetDocKind();
+    void skiftNavn();
+    void XYinfo();
+    void FormActivate();
+    void readScript(bool medOrdRedigering);
+
+    // Writes the editor's text to the file (plain or rich by the document's kind).
+    Status writeTo(const QString& path);
+
+    // The close handling: asks about saving a modified document. False when the
+    // window must stay open.
+    bool FormClose();
+
+    QToolBar* visibleToolbar() const;
+    QWidget* scriptPanel() const { return m_bundPanel; }
+    QWidget* objectPanel() const { return m_infopanel; }
+    QAction* ownAction(const QString& objectName) const;
+
+    // The switches as "Dokumentet er et script" and "Linier opdeles" change them.
+    void setDocScript(bool on);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void createToolbars();
+    void createScriptPanel();
+    void createObjectPanel();
+    void setEditorForm(bool rich);
+    void readFile();
+    void updateSwitchActions();
+    QToolBar* makeToolbar(const QString& name, const QList<QList<QAction*>>& groups);
+    QAction* makeAction(const QString& name, const QString& caption, const QString& hint,
+        const QKeySequence& key = {});
+    bool handleOwnKey(QKeyEvent* key);
+
+    DocumentHost& m_host;
+    DocumentEditor* m_edit = nullptr;
+    KindTraits m_kind;
+    PlainFormat m_format;
+    RichFileState m_rich;
+    QVBoxLayout* m_layout = nullptr;
+    QWidget* m_editorArea = nullptr;
+    QList<QToolBar*> m_toolbars; // in the order of DocToolbar
+    QWidget* m_bundPanel = nullptr;
+    QWidget* m_infopanel = nullptr;
+    QTreeWidget* m_objdis = nullptr;
+    QListWidget* m_infoBox = nullptr;
+    QList<QAction*> m_scriptMenuEntries;
+    bool m_musNede = false;
+};

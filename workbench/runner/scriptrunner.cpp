@@ -1,0 +1,140 @@
+#include "scriptrunner.h"
+
+#include "errorinfo.h"
+#include "platform/paths.h"
+#include "platform/scripthost.h"
+#include "shared/prompter.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString openVerb = QStringLiteral("open");
+
+bool isBatch(const QString& path)
+{
+    return Paths::extension(path).toLower() == QLatin1String(".bat");
+}
+
+// The folder a console command for this file runs in: the file's own folder, so that the
+// bare file name the command uses is found there.
+QString folderOf(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isAbsolute() ? Paths::withoutTrailingSeparator(Paths::folderPart(path)) : QString();
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(
+    ShellStart& shell, ScriptHost& host, Prompter& prompter, QString programDir)
+    : m_shell(shell)
+    , m_host(host)
+    , m_prompter(prompter)
+    , m_programDir(std::move(programDir))
+{ }
+
+int ScriptRunner::shell(const ShellRequest& request)
+{
+    const int code = m_shell.execute(request);
+    ErrorInfo(code);
+    return code;
+}
+
+void ScriptRunner::ErrorInfo(int code)
+{
+    if (ErrorInfo::isError(code))
+        m_prompter.information(ErrorInfo::text(code));
+}
+
+int ScriptRunner::Ago(RunnableDocument& document, const QString& verb)
+{
+    if (document.fileName().isEmpty()) {
+        document.save();
+        return NotStarted;
+    }
+    if (document.isModified() && !document.save())
+        return NotStarted;
+    const QString path = document.fileName();
+    if (Paths::extension(path).isEmpty())
+        return NotStarted;
+    return shell({ verb, path, {}, {} });
+}
+
+int ScriptRunner::AktiverFil(const QString& path)
+{
+    if (isBatch(path))
+        return shell({ openVerb, QStringLiteral("cmd"),
+            { QStringLiteral("/K"), Paths::fileName(path) }, folderOf(path) });
+    return shell({ openVerb, path, {}, {} });
+}
+
+int ScriptRunner::aktiverScript(const FileSelection& selection)
+{
+    const QString path = selection.selectedFile();
+    return path.isEmpty() ? NotStarted : AktiverFil(path);
+}
+
+int ScriptRunner::korSomCscript(const FileSelection& selection)
+{
+    const QString path = selection.selectedFile();
+    if (path.isEmpty())
+        return NotStarted;
+    const QString name = Paths::fileName(path);
+    QStringList arguments { QStringLiteral("/K") };
+    if (isBatch(path))
+        arguments << name.left(name.size() - 4);
+    else
+        arguments << m_host.consoleScriptWords(name);
+    return shell({ openVerb, QStringLiteral("cmd"), arguments, folderOf(path) });
+}
+
+int ScriptRunner::runCommand(const QString& command, const QString& parameters)
+{
+    const QString program = command.trimmed().isEmpty() ? QStringLiteral("CMD") : command.trimmed();
+    return shell({ openVerb, program, ShellStart::splitParameters(parameters), {} });
+}
+
+int ScriptRunner::goScript(const QString& Fname)
+{
+    if (Fname.isEmpty()) {
+        m_prompter.information(QStringLiteral("Der mangler et filnavn!"));
+        return NotStarted;
+    }
+    if (Paths::extension(Fname).isEmpty()) {
+        m_prompter.information(QStringLiteral("Der mangler et filefternavn!"));
+        return NotStarted;
+    }
+    QString path = Fname;
+#ifndef Q_OS_WIN
+    // Sibling programs are Linux programs here: "tavlebygger.exe" is "tavlebygger".
+    if (!QFileInfo::exists(path) && Paths::extension(path).toLower() == QLatin1String(".exe")
+        && QFileInfo(path.chopped(4)).isFile())
+        path.chop(4);
+#endif
+    if (!QFileInfo::exists(path)) {
+        m_prompter.information(QStringLiteral("Filen blev ikke fundet!"));
+        return NotStarted;
+    }
+    if (isBatch(path))
+        return shell({ openVerb, QStringLiteral("cmd"),
+            { QStringLiteral("/K"), Paths::fileName(path) }, folderOf(path) });
+    return shell({ openVerb, path, {}, {} });
+}
+
+int ScriptRunner::openProgram(const QString& fName)
+{
+    return goScript(Paths::join(m_programDir, fName));
+}
+
+int ScriptRunner::openAddress(const QString& address, bool internalBrowser)
+{
+    if (!internalBrowser)
+        return m_shell.execute({ openVerb, address, {}, {} });
+    QString browser = Paths::join(m_programDir, QStringLiteral("Netrude.exe"));
+#ifndef Q_OS_WIN
+    if (!QFileInfo::exists(browser) && QFileInfo(browser.chopped(4)).isFile())
+        browser.chop(4);
+#endif
+    return shell({ openVerb, browser, { address }, {} });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QStackedWidget;
+class QTabBar;
+class TMDIChild;
+
+// The tab row over the open documents. Tabs and documents are matched by their text,
+// the documents' caption names, which are unique among the open documents.
+class DocumentArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit DocumentArea(QWidget* parent = nullptr);
+
+    QTabBar* tabRow() const { return m_tc; }
+    const QList<TMDIChild*>& children() const { return m_children; }
+    TMDIChild* active() const { return m_active; }
+    int count() const { return int(m_children.size()); }
+
+    void add(TMDIChild* child);
+    // Takes the window out; the next one becomes active. The caller destroys it.
+    void remove(TMDIChild* child);
+    void activate(TMDIChild* child);
+    TMDIChild* findByCapNavn(const QString& capNavn) const;
+    TMDIChild* findByFilnavn(const QString& filnavn, Qt::CaseSensitivity cs) const;
+
+    void MakePU(int notNum);
+    void SetTCindex();
+    void RenameTab(const QString& oldName, const QString& newName);
+
+signals:
+    void tabChosen(TMDIChild* child);
+    void closeRequested();
+    void closeAllRequested();
+
+private:
+    void tcChange(int index);
+
+    QTabBar* m_tc;
+    QStackedWidget* m_stack;
+    QWidget* m_empty;
+    QList<TMDIChild*> m_children;
+    TMDIChild* m_active = nullptr;
+    bool m_rebuilding = false;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QFileSystemModel;
+class QListView;
+class QSplitter;
+class QTreeView;
+
+// The file panel on the left of the main window: a folder list over a file list with a
+// filter box. A double-click on a file asks for it to be opened.
+class FilePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit FilePanel(QWidget* parent = nullptr);
+
+    QString folder() const { return m_folder; }
+    void setFolder(const QString& path);
+    void refresh();
+
+    void setFilters(const QStringList& entries);
+    int filterIndex() const;
+    void setFilterIndex(int index);
+
+    int folderListHeight() const;
+    void setFolderListHeight(int height);
+
+signals:
+    void openRequested(const QString& path);
+
+private:
+    void applyFilter();
+
+    QString m_folder;
+    QFileSystemModel* m_dirs;
+    QFileSystemModel* m_files;
+    QTreeView* m_folderList;
+    QListView* m_fileList;
+    QComboBox* m_filter;
+    QSplitter* m_split;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "typeliste.h"
+
+#include <QObject>
+#include <QStringList>
+
+class FilePanel;
+class Prompter;
+class QComboBox;
+class Topenform;
+class Ttypeform;
+
+// The file-type list and what is made from it: the file-type box of the main window, the
+// filters of the file panel and the rows of "Vælg filtype". Owns the two type windows.
+class FileTypes : public QObject {
+    Q_OBJECT
+public:
+    FileTypes(const QString& optdir, Prompter& prompter, QComboBox* filtypeBox,
+        FilePanel* filePanel, QWidget* windowParent);
+
+    QStringList filliste; // the lines of typeliste.txt
+    int filtypeBoxItemIndex = 0;
+
+    void load(); // reads typeliste.txt
+    void MakeTypelister(bool keepOpenList);
+    void GemTypeliste();
+    void LoadFilliste();
+    QList<FileType> types() const { return Typeliste::fromLines(filliste); }
+    bool isItTextfile(const QString& ext) const;
+
+    Ttypeform* typeform() const { return m_typeform; }
+    Topenform* openform() const { return m_openform; }
+
+private:
+    QString m_typelisteNavn;
+    QComboBox* m_filtypeBox;
+    FilePanel* m_filePanel;
+    Ttypeform* m_typeform;
+    Topenform* m_openform;
+};

@@ -1,0 +1,170 @@
+#include "mainactions.h"
+
+#include "shared/widgets/appicons.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+struct ActionDef {
+    const char* name;
+    const char* caption;
+    const char* key;
+    const char* hint;
+    const char* icon;
+    bool pending; // its work arrives later: shown, disabled
+};
+
+// Every action of the main window. The menus below refer to them by name.
+const ActionDef kActions[] = {
+    { "FileNew1", "&Nyt dokument", "Ctrl+N", "Skaber en ny fil af satte type: Ctrl+N", "document-new", false },
+    { "AnewFile", "Ny &fil...", "Ctrl+D", "Bestem dokumenttype eller åben nyt dokument ud fra kliche", "document-new-from-template", false },
+    { "FileOpen1", "&Hent...", "Ctrl+O", "Henter en eksisterende fil: Ctrl+O", "document-open", false },
+    { "AIndforAuto", "Indfør automatisk", "", "Indfører automatisk fil og mappe i seneste filer og mapper, når dokument lukkes", "", false },
+    { "Bestemmapper1", "Bestem mapper...", "", "Bestem mapper for bestemte handlinger", "folder-new", false },
+    { "AGem", "&Gem", "Ctrl+S", "Gemmer aktuelle fil: Ctrl+S", "document-save", false },
+    { "FileSaveAs1", "Gem &som...", "Ctrl+Alt+S", "Gemmer aktuelle fil med et andet navn: Ctrl+Alt+S", "document-save-as", false },
+    { "AgemAlle", "Gem &alle dokumenter", "", "Gemmer alle ændrede dokumenter", "document-save-all", false },
+    { "FileExit1", "Luk &program", "Ctrl+Q", "Lukker hele programmet: Ctrl+Q", "application-exit", false },
+    { "EditUndo1", "&Annuller", "Ctrl+Z", "Omvender sidste aktion (Ctrl+Z samt Ctrl+Y)", "edit-undo", false },
+    { "EditCut1", "&Klip", "Ctrl+X", "Klipper det valgte og kopierer det til klipbordet (Ctrl+X)", "edit-cut", false },
+    { "EditCopy1", "Ko&pier", "Ctrl+C", "Kopoierer det valgte til klipbordet (Ctrl+C)", "edit-copy", false },
+    { "EditPaste1", "&Sæt ind", "Ctrl+V", "Indsætter klipbordets indhold (Ctrl+V)", "edit-paste", false },
+    { "pasteFromInfo", "Indsæt fra hjemmeside", "Ctrl+W", "Indsætter tekst, der er kopieret fra hjemmeside: Ctrl+W", "edit-paste-as-text", false },
+    { "EditDelete1", "Slet &valgte", "Del", "Sletter valgte", "edit-delete", false },
+    { "EditSelectAll1", "Vælg &alt", "Ctrl+A", "Vælger hele dokumentet", "edit-select-all", false },
+    { "AFind", "&Find...", "Ctrl+F", "Finder specificeret tekst", "edit-find", true },
+    { "AErstat", "&Erstat...", "Ctrl+E", "Finder given tekst og erstatter den med anden tekst", "edit-find-replace", true },
+    { "AFindDok", "Find i &dokumenter...", "F10", "Find/erstat i åbne dokumenter, samt find i biblioteks dokumenter", "edit-find", true },
+    { "ABMlist", "Bogmærke panel...", "F11", "Vis/skjul bogmærkepanel", "bookmarks", true },
+    { "AObjektstruktur", "Objektstruktur...", "", "Vis/skjul objektstrukturen", "view-list-tree", true },
+    { "AeksForm", "Beskrivelseboks...", "", "Vis/skjul beskrivelseboksen", "documentinfo", true },
+    { "Afilelist", "Filpanel...", "F12", "Vis/skjul filpanelet", "view-sidetree", false },
+    { "ABestemFiltyper", "Bestem filtyper...", "", "Bestem hvilke filtyper, der kan vælges", "document-properties", false },
+    { "AKommandoboks", "Kørboks...", "F8", "Vis kørboksen", "system-run", true },
+    { "AWmiBar", "WMI værktøjslinie...", "", "Vis/skjul WMI værktøjslinien", "network-server", true },
+    { "AUrlBar", "Url værktøjslinie...", "", "Vis/skjul url værktøjslinien", "internet-web-browser", true },
+    { "AStrukturprogram", "Strukturprogrammet...", "", "Start strukturprogrammet", "", true },
+    { "AKonstruktor", "Struktur konstruktøren...", "", "Start struktur konstruktøren", "", true },
+    { "AInfostrukturer", "Informationsstrukturer...", "", "Vis informationsstrukturer", "", true },
+    { "AOpgaver", "Opgaver...", "", "Åbn opgaver", "", true },
+    { "AProgInfo", "Information...", "", "Information om programmet", "", true },
+    { "AInternBrowser", "Intern browser...", "", "Start den interne browser", "", true },
+    { "WindowCascade1", "&Kascade", "", "Dokumenterne lagt over hinanden", "", true },
+    { "WindowTileVertical1", "&Vertikalt", "", "Dokumenterne side om side", "", true },
+    { "WindowTileHorizontal1", "&Horisontalt", "", "Dokumenterne under hinanden", "", true },
+    { "WindowMinimizeAll1", "&Minimer alt", "", "Minimer alle dokumenter", "", true },
+    { "FileClose1", "&Luk dokument", "", "Lukker aktuelle dokument", "document-close", false },
+    { "AlukAlle", "Luk alle &dokumenter", "", "Lukker alle dokumenter", "window-close", false },
+    { "AInformation", "Information...", "F1", "Information om Ravnpen", "help-contents", true },
+    { "AGenveje", "Genvejstaster...", "", "Oversigt over genvejstaster", "", true },
+    { "AScriptInfo", "Script information...", "", "WScript og vbScript information", "", true },
+    { "AHjemmeside", "Hjemmeside...", "", "Programmets hjemmeside", "", true },
+    { "ASendKritik", "Send kritik...", "", "Send kritik og forslag", "", true },
+    { "AVersion", "Version information...", "", "Version information", "help-about", true },
+    { "AOm", "&Om programmet...", "", "Om programmet", "help-about", true },
+    { "Ago", "Kør scriptet", "F9", "Kør scriptet", "media-playback-start", true },
+    { "AgoEdit", "Rediger i andet program", "", "Rediger dokumentet i andet program", "document-edit", true },
+    { "AIndsaetBM", "Indsæt bogmærke", "F2", "Indsæt bogmærke", "bookmark-new", true },
+    { "APrint", "Udskriv dokument...", "Ctrl+P", "Udskriv dokument", "document-print", true },
+    { "RichEditBold1", "&Fed skrift", "Ctrl+B", "Fed skrift", "format-text-bold", false },
+    { "RichEditItalic1", "&Kursiv", "Ctrl+I", "Kursiv", "format-text-italic", false },
+    { "RichEditUnderline1", "&Understreg", "Ctrl+U", "Understreg", "format-text-underline", false },
+    { "RichEditAlignLeft1", "&Venstrestillet", "", "Venstrestillet", "format-justify-left", false },
+    { "RichEditAlignRight1", "&Højrestiller", "", "Højrestiller", "format-justify-right", false },
+    { "RichEditAlignCenter1", "&Centreret", "", "Centreret", "format-justify-center", false },
+    { "RichEditBullets1", "&Prik", "", "Punktopstilling", "format-list-unordered", false },
+    { "AVaelgFont", "Vælg &Font...", "", "Vælg skrifttype", "preferences-desktop-font", true },
+    { "AVaelgFarve", "Vælg F&arve...", "", "Vælg farve", "color-picker", true },
+    { "AdokuInfo", "&Dokument information", "", "Oplysninger om aktuelle dokument...", "documentinfo", false },
+    { "AopdelLinier", "Linier opdeles", "", "Opdeler linier der går ud over skrivefeltet", "", false },
+    { "Asimpel", "&Simpel tekstformat", "", "Modsat RichText (rtf)", "", false },
+    { "ADocScript", "Dokumentet er et script", "", "Dokumentet er et script", "", false },
+    { "AIndsaetSeneste", "Indsæt i Seneste filer", "", "Indsæt dokumentet i menuen Seneste filer", "", false },
+    { "Aprogdir", "Scriptmappe", "", "Skift til scriptmappen", "folder-script", false },
+    { "Aopgavedir", "Opgavemappe", "", "Skift til opgavemappen", "folder-documents", false },
+    { "Awmidir", "WMI mappe", "", "Skift til WMI mappen", "folder-network", false },
+    { "ASaetFont", "Sæt font", "", "Sæt valgte font i aktuelle dokument", "", true },
+};
+
+// The main menu: a caption, then action names; "-" is a separator, ">" opens a submenu.
+struct MenuDef {
+    const char* caption;
+    std::initializer_list<const char*> entries;
+};
+
+const MenuDef kMenus[] = {
+    { "&Fil", { "FileNew1", "AnewFile", "FileOpen1", "-", ">Seneste filer", ">Seneste mapper",
+                  "AIndforAuto", "-", "Bestemmapper1", "-", "AGem", "FileSaveAs1", "AgemAlle", "-",
+                  "FileExit1" } },
+    { "&Rediger", { "EditUndo1", "-", "EditCut1", "EditCopy1", "EditPaste1", "pasteFromInfo",
+                      "EditDelete1", "EditSelectAll1", "-", "AFind", "AErstat", "AFindDok", "-",
+                      "ABMlist" } },
+    { "&Bokse", { "AObjektstruktur", "AeksForm", "Afilelist", "ABestemFiltyper", "AKommandoboks",
+                    "-", "AWmiBar", "AUrlBar" } },
+    { "&Programmer", { "AStrukturprogram", "AKonstruktor", "AInfostrukturer", "-", "AOpgaver",
+                         "AProgInfo", "-", "AInternBrowser" } },
+    { "&Vindue", { "WindowCascade1", "WindowTileVertical1", "WindowTileHorizontal1",
+                     "WindowMinimizeAll1", "-", "FileClose1", "AlukAlle" } },
+    { "&Information", { "AInformation", "AGenveje", "AScriptInfo", "-", "AHjemmeside",
+                          "ASendKritik", "-", "AVersion" } },
+};
+
+} // namespace
+
+MainActions::MainActions(QObject* owner)
+{
+    for (const ActionDef& d : kActions) {
+        auto* a = new QAction(QString::fromUtf8(d.caption), owner);
+        a->setObjectName(QString::fromLatin1(d.name));
+        if (*d.key)
+            a->setShortcut(QKeySequence(QString::fromLatin1(d.key)));
+        a->setStatusTip(QString::fromUtf8(d.hint));
+        a->setToolTip(QString::fromUtf8(d.caption).remove(u'&').remove(QStringLiteral("...")));
+        if (*d.icon)
+            a->setIcon(themedIcon(d.icon));
+        if (d.pending)
+            a->setEnabled(false);
+        m_actions.insert(a->objectName(), a);
+    }
+    for (const char* name : { "AIndforAuto", "Afilelist", "AopdelLinier", "Asimpel", "ADocScript",
+             "RichEditBold1", "RichEditItalic1", "RichEditUnderline1", "RichEditBullets1" })
+        get(QString::fromLatin1(name))->setCheckable(true);
+}
+
+QAction* MainActions::get(const QString& name) const
+{
+    return m_actions.value(name);
+}
+
+bool MainActions::isPending(const QString& name) const
+{
+    for (const ActionDef& d : kActions) {
+        if (name == QLatin1String(d.name))
+            return d.pending;
+    }
+    return false;
+}
+
+void MainActions::buildMenus(QMenuBar* bar) const
+{
+    for (const MenuDef& m : kMenus) {
+        QMenu* menu = bar->addMenu(QString::fromUtf8(m.caption));
+        for (const char* entry : m.entries) {
+            if (entry[0] == '-') {
+                menu->addSeparator();
+            } else if (entry[0] == '>') {
+                QMenu* sub = menu->addMenu(QString::fromUtf8(entry + 1));
+                const bool files = QLatin1String(entry + 1) == QLatin1String("Seneste filer");
+                QAction* header = sub->addAction(files ? QStringLiteral("Filer") : QStringLiteral("Mapper"));
+                header->setEnabled(false); // a heading over the list
+                (files ? m_recentFiles : m_recentFolders) = sub;
+                (files ? m_recentFilesHeader : m_recentFoldersHeader) = header;
+            } else {
+                menu->addAction(get(QString::fromLatin1(entry)));
+            }
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "shared/result.h"
+
+#include <QString>
+
+class SettingsFile;
+
+// The main window's settings, held in mainoptions.txt: 26 lines, one value a line.
+struct MainOptions {
+    bool hasGeometry = false; // false: the window is centred on the screen
+    int width = 900;
+    int height = 600;
+    int top = 0;
+    int left = 0;
+    QString folderListDir; // empty: the process's current folder
+    QString urlText;
+    bool internBrowser = false;
+    int filterItemIndex = 0;
+    bool filePanelVisible = true;
+    int filePanelWidth = 220;
+    int optsize = 10;
+    QString optname = QStringLiteral("Courier New");
+    int filtypeBoxItemIndex = 0;
+    int folderListHeight = 220;
+    bool showHints = true;
+    int optsize2 = 0;
+    QString optname2;
+    bool AnvendPU = false;
+    bool AnvendStrukturFocus = false;
+    bool AnvendAutoWord = false;
+    bool structurePanelVisible = true;
+    int structurePanelWidth = 238;
+    bool AnvendKortUdskrift = false;
+    bool autoSeneste = false;
+    bool skiftDir = false;
+    QString brugernavn;
+
+    static constexpr int kLineCount = 26;
+};
+
+// Reads the file when it exists; a missing file, missing lines or values that cannot be
+// read keep the defaults above.
+MainOptions HentOpt(const QString& optfil);
+MainOptions mainOptionsFrom(const SettingsFile& file);
+
+// Writes all 26 lines.
+Status GemOpt(const QString& optfil, const MainOptions& options);
+SettingsFile mainOptionsFile(const MainOptions& options);

@@ -1,0 +1,109 @@
+#include "topenform.h"
+
+#include "shared/settingsfile.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+Topenform::Topenform(QString optfil, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
+    , m_optfil(std::move(optfil))
+    , m_list(new QTreeWidget(this))
+{
+    setWindowTitle(QStringLiteral("Vælg filtype"));
+    setObjectName(QStringLiteral("openform"));
+    m_list->setObjectName(QStringLiteral("filliste"));
+    m_list->setHeaderLabels({ QStringLiteral("Dokument type"), QStringLiteral("Type") });
+    m_list->setRootIsDecorated(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->setToolTip(QStringLiteral("Afkryds for at starte fra typens kliche"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
+    auto* info = new QPushButton(QStringLiteral("?"), this);
+    info->setToolTip(QStringLiteral("Information"));
+    info->setStatusTip(info->toolTip());
+    info->setMinimumWidth(28);
+    info->setEnabled(false); // the information viewer comes later
+    ok->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(info);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(annuller);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+    setFixedSize(380, 360);
+    setRows(Typeliste::defaultTemplateRows());
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annuller, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+void Topenform::fillisteAdd(const QString& aTekst, const QString& aType, bool check)
+{
+    auto* item = new QTreeWidgetItem(m_list, { aTekst, aType });
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
+}
+
+void Topenform::setRows(const QList<TemplateRow>& rows)
+{
+    m_list->clear();
+    for (const TemplateRow& r : rows)
+        fillisteAdd(r.name, r.mask, r.useTemplate);
+}
+
+QList<TemplateRow> Topenform::rows() const
+{
+    QList<TemplateRow> out;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = m_list->topLevelItem(i);
+        out.append({ item->text(0), item->text(1), item->checkState(0) == Qt::Checked });
+    }
+    return out;
+}
+
+std::optional<TemplateRow> Topenform::selectedRow() const
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    if (!item || !item->isSelected())
+        return std::nullopt;
+    return TemplateRow { item->text(0), item->text(1), item->checkState(0) == Qt::Checked };
+}
+
+void Topenform::selectRow(int row)
+{
+    m_list->setCurrentItem(m_list->topLevelItem(row));
+}
+
+void Topenform::showEvent(QShowEvent* event)
+{
+    if (opstart)
+        HentOpt();
+    QDialog::showEvent(event);
+}
+
+void Topenform::HentOpt()
+{
+    opstart = false;
+    const SettingsFile f = SettingsFile::load(m_optfil);
+    if (f.count() < 3)
+        return;
+    move(f.integer(2, x()), f.integer(1, y()));
+    for (int i = 0; i < m_list->topLevelItemCount() && i + 3 <= f.count(); ++i)
+        m_list->topLevelItem(i)->setCheckState(0, f.truth(i + 3, false) ? Qt::Checked : Qt::Unchecked);
+}
+
+void Topenform::GemOpt() const
+{
+    SettingsFile f;
+    f.add(y()).add(x());
+    for (const TemplateRow& r : rows())
+        f.add(r.useTemplate);
+    f.save(m_optfil);
+}
