@@ -3,6 +3,7 @@
 #include "shared/widgets/appicons.h"
 #include "workbench/runner/consoleoutput.h"
 
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,6 +87,16 @@ bool OutputPanel::start(const LaunchRequest& request, const QString& title)
 QString OutputPanel::state() const
 {
     return m_state->text();
+}
+
+void OutputPanel::closeEvent(QCloseEvent* event)
+{
+    // A closed panel leaves no script running out of sight.
+    if (m_run.isRunning()) {
+        m_stopped = true;
+        m_run.stop();
+    }
+    QDockWidget::closeEvent(event);
 }
 
 void OutputPanel::setState(const QString& text, bool running)

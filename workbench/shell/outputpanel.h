@@ -34,6 +34,9 @@ signals:
     // The run ended: its exit code, -1 when it was stopped.
     void runFinished(int exitCode);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void addLine(const QString& text);
     void done(int exitCode);

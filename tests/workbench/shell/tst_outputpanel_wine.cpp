@@ -120,6 +120,14 @@ private slots:
         QCOMPARE(finished.first().first().toInt(), -1);
         QVERIFY(panel()->state().contains("stoppet"));
         QVERIFY(!stop->isEnabled());
+
+        // Closing the panel stops a run as well.
+        QSignalSpy again(panel(), &OutputPanel::runFinished);
+        run();
+        QVERIFY(panel()->isRunning());
+        panel()->close();
+        QVERIFY(again.wait(60000));
+        QCOMPARE(again.first().first().toInt(), -1);
     }
 
     void onlyScriptsRunInThePanel()
