@@ -17,6 +17,12 @@ public:
 
     // An information box with one "OK".
     virtual void information(const QString& text) = 0;
+    // The same box under a caption of its own ("Fejlinformation"); by default the plain box.
+    virtual void captionedInformation(const QString& caption, const QString& text)
+    {
+        Q_UNUSED(caption);
+        information(text);
+    }
     // The yes/no box "Spørgemål": the lines shown one under the other; "Nej" has the focus.
     virtual bool askYesNo(const QStringList& lines) = 0;
     // The three-way box "Spørgsmål" ("Ja", "Nej", "Annuller").

@@ -14,6 +14,11 @@ public:
         if (m_target)
             m_target->information(text);
     }
+    void captionedInformation(const QString& caption, const QString& text) override
+    {
+        if (m_target)
+            m_target->captionedInformation(caption, text);
+    }
     bool askYesNo(const QStringList& lines) override { return m_target && m_target->askYesNo(lines); }
     Answer askYesNoCancel(const QString& text) override
     {

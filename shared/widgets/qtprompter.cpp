@@ -28,7 +28,12 @@ QtPrompter::~QtPrompter()
 
 void QtPrompter::information(const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, m_title, text, QMessageBox::Ok, m_parent);
+    captionedInformation(m_title, text);
+}
+
+void QtPrompter::captionedInformation(const QString& caption, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, m_parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }

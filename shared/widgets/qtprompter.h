@@ -17,6 +17,7 @@ public:
     ~QtPrompter() override;
 
     void information(const QString& text) override;
+    void captionedInformation(const QString& caption, const QString& text) override;
     bool askYesNo(const QStringList& lines) override;
     Answer askYesNoCancel(const QString& text) override;
     QString chooseSaveFile(const QString& caption, const QString& proposedPath,

@@ -25,6 +25,7 @@ public:
     struct Asked {
         QString kind; // "information", "yesno", "yesnocancel", "save", "open", "folder"
         QString text;
+        QString caption = {}; // only for a box shown under a caption of its own
     };
 
     Answers<bool> yesNoAnswers;
@@ -36,6 +37,10 @@ public:
     QList<Asked> asked;
 
     void information(const QString& text) override { asked.append({ QStringLiteral("information"), text }); }
+    void captionedInformation(const QString& caption, const QString& text) override
+    {
+        asked.append({ QStringLiteral("information"), text, caption });
+    }
     bool askYesNo(const QStringList& lines) override
     {
         asked.append({ QStringLiteral("yesno"), lines.join(u'\n') });

@@ -44,7 +44,7 @@ int ScriptRunner::shell(const ShellRequest& request)
 void ScriptRunner::ErrorInfo(int code)
 {
     if (ErrorInfo::isError(code))
-        m_prompter.information(ErrorInfo::text(code));
+        m_prompter.captionedInformation(ErrorInfo::caption(), ErrorInfo::text(code));
 }
 
 int ScriptRunner::Ago(RunnableDocument& document, const QString& verb)
@@ -98,11 +98,13 @@ int ScriptRunner::runCommand(const QString& command, const QString& parameters)
 int ScriptRunner::goScript(const QString& Fname)
 {
     if (Fname.isEmpty()) {
-        m_prompter.information(QStringLiteral("Der mangler et filnavn!"));
+        m_prompter.captionedInformation(
+            ErrorInfo::caption(), QStringLiteral("Der mangler et filnavn!"));
         return NotStarted;
     }
     if (Paths::extension(Fname).isEmpty()) {
-        m_prompter.information(QStringLiteral("Der mangler et filefternavn!"));
+        m_prompter.captionedInformation(
+            ErrorInfo::caption(), QStringLiteral("Der mangler et filefternavn!"));
         return NotStarted;
     }
     QString path = Fname;
@@ -113,7 +115,8 @@ int ScriptRunner::goScript(const QString& Fname)
         path.chop(4);
 #endif
     if (!QFileInfo::exists(path)) {
-        m_prompter.information(QStringLiteral("Filen blev ikke fundet!"));
+        m_prompter.captionedInformation(
+            ErrorInfo::caption(), QStringLiteral("Filen blev ikke fundet!"));
         return NotStarted;
     }
     if (isBatch(path))
@@ -137,4 +140,31 @@ int ScriptRunner::openAddress(const QString& address, bool internalBrowser)
         browser.chop(4);
 #endif
     return shell({ openVerb, browser, { address }, {} });
+}
+
+std::optional<LaunchRequest> ScriptRunner::captureRequest(RunnableDocument& document)
+{
+    if (document.fileName().isEmpty()) {
+        document.save();
+        return std::nullopt;
+    }
+    if (document.isModified() && !document.save())
+        return std::nullopt;
+    const QString path = document.fileName();
+    static const QStringList scripts
+        = { QStringLiteral(".vbs"), QStringLiteral(".js"), QStringLiteral(".wsf") };
+    if (!scripts.contains(Paths::extension(path).toLower())) {
+        m_prompter.information(
+            QStringLiteral("Kun scripts (.vbs, .js og .wsf) kan køres i outputvinduet."));
+        return std::nullopt;
+    }
+    if (!m_host.available()) {
+        ErrorInfo(ShellStart::NoAssociation);
+        return std::nullopt;
+    }
+    if (const QString problem = m_host.ensurePrefix(); !problem.isEmpty()) {
+        m_prompter.information(problem);
+        return std::nullopt;
+    }
+    return m_host.captured(path, {}, folderOf(path));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/shellstart.h"
 
+#include <optional>
 #include <QString>
 
 class Prompter;
@@ -52,6 +53,10 @@ public:
     int openProgram(const QString& fName);
     // The box for a shell result; nothing for a success.
     void ErrorInfo(int code);
+
+    // "Kør i outputvindue": the same save-first rule as Ago, then the console script host
+    // with its output captured. Nothing when a check failed (its message has been shown).
+    std::optional<LaunchRequest> captureRequest(RunnableDocument& document);
 
     // A web address in "Netrude.exe" (internal) or the system's browser.
     int openAddress(const QString& address, bool internalBrowser);

@@ -63,6 +63,7 @@ ButtonBar::ButtonBar(const MainActions& actions, QWidget* parent)
     row->addWidget(bigButton(a("AeksForm"), QStringLiteral("Beskri-\nvelse"), this));
     row->addWidget(bigButton(a("AObjektstruktur"), QStringLiteral("Objekt\nstruktur"), this));
     row->addWidget(bigButton(a("AKommandoboks"), QStringLiteral("Kør-\nboks"), this));
+    row->addWidget(bigButton(a("AKorOutput"), QStringLiteral("Output-\nkørsel"), this));
     row->addWidget(bigButton(a("AWmiBar"), QStringLiteral("WMI\n"), this));
     row->addWidget(separator(this));
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QSplitter>
+#include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -17,6 +18,7 @@ FilePanel::FilePanel(QWidget* parent)
     , m_fileList(new QListView(this))
     , m_filter(new QComboBox(this))
     , m_split(new QSplitter(Qt::Vertical, this))
+    , m_toolBar(new QToolBar(this))
 {
     setObjectName(QStringLiteral("filpanel"));
     m_dirs->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -32,6 +34,8 @@ FilePanel::FilePanel(QWidget* parent)
     m_fileList->setObjectName(QStringLiteral("fileList"));
     m_fileList->setModel(m_files);
     m_filter->setObjectName(QStringLiteral("filterBox"));
+    m_toolBar->setObjectName(QStringLiteral("filpanelbar"));
+    m_toolBar->setIconSize(QSize(18, 18));
 
     m_split->addWidget(m_folderList);
     m_split->addWidget(m_fileList);
@@ -39,6 +43,7 @@ FilePanel::FilePanel(QWidget* parent)
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(2, 2, 0, 2);
     col->setSpacing(3);
+    col->addWidget(m_toolBar);
     col->addWidget(m_split, 1);
     col->addWidget(m_filter);
     setMinimumWidth(200);
@@ -71,6 +76,21 @@ void FilePanel::refresh()
 {
     if (!m_folder.isEmpty())
         setFolder(m_folder);
+}
+
+QString FilePanel::selectedFile() const
+{
+    const QModelIndex current = m_fileList->currentIndex();
+    if (!current.isValid() || !m_fileList->selectionModel()->isSelected(current))
+        return {};
+    return m_files->filePath(current);
+}
+
+void FilePanel::selectFile(const QString& path)
+{
+    const QModelIndex index = m_files->index(path);
+    if (index.isValid())
+        m_fileList->setCurrentIndex(index);
 }
 
 void FilePanel::setFilters(const QStringList& entries)

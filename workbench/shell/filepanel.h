@@ -1,16 +1,20 @@
 #pragma once
 
+#include "workbench/runner/scriptrunner.h"
+
 #include <QWidget>
 
 class QComboBox;
 class QFileSystemModel;
 class QListView;
 class QSplitter;
+class QToolBar;
 class QTreeView;
 
 // The file panel on the left of the main window: a folder list over a file list with a
-// filter box. A double-click on a file asks for it to be opened.
-class FilePanel : public QWidget {
+// filter box. A double-click on a file asks for it to be opened. The run buttons act on the
+// file selected in the file list.
+class FilePanel : public QWidget, public FileSelection {
     Q_OBJECT
 public:
     explicit FilePanel(QWidget* parent = nullptr);
@@ -18,6 +22,11 @@ public:
     QString folder() const { return m_folder; }
     void setFolder(const QString& path);
     void refresh();
+    // FileSelection: the selected file of the file list.
+    QString selectedFile() const override;
+    void selectFile(const QString& path);
+    // The panel's own toolbar, above the folder list; the main window puts its buttons there.
+    QToolBar* toolBar() const { return m_toolBar; }
 
     void setFilters(const QStringList& entries);
     int filterIndex() const;
@@ -39,4 +48,5 @@ private:
     QListView* m_fileList;
     QComboBox* m_filter;
     QSplitter* m_split;
+    QToolBar* m_toolBar;
 };

@@ -11,6 +11,9 @@
 #include "shared/widgets/print/tprintform.h"
 #include "shared/widgets/fontsizebox.h"
 #include "reopenmenu.h"
+#include "runactions.h"
+#include "tkommandoform.h"
+#include "urlpanel.h"
 #include "tbilform.h"
 #include "topenform.h"
 #include "ttypeform.h"
@@ -214,6 +217,7 @@ void TMainForm::connectActions()
     connect(m_filePanel, &FilePanel::openRequested, this, &TMainForm::openWin);
     m_editActions = new EditActions(
         *m_actions, [this] { return activeDocument(); }, [this] { return m_area->count(); }, this);
+    m_runActions = new RunActions(*this);
 }
 
 void TMainForm::applyOptions()
@@ -260,6 +264,8 @@ void TMainForm::collectOptions()
     if (m_opt.filePanelVisible)
         m_opt.folderListHeight = m_filePanel->folderListHeight();
     m_opt.brugernavn = brugernavn;
+    m_opt.urlText = m_runActions->urlPanel()->address();
+    m_opt.internBrowser = m_runActions->urlPanel()->internalBrowser();
     m_scriptHelp->collectOptions(m_opt);
 }
 
@@ -694,6 +700,7 @@ void TMainForm::updateActions()
     set("APrint", doc);
     set("AVaelgFarve", doc);
     m_editActions->update();
+    m_runActions->update();
 }
 
 void TMainForm::openPicture(const QString& path)
@@ -786,6 +793,9 @@ void TMainForm::registerSettingsWindows()
     Ttypeform* types = m_fileTypes->typeform();
     m_settingsWindows.add(QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
         [open] { return !open->opstart; }, [open] { open->GemOpt(); });
+    Tkommandoform* kommando = m_runActions->kommandoform();
+    m_settingsWindows.add(QStringLiteral("kommandoptions"), SettingsWindows::When::IfShown,
+        [kommando] { return !kommando->opstart; }, [kommando] { kommando->GemOpt(); });
     m_settingsWindows.add(QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
         [this] { return m_printShown; }, [this] { m_printform->GemOpt(); });
     m_settingsWindows.add(QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,

@@ -23,6 +23,7 @@ class FontTools;
 class Tprintform;
 class TFontSizeComboBox;
 class ReopenMenu;
+class RunActions;
 class FilePanel;
 class MainActions;
 class MainScriptHelp;
@@ -95,6 +96,7 @@ public:
     DocumentArea* documents() const { return m_area; }
     TMDIChild* activeDocument() const;
     MainActions& actions() const { return *m_actions; }
+    RunActions& runActions() const { return *m_runActions; }
     Tmappeform* mappeform() const { return m_mappeform; }
     FilePanel* filePanel() const { return m_filePanel; }
     QComboBox* filtypeBox() const { return m_filtypeBox; }
@@ -161,6 +163,7 @@ private:
     ReopenMenu* m_reopenDirs = nullptr;
     MainActions* m_actions;
     EditActions* m_editActions = nullptr;
+    RunActions* m_runActions = nullptr;
     DocumentArea* m_area = nullptr;
     FilePanel* m_filePanel = nullptr;
     QWidget* m_structurePanel = nullptr;

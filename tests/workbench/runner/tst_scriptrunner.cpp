@@ -2,6 +2,7 @@
 #include "platform/scripthost.h"
 #include "platform/shellstart.h"
 #include "support/fakeprompter.h"
+#include "workbench/runner/errorinfo.h"
 #include "workbench/runner/runnertables.h"
 #include "workbench/runner/scriptrunner.h"
 
@@ -154,6 +155,42 @@ private slots:
         plain.name = m_work + "/noter";
         QCOMPARE(m_runner->Ago(plain), ScriptRunner::NotStarted);
         QVERIFY(m_launcher.started.isEmpty());
+    }
+
+    void outputRunKeepsTheSaveRule()
+    {
+        Document doc;
+        doc.name = m_work + "/test.vbs";
+        doc.modified = true;
+        const auto request = m_runner->captureRequest(doc);
+        QVERIFY(request);
+        QCOMPARE(doc.saves, 1);
+        QCOMPARE(request->arguments,
+            (QStringList {
+                "cscript.exe", "//nologo", hostZ(), ScriptHost::windowsPath(doc.name) }));
+        QCOMPARE(request->workingFolder, m_work);
+        QVERIFY(m_launcher.started.isEmpty()); // the output panel starts it
+
+        Document unnamed;
+        QVERIFY(!m_runner->captureRequest(unnamed));
+        QCOMPARE(unnamed.saves, 1);
+        doc.modified = true;
+        doc.saveWorks = false;
+        QVERIFY(!m_runner->captureRequest(doc));
+        Document batch;
+        batch.name = m_work + "/build.bat";
+        QVERIFY(!m_runner->captureRequest(batch));
+        QCOMPARE(m_prompter.texts("information"),
+            QStringList { "Kun scripts (.vbs, .js og .wsf) kan køres i outputvinduet." });
+
+        // Without Wine: the message for a file with no program.
+        m_launcher.programs.remove("wine");
+        Document ok;
+        ok.name = m_work + "/test.vbs";
+        QVERIFY(!m_runner->captureRequest(ok));
+        m_launcher.programs.insert("wine", "/usr/bin/wine");
+        QCOMPARE(m_prompter.asked.last().text, ErrorInfo::text(31));
+        QCOMPARE(m_prompter.asked.last().caption, QString("Fejlinformation"));
     }
 
     void errorCodesShowTheirMessageOnlyBelow33()

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/launcher.h"
+#include "platform/scripthost.h"
+#include "platform/shellstart.h"
+#include "workbench/runner/scriptrunner.h"
+
+#include <memory>
+#include <QObject>
+#include <QPointer>
+
+class MainActions;
+class OutputPanel;
+class QMenu;
+class QToolButton;
+class TMainForm;
+class Tkommandoform;
+class UrlPanel;
+
+// Connects the main window's run actions to the script runner: running and editing the
+// active document, the file panel's run buttons, the command box, the sibling programs,
+// the URL bar and the output panel. Owns the launcher, the script host and the shell start.
+class RunActions : public QObject {
+    Q_OBJECT
+public:
+    explicit RunActions(TMainForm& main);
+    ~RunActions() override;
+
+    // Tests put a recording launcher and a prefix of their own in place of the real ones.
+    void useLauncher(Launcher& launcher, const QString& prefix);
+
+    ScriptRunner& runner() { return *m_runner; }
+    ScriptHost& host() { return *m_host; }
+    Tkommandoform* kommandoform() const { return m_kommando; }
+    UrlPanel* urlPanel() const { return m_url; }
+    OutputPanel* outputPanel() const { return m_output; }
+    QMenu* folderMenu() const { return m_folderMenu; }
+
+    // Enabled and checked states, at idle time.
+    void update();
+    // "Kør i outputvindue" on the active document.
+    void runInOutput();
+    // The caret to a line (and column) of a file, opening it when it is not open.
+    void goToLine(const QString& file, int line, int column);
+    // "Åben url i browser": the typed address, or the default one when the field is empty.
+    void AWebbrowserExecute();
+
+private:
+    void build(Launcher& launcher, const QString& prefix);
+    void runDocument(const QString& verb);
+    void connectDocumentActions();
+    void connectPrograms();
+    void connectAddresses();
+    void fillFilePanelBar();
+
+    TMainForm& m_main;
+    MainActions& m_actions;
+    class Noting;
+    std::unique_ptr<Launcher> m_ownLauncher;
+    std::unique_ptr<Noting> m_launcher; // notes whether anything was started
+    std::unique_ptr<ScriptHost> m_host;
+    std::unique_ptr<ShellStart> m_shell;
+    std::unique_ptr<ScriptRunner> m_runner;
+    Tkommandoform* m_kommando = nullptr;
+    UrlPanel* m_url;
+    OutputPanel* m_output;
+    QMenu* m_folderMenu = nullptr;
+    QString m_runScript; // the script last run in the output panel
+};
