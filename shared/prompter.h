@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Every question and message the programs show goes through this interface, so tests can
 // answer them and check the Danish texts.
@@ -26,4 +30,16 @@ public:
         const QString& filter)
         = 0;
     virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
+
+    // The font and colour choosers; nothing when the user cancelled.
+    virtual std::optional<QFont> chooseFont(const QFont& initial)
+    {
+        Q_UNUSED(initial)
+        return std::nullopt;
+    }
+    virtual std::optional<QColor> chooseColor(const QColor& initial)
+    {
+        Q_UNUSED(initial)
+        return std::nullopt;
+    }
 };

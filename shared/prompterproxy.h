@@ -34,6 +34,15 @@ public:
         return m_target ? m_target->chooseFolder(caption, folder) : QString();
     }
 
+    std::optional<QFont> chooseFont(const QFont& initial) override
+    {
+        return m_target ? m_target->chooseFont(initial) : std::nullopt;
+    }
+    std::optional<QColor> chooseColor(const QColor& initial) override
+    {
+        return m_target ? m_target->chooseColor(initial) : std::nullopt;
+    }
+
 private:
     Prompter* m_target = nullptr;
 };

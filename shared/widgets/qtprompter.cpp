@@ -3,7 +3,9 @@
 #include "tdiaform.h"
 #include "tspmform.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -65,4 +67,17 @@ QString QtPrompter::chooseOpenFile(const QString& caption, const QString& folder
 QString QtPrompter::chooseFolder(const QString& caption, const QString& folder)
 {
     return QFileDialog::getExistingDirectory(m_parent, caption, folder);
+}
+
+std::optional<QFont> QtPrompter::chooseFont(const QFont& initial)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, initial, m_parent, QStringLiteral("Fonte"));
+    return ok ? std::optional<QFont>(font) : std::nullopt;
+}
+
+std::optional<QColor> QtPrompter::chooseColor(const QColor& initial)
+{
+    const QColor color = QColorDialog::getColor(initial, m_parent, QStringLiteral("Farver"));
+    return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
 }

@@ -24,6 +24,8 @@ public:
     QString chooseOpenFile(const QString& caption, const QString& folder,
         const QString& filter) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
+    std::optional<QFont> chooseFont(const QFont& initial) override;
+    std::optional<QColor> chooseColor(const QColor& initial) override;
 
 private:
     QPointer<QWidget> m_parent;

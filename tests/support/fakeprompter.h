@@ -30,6 +30,8 @@ public:
     Answers<bool> yesNoAnswers;
     Answers<Answer> yesNoCancelAnswers;
     Answers<QString> fileAnswers;
+    Answers<std::optional<QFont>> fontAnswers;
+    Answers<std::optional<QColor>> colorAnswers;
 
     QList<Asked> asked;
 
@@ -58,6 +60,17 @@ public:
     {
         asked.append({ QStringLiteral("folder"), caption + u'|' + folder });
         return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+    }
+
+    std::optional<QFont> chooseFont(const QFont& initial) override
+    {
+        asked.append({ QStringLiteral("font"), initial.family() });
+        return fontAnswers.isEmpty() ? std::nullopt : fontAnswers.dequeue();
+    }
+    std::optional<QColor> chooseColor(const QColor& initial) override
+    {
+        asked.append({ QStringLiteral("color"), initial.name() });
+        return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
     }
 
     QStringList texts(const QString& kind) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -50,6 +51,11 @@ public:
     // For a rich document the font of the selection; else the document's font.
     virtual QFont currentFont() const = 0;
     virtual void setDocumentFont(const QFont& font) = 0;
+    // Font and colour as the font tools change them: for a plain document the whole text,
+    // for a rich one the selection (or what is typed next at the caret).
+    virtual void applyFont(const QFont& font) = 0;
+    virtual QColor textColor() const = 0;
+    virtual void setTextColor(const QColor& color) = 0;
     virtual bool wordWrap() const = 0;
     virtual void setWordWrap(bool on) = 0;
 

@@ -235,3 +235,16 @@ void ScintillaEditor::setWordWrap(bool on)
     // With wrapping there is nothing to scroll sideways.
     SendScintilla(SCI_SETHSCROLLBAR, on ? 0L : 1L);
 }
+
+void ScintillaEditor::setTextColor(const QColor& color)
+{
+    m_color = color;
+    if (!m_lexer) {
+        setColor(color);
+        return;
+    }
+    // The highlighted words keep their colours; the ordinary text takes the new one.
+    m_lexer->setColor(color, 0);
+    if (qobject_cast<VBScriptLexer*>(m_lexer))
+        m_lexer->setColor(color, 7);
+}

@@ -42,6 +42,9 @@ public:
 
     QFont currentFont() const override { return m_font; }
     void setDocumentFont(const QFont& font) override;
+    void applyFont(const QFont& font) override { setDocumentFont(font); }
+    QColor textColor() const override { return m_color; }
+    void setTextColor(const QColor& color) override;
     bool wordWrap() const override;
     void setWordWrap(bool on) override;
 
@@ -64,6 +67,7 @@ private:
 
     EditorNotifier m_notifier;
     QFont m_font;
+    QColor m_color = QColor(0x1E, 0x24, 0x2C);
     Highlight m_highlight = Highlight::None;
     QsciLexer* m_lexer = nullptr;
     bool m_forcedModified = false;

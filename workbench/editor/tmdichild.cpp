@@ -339,6 +339,7 @@ void TMDIChild::readFile()
         if (!read)
             m_host.prompter().information(read.error());
         rich->document()->setModified(false);
+        rich->moveCursor(QTextCursor::Start);
         return;
     }
     auto doc = readPlainDocument(Filnavn);

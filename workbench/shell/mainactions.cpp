@@ -68,7 +68,7 @@ const ActionDef kActions[] = {
     { "Ago", "Kør scriptet", "F9", "Kør scriptet", "media-playback-start", true },
     { "AgoEdit", "Rediger i andet program", "", "Rediger dokumentet i andet program", "document-edit", true },
     { "AIndsaetBM", "Indsæt bogmærke", "F2", "Indsæt bogmærke", "bookmark-new", true },
-    { "APrint", "Udskriv dokument...", "Ctrl+P", "Udskriv dokument", "document-print", true },
+    { "APrint", "Udskriv dokument...", "Ctrl+P", "Udskriv dokument", "document-print", false },
     { "RichEditBold1", "&Fed skrift", "Ctrl+B", "Fed skrift", "format-text-bold", false },
     { "RichEditItalic1", "&Kursiv", "Ctrl+I", "Kursiv", "format-text-italic", false },
     { "RichEditUnderline1", "&Understreg", "Ctrl+U", "Understreg", "format-text-underline", false },
@@ -76,8 +76,8 @@ const ActionDef kActions[] = {
     { "RichEditAlignRight1", "&Højrestiller", "", "Højrestiller", "format-justify-right", false },
     { "RichEditAlignCenter1", "&Centreret", "", "Centreret", "format-justify-center", false },
     { "RichEditBullets1", "&Prik", "", "Punktopstilling", "format-list-unordered", false },
-    { "AVaelgFont", "Vælg &Font...", "", "Vælg skrifttype", "preferences-desktop-font", true },
-    { "AVaelgFarve", "Vælg F&arve...", "", "Vælg farve", "color-picker", true },
+    { "AVaelgFont", "Vælg &Font...", "", "Fonte", "preferences-desktop-font", false },
+    { "AVaelgFarve", "Vælg F&arve...", "", "Farver", "color-picker", false },
     { "AdokuInfo", "&Dokument information", "", "Oplysninger om aktuelle dokument...", "documentinfo", false },
     { "AopdelLinier", "Linier opdeles", "", "Opdeler linier der går ud over skrivefeltet", "", false },
     { "Asimpel", "&Simpel tekstformat", "", "Modsat RichText (rtf)", "", false },
@@ -86,7 +86,7 @@ const ActionDef kActions[] = {
     { "Aprogdir", "Scriptmappe", "", "Skift til scriptmappen", "folder-script", false },
     { "Aopgavedir", "Opgavemappe", "", "Skift til opgavemappen", "folder-documents", false },
     { "Awmidir", "WMI mappe", "", "Skift til WMI mappen", "folder-network", false },
-    { "ASaetFont", "Sæt font", "", "Sæt valgte font i aktuelle dokument", "", true },
+    { "ASaetFont", "Sæt font", "", "Sæt font for nye dokumenter", "", false },
 };
 
 // The main menu: a caption, then action names; "-" is a separator, ">" opens a submenu.

@@ -6,6 +6,10 @@
 #include "editactions.h"
 #include "filepanel.h"
 #include "filetypes.h"
+#include "fonttools.h"
+#include "shared/widgets/print/printrichtext.h"
+#include "shared/widgets/print/tprintform.h"
+#include "shared/widgets/fontsizebox.h"
 #include "reopenmenu.h"
 #include "tbilform.h"
 #include "topenform.h"
@@ -32,6 +36,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -74,10 +79,15 @@ void TMainForm::FormCreate()
     createLayout();
     createStatusBar();
     m_fileTypes = new FileTypes(stier.optdir, prompter(), m_filtypeBox, m_filePanel, this);
+    m_fontTools = new FontTools(m_fontBox, m_sizeBox, m_opt, prompter(),
+        [this] { return activeDocument(); }, this);
     connectActions();
     applyOptions();
     m_fileTypes->load();
     m_fileTypes->MakeTypelister(true);
+    m_fontTools->OldFontname.clear();
+    m_fontTools->FontFelter(m_opt.optname);
+    m_fontTools->FontFelterSize(m_opt.optname, m_opt.optsize);
     createRecentMenus();
     RItem.load(stier.optdir + QStringLiteral("/fitem.txt"), stier.optdir + QStringLiteral("/fitemcap.txt"));
 
@@ -93,6 +103,8 @@ void TMainForm::FormCreate()
     m_idleTimer->setInterval(250);
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::updateActions);
     m_idleTimer->start();
+    m_printform = new Tprintform(Tprintform::Program::Ravnpen, prompter(),
+        stier.optdir + QStringLiteral("/printoptions.txt"), this);
     m_mappeform = new Tmappeform(*this);
     registerSettingsWindows();
     updateActions();
@@ -135,9 +147,8 @@ QToolBar* TMainForm::createButtonBar()
     bar->addWidget(m_buttonBar);
     m_filtypeBox = m_buttonBar->filtypeBox();
     m_fontBox = m_buttonBar->fontBox();
-    m_sizeBox = m_buttonBar->sizeBox();
-    m_fontBox->setEnabled(false); // choosing fonts comes with the font tools
-    m_sizeBox->setEnabled(false);
+    m_sizeBox = new TFontSizeComboBox(m_buttonBar);
+    m_buttonBar->setSizeBox(m_sizeBox);
     return bar;
 }
 
@@ -180,6 +191,10 @@ void TMainForm::connectActions()
     on("AlukAlle", [this] { LukAlle(); });
     on("Bestemmapper1", [this] { m_mappeform->show(); });
     on("AnewFile", [this] { AnewFileExecute(); });
+    on("ASaetFont", [this] { m_fontTools->ASetFont(); });
+    on("AVaelgFont", [this] { m_fontTools->FontEdit1(); });
+    on("APrint", [this] { printDocument(); });
+    on("AVaelgFarve", [this] { m_fontTools->ColorSelect1(); });
     on("ABestemFiltyper", [this] { m_fileTypes->typeform()->show(); });
     on("AIndsaetSeneste", [this] {
         if (TMDIChild* c = activeDocument(); c && !c->Filnavn.isEmpty())
@@ -545,11 +560,7 @@ QString TMainForm::statusPanel(int panel) const
 
 void TMainForm::showDocumentFont(const QFont& font)
 {
-    m_fontBox->setCurrentFont(font);
-    const QString size = QString::number(font.pointSize());
-    if (m_sizeBox->findText(size) < 0)
-        m_sizeBox->addItem(size);
-    m_sizeBox->setCurrentText(size);
+    m_fontTools->showFont(font);
 }
 
 void TMainForm::updateCaption()
@@ -674,6 +685,9 @@ void TMainForm::updateActions()
     set("AlukAlle", doc);
     set("AdokuInfo", doc);
     set("AIndsaetSeneste", doc && !c->Filnavn.isEmpty());
+    set("AVaelgFont", doc);
+    set("APrint", doc);
+    set("AVaelgFarve", doc);
     m_editActions->update();
 }
 
@@ -767,6 +781,37 @@ void TMainForm::registerSettingsWindows()
     Ttypeform* types = m_fileTypes->typeform();
     m_settingsWindows.add(QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
         [open] { return !open->opstart; }, [open] { open->GemOpt(); });
+    m_settingsWindows.add(QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
+        [this] { return m_printShown; }, [this] { m_printform->GemOpt(); });
     m_settingsWindows.add(QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
         [types] { return !types->opstart; }, [types] { types->GemOpt(); });
+}
+
+bool TMainForm::printDocument()
+{
+    TMDIChild* c = activeDocument();
+    if (!c)
+        return false;
+    if (!m_printShown) {
+        m_printform->HentOpt();
+        m_printShown = true;
+    }
+    // Without a printer the pages go to a PDF file beside the document.
+    const QString base = c->Filnavn.isEmpty() ? Paths::join(c->Dirnavn.isEmpty() ? QDir::homePath() : c->Dirnavn, QStringLiteral("udskrift"))
+                                              : c->Filnavn.left(c->Filnavn.size() - Paths::extension(c->Filnavn).size());
+    m_printform->setPdfPath(base + QStringLiteral(".pdf"));
+    if (m_printform->exec() != QDialog::Accepted)
+        return false;
+    return printActive(*m_printform);
+}
+
+bool TMainForm::printActive(Tprintform& form)
+{
+    TMDIChild* c = activeDocument();
+    if (!c)
+        return false;
+    if (c->Edit()->isRich())
+        return form.udskriv(*static_cast<QTextEdit*>(c->Edit()->widget())->document());
+    const std::unique_ptr<QTextDocument> doc = plainTextDocument(c->Edit()->text(), c->Edit()->currentFont());
+    return form.udskriv(*doc);
 }

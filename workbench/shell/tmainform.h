@@ -19,6 +19,9 @@ class ButtonBar;
 class DocumentArea;
 class EditActions;
 class FileTypes;
+class FontTools;
+class Tprintform;
+class TFontSizeComboBox;
 class ReopenMenu;
 class FilePanel;
 class MainActions;
@@ -74,12 +77,19 @@ public:
     void showDocumentInformation();
     void updateActions();
     void updateCaption();
+    // "Udskriv dokument...": the print window, then the active document printed.
+    bool printDocument();
+    bool printActive(Tprintform& form);
+    Tprintform* printform() const { return m_printform; }
     // "Ny fil...": a new document of the chosen row's type, from its template when asked.
     void AnewFileExecute();
     void newFromTemplate(const std::optional<TemplateRow>& row);
     void insertInRecentLists(TMDIChild* child);
     FileTypes& fileTypes() const { return *m_fileTypes; }
     ReopenMenu* reopenFilesMenu() const { return m_reopenFiles; }
+    FontTools& fontTools() const { return *m_fontTools; }
+    QFontComboBox* fontBox() const { return m_fontBox; }
+    TFontSizeComboBox* sizeBox() const { return m_sizeBox; }
 
     DocumentArea* documents() const { return m_area; }
     TMDIChild* activeDocument() const;
@@ -150,7 +160,10 @@ private:
     ButtonBar* m_buttonBar = nullptr;
     QComboBox* m_filtypeBox = nullptr;
     QFontComboBox* m_fontBox = nullptr;
-    QComboBox* m_sizeBox = nullptr;
+    TFontSizeComboBox* m_sizeBox = nullptr;
+    FontTools* m_fontTools = nullptr;
+    Tprintform* m_printform = nullptr;
+    bool m_printShown = false;
     QLabel* m_panels[5] = {};
     QTimer* m_gemTimer;
     QTimer* m_idleTimer;

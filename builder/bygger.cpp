@@ -1,0 +1,272 @@
+#include "bygger.h"
+
+#include "shared/struktur/navneregler.h"
+#include "shared/struktur/richtextfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+const QString kFilnavnet = QStringLiteral("Filnavnet");
+
+QString existsMessage(const QString& name, bool exists)
+{
+    return QStringLiteral("Filnavnet:\n") + name
+        + (exists ? QStringLiteral("\neksisterer allerede!")
+                  : QStringLiteral("\neksisterer ikke!"));
+}
+
+} // namespace
+
+Bygger::Bygger(StrukturModel& model, QTextDocument& tekst, Prompter& prompter, QString progdir)
+    : m_model(model)
+    , m_tekst(tekst)
+    , m_prompter(prompter)
+    , m_progdir(std::move(progdir))
+    , m_programdir(m_progdir + QStringLiteral("/Opgavestruktur"))
+{ }
+
+QStringList Bygger::LoadStrukturBoks() const
+{
+    return Registreringer::list(m_programdir);
+}
+
+QString Bygger::firstOr(const QString& entry) const
+{
+    if (!entry.isEmpty())
+        return entry;
+    const QStringList all = LoadStrukturBoks();
+    return all.isEmpty() ? QString() : all.first();
+}
+
+QString Bygger::absolute(const QString& folder) const
+{
+    // A folder typed without its root lies in the work folder, not wherever we were started.
+    return QDir::cleanPath(QDir(m_progdir).absoluteFilePath(QDir::fromNativeSeparators(folder)));
+}
+
+std::optional<QString> Bygger::opret(const QString& navn, const QString& mappe)
+{
+    m_tekst.clear();
+    if (navn.isEmpty()) {
+        m_prompter.information(QStringLiteral("Der mangler et strukturnavn!"));
+        return std::nullopt;
+    }
+    if (mappe.isEmpty()) {
+        m_prompter.information(QStringLiteral("Der mangler en strukturmappe!"));
+        return std::nullopt;
+    }
+    if (Registreringer::isListed(LoadStrukturBoks(), navn)) {
+        m_prompter.information(QStringLiteral("Strukturen eksisterer allerede!"));
+        return std::nullopt;
+    }
+    if (Status s = Navneregler::checkFileName(navn, QStringLiteral("Strukturnavnet")); !s) {
+        m_prompter.information(s.error());
+        return std::nullopt;
+    }
+    const Registrering reg = Registrering::forFolder(absolute(mappe));
+    QDir().mkpath(reg.tekstmappe); // failures show up as file errors at the first save
+    m_model.setInfomappe(reg.tekstmappe);
+    m_model.setStrukturfile(reg.strukturfil);
+    m_model.setDatafile(reg.datafil);
+    if (Status s = Registreringer::write(m_programdir, navn, reg); !s) {
+        m_prompter.information(s.error());
+        return std::nullopt;
+    }
+    m_entry = navn + QStringLiteral(".txt");
+    return m_entry;
+}
+
+std::optional<QString> Bygger::indlaes(const QString& chosen)
+{
+    m_tekst.clear();
+    const QString entry = firstOr(chosen);
+    if (entry.isEmpty() || !QFileInfo::exists(m_programdir + u'/' + entry))
+        return std::nullopt;
+    auto reg = Registreringer::read(m_programdir, entry);
+    if (!reg) {
+        m_prompter.information(reg.error());
+        return std::nullopt;
+    }
+    m_model.setStrukturfile(reg->strukturfil);
+    m_model.setDatafile(reg->datafil);
+    m_model.setInfomappe(reg->tekstmappe);
+    if (auto loaded = m_model.HentStruktur(); !loaded.ok())
+        m_prompter.information(loaded.error());
+    m_entry = entry;
+    return entry;
+}
+
+std::optional<Registrering> Bygger::stier(const QString& chosen) const
+{
+    const QString entry = firstOr(chosen);
+    if (entry.isEmpty() || !QFileInfo::exists(m_programdir + u'/' + entry))
+        return std::nullopt;
+    auto reg = Registreringer::read(m_programdir, entry);
+    if (!reg) {
+        m_prompter.information(reg.error());
+        return std::nullopt;
+    }
+    return *reg;
+}
+
+bool Bygger::sletStruktur(const QString& entry)
+{
+    if (LoadStrukturBoks().isEmpty())
+        return false;
+    if (entry.isEmpty()) {
+        m_prompter.information(QStringLiteral("Der er ikke valgt nogen struktur."));
+        return false;
+    }
+    if (!m_prompter.askYesNo(
+            { QStringLiteral("Skal strukturen ") + entry + QStringLiteral(" slettes totalt?") }))
+        return false;
+    auto reg = Registreringer::read(m_programdir, entry);
+    if (!reg) {
+        m_prompter.information(reg.error());
+        return false;
+    }
+    QFile::remove(reg->strukturfil);
+    QFile::remove(reg->datafil);
+    // Only a real, absolute folder: an empty line must not empty the current folder.
+    const QFileInfo folder(reg->tekstmappe);
+    if (!reg->tekstmappe.isEmpty() && folder.isAbsolute() && folder.isDir()) {
+        QDir dir(folder.absoluteFilePath());
+        for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            dir.remove(f);
+        QDir().rmdir(dir.absolutePath()); // stays when it still holds subfolders
+    }
+    QFile::remove(m_programdir + u'/' + entry);
+    return true;
+}
+
+QString Bygger::nodeFil(const QString& data) const
+{
+    return m_model.Infomappe() + data + QStringLiteral(".rtf");
+}
+
+std::optional<NodeFelter> Bygger::klikNode(bool arranger)
+{
+    m_tekst.clear();
+    StrukturNode* node = m_model.selected();
+    if (arranger || !node)
+        return std::nullopt;
+    NodeFelter f;
+    f.tekst = node->text;
+    f.data = m_model.SelectedData();
+    f.ikon = node->imageIndex;
+    if (!f.data.isEmpty() && Navneregler::checkFileName(f.data, kFilnavnet).ok()
+        && QFileInfo::exists(nodeFil(f.data))) {
+        if (Status s = RichTextFile::load(m_tekst, nodeFil(f.data)); !s)
+            m_prompter.information(s.error());
+    }
+    return f;
+}
+
+void Bygger::saveText(const QString& path)
+{
+    if (Status s = RichTextFile::save(m_tekst, path); !s)
+        m_prompter.information(s.error());
+}
+
+void Bygger::reportSaveError()
+{
+    if (!m_model.lastSaveError().isEmpty())
+        m_prompter.information(m_model.lastSaveError());
+}
+
+bool Bygger::indsaet(const NodeFelter& f)
+{
+    if (f.data.isEmpty()) {
+        m_prompter.information(QStringLiteral("Der mangler et filnavn!"));
+        return false;
+    }
+    if (Status s = Navneregler::checkFileName(f.data, kFilnavnet); !s) {
+        m_prompter.information(s.error());
+        return false;
+    }
+    const QString path = nodeFil(f.data);
+    if (QFileInfo::exists(path)) {
+        m_prompter.information(existsMessage(QDir::toNativeSeparators(path), true));
+        return false;
+    }
+    saveText(path);
+    m_model.NyNode(f.tekst, f.data, f.ikon, f.sorter, f.gem);
+    reportSaveError();
+    m_tekst.clear();
+    return true;
+}
+
+bool Bygger::indsaetVedEnter(NodeFelter& f, bool autoNavn)
+{
+    if (autoNavn) {
+        f.data = fn();
+        QTextCursor cursor(&m_tekst);
+        cursor.movePosition(QTextCursor::End);
+        if (!m_tekst.isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(f.tekst);
+    }
+    return indsaet(f);
+}
+
+bool Bygger::rediger(const NodeFelter& f)
+{
+    if (f.data != m_model.SelectedData()
+        && !m_prompter.askYesNo({ QStringLiteral("Filnavnene er forskellige."),
+            QStringLiteral("Skal valgte element alligevel overskrives?") }))
+        return false;
+    if (!f.data.isEmpty()) {
+        if (Status s = Navneregler::checkFileName(f.data, kFilnavnet); !s) {
+            m_prompter.information(s.error());
+            return false;
+        }
+    }
+    m_model.RedigerNode(f.tekst, f.data, f.ikon, f.sorter, f.gem);
+    reportSaveError();
+    if (!f.data.isEmpty())
+        saveText(nodeFil(f.data));
+    m_tekst.clear();
+    return true;
+}
+
+QString Bygger::fn() const
+{
+    int n = m_model.nodeCount();
+    while (QFileInfo::exists(nodeFil(QStringLiteral("dokument") + QString::number(n))))
+        ++n;
+    return QStringLiteral("dokument") + QString::number(n);
+}
+
+void Bygger::check(const QString& data)
+{
+    if (data.isEmpty()) {
+        m_prompter.information(QStringLiteral("er er ikke noget aktuelt filnavn!"));
+        return;
+    }
+    const QString name = data + QStringLiteral(".rtf");
+    m_prompter.information(existsMessage(name, QFileInfo::exists(m_model.Infomappe() + name)));
+}
+
+bool Bygger::sletNode()
+{
+    StrukturNode* node = m_model.selected();
+    if (!node)
+        return false;
+    QString question;
+    if (node == m_model.firstNode())
+        question = QStringLiteral("Skal hele strukturen slettes?");
+    else if (node->hasChildren())
+        question = QStringLiteral("Skal elementet ") + node->text
+            + QStringLiteral(" med underelementer slettes?");
+    else
+        question = QStringLiteral("Skal elementet ") + node->text + QStringLiteral(" slettes?");
+    if (!m_prompter.askYesNo({ question }))
+        return false;
+    m_model.SletNode();
+    m_tekst.clear();
+    return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "registrering.h"
+#include "shared/prompter.h"
+#include "shared/struktur/strukturmodel.h"
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+class QTextDocument;
+
+// The fields of one node on the page "Strukturen".
+struct NodeFelter {
+    QString tekst;
+    QString data;
+    int ikon = 0;
+    bool sorter = false;
+    bool gem = true;
+};
+
+// What Tavlebygger's main window does, without the window: the registered structures, and
+// the node operations with their questions and messages. The node text is the editor's
+// document; every message goes through the prompter.
+class Bygger {
+public:
+    Bygger(StrukturModel& model, QTextDocument& tekst, Prompter& prompter, QString progdir);
+
+    QString progdir() const { return m_progdir; }
+    QString programdir() const { return m_programdir; }
+    QString optionsDir() const { return m_programdir + QStringLiteral("/options"); }
+
+    // Page "Projekter". Each returns the entry ("Navn.txt") now loaded or created.
+    QStringList LoadStrukturBoks() const;
+    std::optional<QString> opret(const QString& navn, const QString& mappe);
+    std::optional<QString> indlaes(const QString& entry);
+    std::optional<Registrering> stier(const QString& entry) const;
+    bool sletStruktur(const QString& entry);
+
+    // Page "Strukturen".
+    std::optional<NodeFelter> klikNode(bool arranger);
+    bool indsaet(const NodeFelter& felter);
+    bool indsaetVedEnter(NodeFelter& felter, bool autoNavn);
+    bool rediger(const NodeFelter& felter);
+    QString fn() const;
+    void check(const QString& data);
+    bool sletNode();
+    QString nodeFil(const QString& data) const;
+    QString currentEntry() const { return m_entry; }
+
+private:
+    QString firstOr(const QString& entry) const;
+    QString absolute(const QString& folder) const;
+    void saveText(const QString& path);
+    void reportSaveError();
+
+    StrukturModel& m_model;
+    QTextDocument& m_tekst;
+    Prompter& m_prompter;
+    QString m_progdir;
+    QString m_programdir;
+    QString m_entry;
+};

@@ -1,0 +1,93 @@
+#include "mainformfixture.h"
+
+#include "shared/widgets/fontsizebox.h"
+#include "shared/widgets/print/tprintform.h"
+#include "workbench/shell/fonttools.h"
+#include "workbench/shell/mainactions.h"
+
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+// The font boxes and actions of the main window, and printing the active document.
+class TestFontsAndPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void fontNameWithoutADocumentChangesNoSetting()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString family = QStringLiteral("DejaVu Sans");
+        QVERIFY(QFontDatabase::families().contains(family));
+        w.fontBox()->setCurrentText(family);
+        w.fontTools().FontNameXChange();
+        QCOMPARE(w.sizeBox()->count(), 16);
+        QCOMPARE(w.sizeBox()->currentText(), QString("10")); // optsize
+        QCOMPARE(w.options().optname, QString("Courier New"));
+
+        w.sizeBox()->setCurrentText("14");
+        w.actions().get("ASaetFont")->trigger();
+        QCOMPARE(w.options().optname, family);
+        QCOMPARE(w.options().optsize, 14);
+        w.openWin(QString());
+        QCOMPARE(w.activeDocument()->Edit()->currentFont().family(), family);
+        QCOMPARE(w.activeDocument()->Edit()->currentFont().pointSize(), 14);
+    }
+
+    void chosenFontGoesToTheWholePlainTextOrTheSelection()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        QFont big("DejaVu Serif", 20);
+        w.openWin(fx.dir.filePath("a.txt"));
+        w.activeDocument()->Edit()->setPlainText("en to tre");
+        fx.prompter.fontAnswers = { big };
+        w.updateActions();
+        w.actions().get("AVaelgFont")->trigger();
+        QCOMPARE(w.activeDocument()->Edit()->currentFont().family(), QString("DejaVu Serif"));
+        QCOMPARE(w.sizeBox()->currentText(), QString("20"));
+
+        w.openWin(fx.dir.filePath("b.rtf"));
+        TMDIChild* rich = w.activeDocument();
+        rich->Edit()->setPlainText("en to tre");
+        rich->Edit()->select(3, 2);
+        fx.prompter.fontAnswers = { big };
+        fx.prompter.colorAnswers = { QColor(Qt::red) };
+        w.updateActions();
+        w.actions().get("AVaelgFont")->trigger();
+        w.actions().get("AVaelgFarve")->trigger();
+        auto* edit = static_cast<QTextEdit*>(rich->Edit()->widget());
+        QTextCursor at(edit->document());
+        at.setPosition(4);
+        QCOMPARE(at.charFormat().font().pointSize(), 20);
+        QCOMPARE(at.charFormat().foreground().color(), QColor(Qt::red));
+        at.setPosition(1);
+        QVERIFY(at.charFormat().font().pointSize() != 20);
+    }
+
+    void plainDocumentPrintsToPdf()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is missing");
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.openWin(fx.dir.filePath("rapport.vbs"));
+        w.activeDocument()->Edit()->setPlainText(QString::fromUtf8("WScript.Echo \"Rød grød\"\nLinje to"));
+        w.printform()->setPdfPath(fx.dir.filePath("rapport.pdf"));
+        QVERIFY(w.printActive(*w.printform()));
+        QProcess text;
+        text.start("pdftotext", { fx.dir.filePath("rapport.pdf"), "-" });
+        QVERIFY(text.waitForFinished(60000));
+        const QString out = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(out.contains(QString::fromUtf8("Rød grød")), qPrintable(out));
+        QVERIFY(out.contains("Linje to"));
+    }
+};
+
+QTEST_MAIN(TestFontsAndPrint)
+#include "tst_fontsandprint.moc"
