@@ -9,6 +9,8 @@
 
 int main(int argc, char* argv[])
 {
+    // The style sheet lives in a static library, whose resources must be pulled in by name.
+    Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ravnpen"));
