@@ -36,6 +36,8 @@ int main(int argc, char* argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--check") == 0)
         return checkScripts(argc, argv);
+    // The style sheet lives in a static library, whose resources must be pulled in by name.
+    Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ravnpen"));

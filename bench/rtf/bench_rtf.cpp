@@ -1,10 +1,13 @@
 // Times our RTF reader, plain-text path and writer on a generated file of about 10 MB, and
 // LibreOffice's conversion of the same file to text in the same run.
 //
-//   bench_rtf [MEGABYTES]
+//   bench_rtf [MEGABYTES] [LIBREOFFICE_LIMIT_SECONDS]
 
 #include "shared/rtf/rtf.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,10 +19,6 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QUrl>
-
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -80,7 +79,7 @@ double bestSeconds(int rounds, const std::function<void()>& work)
     return best;
 }
 
-constexpr int kLibreOfficeLimit = 300; // seconds; it slows down sharply on big files
+int g_libreOfficeLimit = 300; // seconds; it slows down sharply on big files
 
 // Seconds for one LibreOffice conversion to text; negative when it failed, 0 when it did
 // not finish within the limit.
@@ -95,15 +94,15 @@ double libreOffice(const QTemporaryDir& dir, const QString& input)
     QProcess p;
     QElapsedTimer t;
     t.start();
-    p.start(soffice,
-        { "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
-            "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
-            out, input });
-    if (!p.waitForFinished(kLibreOfficeLimit * 1000)) {
-        p.kill();
-        p.waitForFinished();
+    // timeout(1) stops the whole process group: soffice leaves its real worker behind when
+    // only the script that started it is killed.
+    p.start("timeout",
+        { "-k", "10", QString::number(g_libreOfficeLimit), soffice,
+            "-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+            "--headless", "--norestore", "--convert-to", "txt:Text (encoded):UTF8", "--outdir", out,
+            input });
+    if (!p.waitForFinished(-1) || p.exitCode() == 124 || p.exitCode() == 137)
         return 0;
-    }
     const double seconds = t.nsecsElapsed() / 1e9;
     return QFile::exists(out + "/" + QFileInfo(input).completeBaseName() + ".txt") ? seconds : -1;
 }
@@ -116,6 +115,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const double megabytes = argc > 1 ? QString(argv[1]).toDouble() : 10.0;
+    if (argc > 2)
+        g_libreOfficeLimit = std::max(1, QString(argv[2]).toInt());
 
     QTextDocument source;
     fillDocument(source, qint64(megabytes * 1024 * 1024));
@@ -163,7 +164,7 @@ int main(int argc, char** argv)
             std::printf("| LibreOffice, same file to text | %.2f | %.2f |\n", loBig, mb / loBig);
         else
             std::printf("| LibreOffice, same file to text | stopped after %d | < %.3f |\n",
-                kLibreOfficeLimit, mb / kLibreOfficeLimit);
+                g_libreOfficeLimit, mb / g_libreOfficeLimit);
         if (loMedium > 0)
             std::printf("| LibreOffice, %.1f MB file to text | %.2f | %.2f |\n", mediumMb, loMedium,
                 mediumMb / loMedium);

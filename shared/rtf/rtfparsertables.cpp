@@ -290,6 +290,8 @@ void RtfParser::addTableText(QStringView text)
 // Ends a font's name at its ';', or at the end of its group when the ';' is missing.
 void RtfParser::finishFontName()
 {
+    // Control characters are no part of a name, and a writer would drop them anyway.
+    m_tableText.removeIf([](QChar c) { return c.unicode() < 0x20; });
     const QString name = m_tableText.trimmed();
     m_tableText.clear();
     if (!name.isEmpty() && m_tables.fonts.contains(m_fontId))

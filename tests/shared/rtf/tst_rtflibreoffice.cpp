@@ -40,15 +40,16 @@ bool convert(const QTemporaryDir& work, const QStringList& inputs, const QString
     const QString& inFilter = {})
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
-    QStringList args { "-env:UserInstallation="
-            + QUrl::fromLocalFile(work.filePath("profile")).toString(),
+    // timeout(1) stops the whole process group, so a hung soffice leaves no worker behind.
+    QStringList args { "-k", "10", "240", soffice,
+        "-env:UserInstallation=" + QUrl::fromLocalFile(work.filePath("profile")).toString(),
         "--headless", "--norestore" };
     if (!inFilter.isEmpty())
         args << "--infilter=" + inFilter;
     args << "--convert-to" << to << "--outdir" << work.filePath("out") << inputs;
     QProcess p;
-    p.start(soffice, args);
-    return p.waitForFinished(240000) && p.exitStatus() == QProcess::NormalExit;
+    p.start("timeout", args);
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 QString readUtf8(const QString& path)

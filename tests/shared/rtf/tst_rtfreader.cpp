@@ -90,6 +90,9 @@ void TestRtfReader::text_data()
     QTest::newRow("undecodable double bytes")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset128 X;}}\\f0 \\'ff\\'ff a}")
         << QString("\uFFFD\uFFFD a");
+    QTest::newRow("control bytes in a font name")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f1\\'11\\fcharset2 Sym\\'01bol;}}\\f1 a}")
+        << QString::fromUtf8("α");
     QTest::newRow("mac roman") << QByteArray("{\\rtf1\\mac \\'8a}") << QString::fromUtf8("ä");
     QTest::newRow("unknown code page falls back to 1252")
         << QByteArray("{\\rtf1\\ansi\\ansicpg99999 \\'e6}") << QString::fromUtf8("æ");
