@@ -3,6 +3,7 @@
 // from the document must read back with the same text.
 
 #include "shared/rtf/rtf.h"
+#include "shared/rtf/rtfcodepage.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv); // fonts for QTextDocument
     return 0;
+}
+
+// A private-use character of a symbol font may come back as the symbol it stands for: the
+// writer names the font "Symbol", and readers map such characters through its table.
+static QString symbolsResolved(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() >= 0xF000 && c.unicode() <= 0xF0FF)
+            c = QChar(RtfCodePage::symbolFromPrivateUse(c.unicode()));
+    }
+    return text;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -31,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     QTextDocument back;
     readRtf(writeRtf(doc), back);
-    if (back.toPlainText() != text) {
+    if (symbolsResolved(back.toPlainText()) != symbolsResolved(text)) {
         std::fputs("text changed by writing and reading back\n", stderr);
         std::abort();
     }
