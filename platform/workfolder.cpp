@@ -43,7 +43,8 @@ bool copyTree(const QString& from, const QString& to)
 
 QString ensure(const QString& workFolder, const QString& programDir)
 {
-    if (QFileInfo(workFolder).isDir())
+    // An empty folder (made by hand for $RAVNPEN_HOME, say) is seeded like a missing one.
+    if (QFileInfo(workFolder).isDir() && !QDir(workFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         return {};
     const QString seed = seedFolder(programDir);
     if (QFileInfo(seed).isDir() ? copyTree(seed, workFolder) : QDir().mkpath(workFolder)) {

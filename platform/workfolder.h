@@ -9,7 +9,8 @@ namespace WorkFolder {
 // Where the seed lies: programDir/workfolder, or ../share/ravnpen/workfolder when installed.
 QString seedFolder(const QString& programDir);
 
-// Creates and seeds the work folder when it does not exist; an existing one is left alone.
+// Creates and seeds the work folder when it does not exist or is empty; one that holds
+// anything is left alone.
 // Returns an empty text on success, else a Danish message.
 QString ensure(const QString& workFolder, const QString& programDir);
 

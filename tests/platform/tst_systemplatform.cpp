@@ -48,7 +48,13 @@ private slots:
         QCOMPARE(copy.readAll(), QByteArray("Option Explicit\r\n"));
         copy.close();
 
-        // An existing work folder is never touched again.
+        // An empty folder is seeded too.
+        const QString empty = tmp.path() + "/tom";
+        QDir().mkpath(empty);
+        QCOMPARE(WorkFolder::ensure(empty, program), QString());
+        QVERIFY(QFile::exists(empty + "/options/klicheer/kliche.vbs"));
+
+        // A work folder that holds anything is never touched again.
         QFile::remove(work + "/options/klicheer/kliche.vbs");
         QCOMPARE(WorkFolder::ensure(work, program), QString());
         QVERIFY(!QFile::exists(work + "/options/klicheer/kliche.vbs"));

@@ -18,11 +18,15 @@ namespace {
 QToolButton* bigButton(QAction* action, const QString& twoLines, QWidget* parent)
 {
     auto* b = new QToolButton(parent);
+    // The button shows the action's icon text, which stays put when the action changes.
+    action->setIconText(twoLines);
     b->setDefaultAction(action);
-    b->setText(twoLines);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setIconSize(QSize(22, 22));
-    b->setMinimumWidth(54);
+    QFont small = b->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    b->setFont(small);
+    b->setMinimumWidth(50);
     b->setAutoRaise(true);
     return b;
 }
@@ -63,7 +67,6 @@ ButtonBar::ButtonBar(const MainActions& actions, QWidget* parent)
     row->addWidget(bigButton(a("AeksForm"), QStringLiteral("Beskri-\nvelse"), this));
     row->addWidget(bigButton(a("AObjektstruktur"), QStringLiteral("Objekt\nstruktur"), this));
     row->addWidget(bigButton(a("AKommandoboks"), QStringLiteral("Kør-\nboks"), this));
-    row->addWidget(bigButton(a("AKorOutput"), QStringLiteral("Output-\nkørsel"), this));
     row->addWidget(bigButton(a("AWmiBar"), QStringLiteral("WMI\n"), this));
     row->addWidget(separator(this));
 
@@ -93,13 +96,13 @@ ButtonBar::ButtonBar(const MainActions& actions, QWidget* parent)
     m_filtypeBox->setObjectName(QStringLiteral("filtypeBox"));
     m_filtypeBox->setToolTip(QStringLiteral("Nye dokumenter er af valgte type"));
     m_filtypeBox->setStatusTip(m_filtypeBox->toolTip());
-    m_filtypeBox->setMinimumContentsLength(20);
+    m_filtypeBox->setMinimumContentsLength(16);
     row->addWidget(labelled(QStringLiteral("Filtype"), m_filtypeBox));
     row->addWidget(separator(this));
 
     m_fontBox->setObjectName(QStringLiteral("FontName"));
-    m_fontBox->setMinimumWidth(170);
-    m_fontBox->setMaximumWidth(220);
+    m_fontBox->setMinimumWidth(150);
+    m_fontBox->setMaximumWidth(200);
     row->addWidget(labelled(QStringLiteral("Font"), m_fontBox));
     m_sizeBox->setObjectName(QStringLiteral("Sizbox"));
     m_sizeBox->setMinimumContentsLength(3);
