@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <memory>
+#include <QString>
 
 // The operating-system services the programs use, behind one small interface so that the
 // Linux and Windows implementations stay in this folder and tests can stand in for them.

@@ -19,8 +19,8 @@ bool copyTree(const QString& from, const QString& to)
 {
     if (!QDir().mkpath(to))
         return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     const QDir source(from);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -34,8 +34,8 @@ bool copyTree(const QString& from, const QString& to)
             if (!QFile::copy(path, target))
                 return false;
             // Seed files are read-only in the build tree; the user's copies must not be.
-            QFile::setPermissions(target,
-                QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
+            QFile::setPermissions(
+                target, QFile::permissions(target) | QFile::WriteOwner | QFile::ReadOwner);
         }
     }
     return true;
@@ -44,14 +44,16 @@ bool copyTree(const QString& from, const QString& to)
 QString ensure(const QString& workFolder, const QString& programDir)
 {
     // An empty folder (made by hand for $RAVNPEN_HOME, say) is seeded like a missing one.
-    if (QFileInfo(workFolder).isDir() && !QDir(workFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+    if (QFileInfo(workFolder).isDir()
+        && !QDir(workFolder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         return {};
     const QString seed = seedFolder(programDir);
     if (QFileInfo(seed).isDir() ? copyTree(seed, workFolder) : QDir().mkpath(workFolder)) {
         QDir().mkpath(workFolder + QStringLiteral("/options"));
         return {};
     }
-    return QStringLiteral("Arbejdsmappen %1 kunne ikke oprettes.").arg(QDir::toNativeSeparators(workFolder));
+    return QStringLiteral("Arbejdsmappen %1 kunne ikke oprettes.")
+        .arg(QDir::toNativeSeparators(workFolder));
 }
 
 } // namespace WorkFolder

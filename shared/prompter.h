@@ -1,11 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // Every question and message the programs show goes through this interface, so tests can
 // answer them and check the Danish texts.
@@ -29,11 +28,11 @@ public:
     virtual Answer askYesNoCancel(const QString& text) = 0;
 
     // File and folder choosers; an empty result means the user cancelled.
-    virtual QString chooseSaveFile(const QString& caption, const QString& proposedPath,
-        const QString& filter)
+    virtual QString chooseSaveFile(
+        const QString& caption, const QString& proposedPath, const QString& filter)
         = 0;
-    virtual QString chooseOpenFile(const QString& caption, const QString& folder,
-        const QString& filter)
+    virtual QString chooseOpenFile(
+        const QString& caption, const QString& folder, const QString& filter)
         = 0;
     virtual QString chooseFolder(const QString& caption, const QString& folder) = 0;
 

@@ -19,18 +19,21 @@ public:
         if (m_target)
             m_target->captionedInformation(caption, text);
     }
-    bool askYesNo(const QStringList& lines) override { return m_target && m_target->askYesNo(lines); }
+    bool askYesNo(const QStringList& lines) override
+    {
+        return m_target && m_target->askYesNo(lines);
+    }
     Answer askYesNoCancel(const QString& text) override
     {
         return m_target ? m_target->askYesNoCancel(text) : Answer::Cancel;
     }
-    QString chooseSaveFile(const QString& caption, const QString& proposedPath,
-        const QString& filter) override
+    QString chooseSaveFile(
+        const QString& caption, const QString& proposedPath, const QString& filter) override
     {
         return m_target ? m_target->chooseSaveFile(caption, proposedPath, filter) : QString();
     }
-    QString chooseOpenFile(const QString& caption, const QString& folder,
-        const QString& filter) override
+    QString chooseOpenFile(
+        const QString& caption, const QString& folder, const QString& filter) override
     {
         return m_target ? m_target->chooseOpenFile(caption, folder, filter) : QString();
     }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QString>
-
 #include <optional>
+#include <QString>
 #include <utility>
 #include <variant>
 
 // A value or a Danish error text for the user, shaped like std::expected.
-template <typename T>
-class Result {
+template <typename T> class Result {
 public:
     Result(T value)
         : m_data(std::move(value))
-    {
-    }
+    { }
     static Result failure(QString message) { return Result(Error { std::move(message) }); }
 
     bool ok() const { return std::holds_alternative<T>(m_data); }
@@ -30,8 +27,7 @@ private:
     };
     explicit Result(Error e)
         : m_data(std::move(e))
-    {
-    }
+    { }
     std::variant<T, Error> m_data;
 };
 

@@ -14,8 +14,7 @@ public:
     SettingsFile() = default;
     explicit SettingsFile(QStringList lines)
         : m_lines(std::move(lines))
-    {
-    }
+    { }
 
     static SettingsFile load(const QString& path);
 

@@ -48,8 +48,8 @@ Result<DecodedText> read(const QString& path);
 // line break does not make an extra empty line on reading.
 QStringList splitLines(QStringView text);
 Result<TextLines> readLines(const QString& path);
-Status writeLines(const QString& path, const QStringList& lines,
-    TextEncoding encoding = TextEncoding::Ansi);
+Status writeLines(
+    const QString& path, const QStringList& lines, TextEncoding encoding = TextEncoding::Ansi);
 
 QString encodingName(TextEncoding encoding);
 

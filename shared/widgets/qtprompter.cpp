@@ -14,8 +14,7 @@ QtPrompter::QtPrompter(QWidget* parent, QString title)
     , m_title(std::move(title))
     , m_spm(new Tspmform(parent))
     , m_dia(new TdiaForm(parent))
-{
-}
+{ }
 
 QtPrompter::~QtPrompter()
 {
@@ -57,14 +56,14 @@ Prompter::Answer QtPrompter::askYesNoCancel(const QString& text)
     }
 }
 
-QString QtPrompter::chooseSaveFile(const QString& caption, const QString& proposedPath,
-    const QString& filter)
+QString QtPrompter::chooseSaveFile(
+    const QString& caption, const QString& proposedPath, const QString& filter)
 {
     return QFileDialog::getSaveFileName(m_parent, caption, proposedPath, filter);
 }
 
-QString QtPrompter::chooseOpenFile(const QString& caption, const QString& folder,
-    const QString& filter)
+QString QtPrompter::chooseOpenFile(
+    const QString& caption, const QString& folder, const QString& filter)
 {
     return QFileDialog::getOpenFileName(m_parent, caption, folder, filter);
 }

@@ -20,10 +20,10 @@ public:
     void captionedInformation(const QString& caption, const QString& text) override;
     bool askYesNo(const QStringList& lines) override;
     Answer askYesNoCancel(const QString& text) override;
-    QString chooseSaveFile(const QString& caption, const QString& proposedPath,
-        const QString& filter) override;
-    QString chooseOpenFile(const QString& caption, const QString& folder,
-        const QString& filter) override;
+    QString chooseSaveFile(
+        const QString& caption, const QString& proposedPath, const QString& filter) override;
+    QString chooseOpenFile(
+        const QString& caption, const QString& folder, const QString& filter) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;

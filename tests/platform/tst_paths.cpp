@@ -11,12 +11,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("ext");
-        QTest::newRow("plain") << "/a/b/test.vbs" << "test.vbs" << "/a/b/" << ".vbs";
-        QTest::newRow("upper case kept") << "/a/Report.RTF" << "Report.RTF" << "/a/" << ".RTF";
-        QTest::newRow("dot in folder only") << "/a.b/c" << "c" << "/a.b/" << "";
-        QTest::newRow("two dots") << "/x/arkiv.tar.gz" << "arkiv.tar.gz" << "/x/" << ".gz";
-        QTest::newRow("bare name") << "b.log" << "b.log" << "" << ".log";
-        QTest::newRow("trailing dot") << "/x/navn." << "navn." << "/x/" << ".";
+        QTest::newRow("plain") << "/a/b/test.vbs"
+                               << "test.vbs"
+                               << "/a/b/"
+                               << ".vbs";
+        QTest::newRow("upper case kept") << "/a/Report.RTF"
+                                         << "Report.RTF"
+                                         << "/a/"
+                                         << ".RTF";
+        QTest::newRow("dot in folder only") << "/a.b/c"
+                                            << "c"
+                                            << "/a.b/"
+                                            << "";
+        QTest::newRow("two dots") << "/x/arkiv.tar.gz"
+                                  << "arkiv.tar.gz"
+                                  << "/x/"
+                                  << ".gz";
+        QTest::newRow("bare name") << "b.log"
+                                   << "b.log"
+                                   << ""
+                                   << ".log";
+        QTest::newRow("trailing dot") << "/x/navn."
+                                      << "navn."
+                                      << "/x/"
+                                      << ".";
     }
     void parts()
     {

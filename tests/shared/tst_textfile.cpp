@@ -33,33 +33,42 @@ private slots:
         QTest::addColumn<LineEnding>("ending");
 
         const QString danish = QString::fromUtf8("Rød grød\nmed fløde\n");
-        QTest::newRow("utf-8 with mark")
-            << QByteArray("\xEF\xBB\xBFR\xC3\xB8" "d gr\xC3\xB8" "d\r\nmed fl\xC3\xB8" "de\r\n")
-            << TextEncoding::Utf8Bom << danish << LineEnding::CrLf;
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBFR\xC3\xB8"
+                                                       "d gr\xC3\xB8"
+                                                       "d\r\nmed fl\xC3\xB8"
+                                                       "de\r\n")
+                                         << TextEncoding::Utf8Bom << danish << LineEnding::CrLf;
         QTest::newRow("utf-16 le") << utf16(QString::fromUtf8("Rød grød\r\nmed fløde\r\n"), false)
                                    << TextEncoding::Utf16LE << danish << LineEnding::CrLf;
         QTest::newRow("utf-16 be") << utf16(QString::fromUtf8("Rød grød\r\nmed fløde\r\n"), true)
                                    << TextEncoding::Utf16BE << danish << LineEnding::CrLf;
-        QTest::newRow("windows-1252 æøå")
-            << QByteArray("R\xF8" "d gr\xF8" "d\r\nmed fl\xF8" "de\r\n") << TextEncoding::Ansi
-            << danish << LineEnding::CrLf;
-        QTest::newRow("utf-8 without mark")
-            << QByteArray("R\xC3\xB8" "d gr\xC3\xB8" "d\nmed fl\xC3\xB8" "de\n") << TextEncoding::Utf8
-            << danish << LineEnding::Lf;
+        QTest::newRow("windows-1252 æøå") << QByteArray("R\xF8"
+                                                        "d gr\xF8"
+                                                        "d\r\nmed fl\xF8"
+                                                        "de\r\n")
+                                          << TextEncoding::Ansi << danish << LineEnding::CrLf;
+        QTest::newRow("utf-8 without mark") << QByteArray("R\xC3\xB8"
+                                                          "d gr\xC3\xB8"
+                                                          "d\nmed fl\xC3\xB8"
+                                                          "de\n")
+                                            << TextEncoding::Utf8 << danish << LineEnding::Lf;
         QTest::newRow("curly quotes and euro in 1252")
-            << QByteArray("\x93" "citat\x94 \x80" "5\r") << TextEncoding::Ansi
-            << QString::fromUtf8("“citat” €5\n") << LineEnding::Cr;
+            << QByteArray("\x93"
+                          "citat\x94 \x80"
+                          "5\r")
+            << TextEncoding::Ansi << QString::fromUtf8("“citat” €5\n") << LineEnding::Cr;
         QTest::newRow("undefined 1252 bytes survive")
             << QByteArray("a\x81\x8D\x8F\x90\x9Dz") << TextEncoding::Ansi
             << QString::fromUtf8("a\u0081\u008D\u008F\u0090\u009Dz") << LineEnding::CrLf;
         QTest::newRow("broken utf-8 reads as 1252")
             << QByteArray("caf\xC3 x") << TextEncoding::Ansi << QString::fromUtf8("cafÃ x")
             << LineEnding::CrLf;
-        QTest::newRow("no final line break") << QByteArray("a\r\nb") << TextEncoding::Ansi
-                                             << QString("a\nb") << LineEnding::CrLf;
-        QTest::newRow("empty") << QByteArray() << TextEncoding::Ansi << QString() << LineEnding::CrLf;
-        QTest::newRow("utf-8 mark only") << QByteArray("\xEF\xBB\xBF") << TextEncoding::Utf8Bom
-                                         << QString() << LineEnding::CrLf;
+        QTest::newRow("no final line break")
+            << QByteArray("a\r\nb") << TextEncoding::Ansi << QString("a\nb") << LineEnding::CrLf;
+        QTest::newRow("empty") << QByteArray() << TextEncoding::Ansi << QString()
+                               << LineEnding::CrLf;
+        QTest::newRow("utf-8 mark only")
+            << QByteArray("\xEF\xBB\xBF") << TextEncoding::Utf8Bom << QString() << LineEnding::CrLf;
     }
     void roundTrip()
     {
@@ -81,14 +90,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("added");
         QTest::addColumn<TextEncoding>("written");
-        QTest::newRow("1252 gets æøå") << QByteArray("x\r\n") << QString::fromUtf8("æøå")
-                                       << TextEncoding::Ansi;
-        QTest::newRow("1252 gets an arrow") << QByteArray("x\r\n") << QString::fromUtf8("→ λ 😀")
-                                            << TextEncoding::Utf8Bom;
-        QTest::newRow("utf-16 gets CJK") << utf16("x", false) << QString::fromUtf8("漢字")
-                                         << TextEncoding::Utf16LE;
-        QTest::newRow("utf-8 gets emoji") << QByteArray("\xC3\xA6") << QString::fromUtf8("😀")
-                                          << TextEncoding::Utf8;
+        QTest::newRow("1252 gets æøå")
+            << QByteArray("x\r\n") << QString::fromUtf8("æøå") << TextEncoding::Ansi;
+        QTest::newRow("1252 gets an arrow")
+            << QByteArray("x\r\n") << QString::fromUtf8("→ λ 😀") << TextEncoding::Utf8Bom;
+        QTest::newRow("utf-16 gets CJK")
+            << utf16("x", false) << QString::fromUtf8("漢字") << TextEncoding::Utf16LE;
+        QTest::newRow("utf-8 gets emoji")
+            << QByteArray("\xC3\xA6") << QString::fromUtf8("😀") << TextEncoding::Utf8;
     }
     void editedTextKeepsEveryCharacter()
     {
@@ -102,7 +111,8 @@ private slots:
         doc.text += added;
         const TextEncoding target = TextFile::encodingFor(doc.text, doc.encoding);
         QCOMPARE(target, written);
-        QVERIFY(TextFile::writeBytes(path, TextFile::encode(doc.text, target, doc.lineEnding)).ok());
+        QVERIFY(
+            TextFile::writeBytes(path, TextFile::encode(doc.text, target, doc.lineEnding)).ok());
 
         auto again = TextFile::read(path);
         QVERIFY(again.ok());

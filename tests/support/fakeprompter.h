@@ -11,8 +11,7 @@
 class FakePrompter : public Prompter {
 public:
     // A queue of answers that a test can also fill at once: answers = { a, b };
-    template <typename T>
-    struct Answers : QQueue<T> {
+    template <typename T> struct Answers : QQueue<T> {
         Answers& operator=(std::initializer_list<T> items)
         {
             this->clear();
@@ -36,7 +35,10 @@ public:
 
     QList<Asked> asked;
 
-    void information(const QString& text) override { asked.append({ QStringLiteral("information"), text }); }
+    void information(const QString& text) override
+    {
+        asked.append({ QStringLiteral("information"), text });
+    }
     void captionedInformation(const QString& caption, const QString& text) override
     {
         asked.append({ QStringLiteral("information"), text, caption });

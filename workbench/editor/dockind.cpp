@@ -31,15 +31,17 @@ Highlight highlightFor(const QString& docExt)
     const QString ext = docExt.toLower();
     if (ext == QLatin1String(".vbs") || ext == QLatin1String(".vb"))
         return Highlight::VBScript;
-    if (ext == QLatin1String(".wsf") || ext == QLatin1String(".html") || ext == QLatin1String(".htm")
-        || ext == QLatin1String(".asp") || ext == QLatin1String(".asa")
-        || ext == QLatin1String(".inc") || ext == QLatin1String(".hta"))
+    if (ext == QLatin1String(".wsf") || ext == QLatin1String(".html")
+        || ext == QLatin1String(".htm") || ext == QLatin1String(".asp")
+        || ext == QLatin1String(".asa") || ext == QLatin1String(".inc")
+        || ext == QLatin1String(".hta"))
         return Highlight::Html;
     if (ext == QLatin1String(".js") || ext == QLatin1String(".json"))
         return Highlight::JavaScript;
     if (ext == QLatin1String(".css"))
         return Highlight::Css;
-    if (ext == QLatin1String(".xml") || ext == QLatin1String(".xsl") || ext == QLatin1String(".svg"))
+    if (ext == QLatin1String(".xml") || ext == QLatin1String(".xsl")
+        || ext == QLatin1String(".svg"))
         return Highlight::Xml;
     if (ext == QLatin1String(".bat") || ext == QLatin1String(".cmd"))
         return Highlight::Batch;

@@ -8,12 +8,13 @@ Result<PlainDocument> readPlainDocument(const QString& path)
     return PlainDocument { std::move(decoded->text), { decoded->encoding, decoded->lineEnding } };
 }
 
-Status writePlainDocument(const QString& path, const QString& text, const PlainFormat& format,
-    PlainFormat* written)
+Status writePlainDocument(
+    const QString& path, const QString& text, const PlainFormat& format, PlainFormat* written)
 {
     PlainFormat out = format;
     out.encoding = TextFile::encodingFor(text, format.encoding);
-    const Status status = TextFile::writeBytes(path, TextFile::encode(text, out.encoding, out.lineEnding));
+    const Status status
+        = TextFile::writeBytes(path, TextFile::encode(text, out.encoding, out.lineEnding));
     if (status && written)
         *written = out;
     return status;

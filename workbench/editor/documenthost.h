@@ -21,9 +21,27 @@ struct ScriptSwitches {
 
 // The main-window actions a document window puts on its toolbars.
 enum class HostAction {
-    VaelgFont, VaelgFarve, Fed, Kursiv, Understreg, Venstre, Centreret, Hoejre, Prik,
-    KoerScriptet, RedigerAndet, IndsaetBogmaerke, Udskriv, LukDokument,
-    Annuller, Klip, Kopier, SaetInd, IndsaetFraHjemmeside, VaelgAlt, SletValgte,
+    VaelgFont,
+    VaelgFarve,
+    Fed,
+    Kursiv,
+    Understreg,
+    Venstre,
+    Centreret,
+    Hoejre,
+    Prik,
+    KoerScriptet,
+    RedigerAndet,
+    IndsaetBogmaerke,
+    Udskriv,
+    LukDokument,
+    Annuller,
+    Klip,
+    Kopier,
+    SaetInd,
+    IndsaetFraHjemmeside,
+    VaelgAlt,
+    SletValgte,
     IndsaetISenesteFiler
 };
 

@@ -9,8 +9,21 @@
 namespace {
 
 // Scintilla's style numbers for the VB lexer.
-enum VbStyle { Default, Comment, Number, Keyword, String, Preprocessor, Operator, Identifier,
-    Date, StringEol, Keyword2, Keyword3, Keyword4 };
+enum VbStyle {
+    Default,
+    Comment,
+    Number,
+    Keyword,
+    String,
+    Preprocessor,
+    Operator,
+    Identifier,
+    Date,
+    StringEol,
+    Keyword2,
+    Keyword3,
+    Keyword4
+};
 
 const QColor kKeyword(0x1F, 0x4E, 0x9A);
 const QColor kComment(0x5F, 0x8A, 0x5F);
@@ -25,19 +38,32 @@ const QColor kText(0x1E, 0x24, 0x2C);
 QString VBScriptLexer::description(int style) const
 {
     switch (style) {
-    case Default: return QStringLiteral("Standard");
-    case Comment: return QStringLiteral("Kommentar");
-    case Number: return QStringLiteral("Tal");
-    case Keyword: return QStringLiteral("Nøgleord");
-    case String: return QStringLiteral("Tekst");
-    case Preprocessor: return QStringLiteral("Forbehandling");
-    case Operator: return QStringLiteral("Operator");
-    case Identifier: return QStringLiteral("Navn");
-    case Date: return QStringLiteral("Dato");
-    case StringEol: return QStringLiteral("Uafsluttet tekst");
-    case Keyword2: return QStringLiteral("Funktion");
-    case Keyword3: return QStringLiteral("Objekt");
-    case Keyword4: return QStringLiteral("Konstant");
+    case Default:
+        return QStringLiteral("Standard");
+    case Comment:
+        return QStringLiteral("Kommentar");
+    case Number:
+        return QStringLiteral("Tal");
+    case Keyword:
+        return QStringLiteral("Nøgleord");
+    case String:
+        return QStringLiteral("Tekst");
+    case Preprocessor:
+        return QStringLiteral("Forbehandling");
+    case Operator:
+        return QStringLiteral("Operator");
+    case Identifier:
+        return QStringLiteral("Navn");
+    case Date:
+        return QStringLiteral("Dato");
+    case StringEol:
+        return QStringLiteral("Uafsluttet tekst");
+    case Keyword2:
+        return QStringLiteral("Funktion");
+    case Keyword3:
+        return QStringLiteral("Objekt");
+    case Keyword4:
+        return QStringLiteral("Konstant");
     }
     return {};
 }
@@ -54,7 +80,8 @@ const char* VBScriptLexer::keywords(int set) const
         return "abs array asc atn cbool cbyte ccur cdate cdbl chr chrw cint clng cos createobject "
                "csng cstr date dateadd datediff datepart dateserial datevalue day escape eval exp "
                "filter fix formatcurrency formatdatetime formatnumber formatpercent getlocale "
-               "getobject getref hex hour inputbox instr instrrev int isarray isdate isempty isnull "
+               "getobject getref hex hour inputbox instr instrrev int isarray isdate isempty "
+               "isnull "
                "isnumeric isobject join lbound lcase left len log ltrim mid minute month monthname "
                "msgbox now oct replace rgb right rnd round rtrim scriptengine second setlocale sgn "
                "sin space split sqr strcomp string strreverse tan time timer timeserial timevalue "
@@ -72,18 +99,29 @@ const char* VBScriptLexer::keywords(int set) const
 QColor VBScriptLexer::defaultColor(int style) const
 {
     switch (style) {
-    case Comment: return kComment;
-    case Number: return kNumber;
-    case Keyword: return kKeyword;
+    case Comment:
+        return kComment;
+    case Number:
+        return kNumber;
+    case Keyword:
+        return kKeyword;
     case String:
-    case StringEol: return kString;
-    case Preprocessor: return kObject;
-    case Operator: return QColor(0x4A, 0x55, 0x66);
-    case Date: return kObject;
-    case Keyword2: return kFunction;
-    case Keyword3: return kObject;
-    case Keyword4: return kNumber;
-    default: return kText;
+    case StringEol:
+        return kString;
+    case Preprocessor:
+        return kObject;
+    case Operator:
+        return QColor(0x4A, 0x55, 0x66);
+    case Date:
+        return kObject;
+    case Keyword2:
+        return kFunction;
+    case Keyword3:
+        return kObject;
+    case Keyword4:
+        return kNumber;
+    default:
+        return kText;
     }
 }
 
@@ -102,9 +140,9 @@ bool VBScriptLexer::defaultEolFill(int style) const
 
 QString PowerShellLexer::description(int style) const
 {
-    static const char* const names[] = { "Standard", "Kommentar", "Tekst", "Tegn", "Tal", "Variabel",
-        "Operator", "Navn", "Nøgleord", "Cmdlet", "Alias", "Funktion", "Bruger", "Kommentarblok",
-        "Here-tekst", "Here-tegn", "Dokumentation" };
+    static const char* const names[] = { "Standard", "Kommentar", "Tekst", "Tegn", "Tal",
+        "Variabel", "Operator", "Navn", "Nøgleord", "Cmdlet", "Alias", "Funktion", "Bruger",
+        "Kommentarblok", "Here-tekst", "Here-tegn", "Dokumentation" };
     return style >= 0 && style < 17 ? QString::fromUtf8(names[style]) : QString();
 }
 
@@ -132,32 +170,47 @@ QColor PowerShellLexer::defaultColor(int style) const
     switch (style) {
     case 1:
     case 13:
-    case 16: return kComment;
+    case 16:
+        return kComment;
     case 2:
     case 3:
     case 14:
-    case 15: return kString;
-    case 4: return kNumber;
-    case 5: return kObject;
-    case 8: return kKeyword;
+    case 15:
+        return kString;
+    case 4:
+        return kNumber;
+    case 5:
+        return kObject;
+    case 8:
+        return kKeyword;
     case 9:
     case 10:
-    case 11: return kFunction;
-    default: return kText;
+    case 11:
+        return kFunction;
+    default:
+        return kText;
     }
 }
 
 QsciLexer* makeLexer(Highlight highlight, QObject* parent)
 {
     switch (highlight) {
-    case Highlight::VBScript: return new VBScriptLexer(parent);
-    case Highlight::Html: return new QsciLexerHTML(parent);
-    case Highlight::JavaScript: return new QsciLexerJavaScript(parent);
-    case Highlight::Css: return new QsciLexerCSS(parent);
-    case Highlight::Xml: return new QsciLexerXML(parent);
-    case Highlight::Batch: return new QsciLexerBatch(parent);
-    case Highlight::PowerShell: return new PowerShellLexer(parent);
-    case Highlight::None: break;
+    case Highlight::VBScript:
+        return new VBScriptLexer(parent);
+    case Highlight::Html:
+        return new QsciLexerHTML(parent);
+    case Highlight::JavaScript:
+        return new QsciLexerJavaScript(parent);
+    case Highlight::Css:
+        return new QsciLexerCSS(parent);
+    case Highlight::Xml:
+        return new QsciLexerXML(parent);
+    case Highlight::Batch:
+        return new QsciLexerBatch(parent);
+    case Highlight::PowerShell:
+        return new PowerShellLexer(parent);
+    case Highlight::None:
+        break;
     }
     return nullptr;
 }

@@ -20,8 +20,8 @@ Status readRichDocument(const QString& path, QTextDocument* document, RichFileSt
     return {};
 }
 
-Status writeRichDocument(const QString& path, const QTextDocument* document,
-    const RichFileState& state)
+Status writeRichDocument(
+    const QString& path, const QTextDocument* document, const RichFileState& state)
 {
     if (!state.wasRtf)
         return writePlainDocument(path, document->toPlainText(), state.plain);

@@ -14,5 +14,5 @@ struct RichFileState {
 // RTF is shown as plain text and written back the same way, so nothing is rewritten into
 // a format it never had.
 Status readRichDocument(const QString& path, QTextDocument* document, RichFileState* state);
-Status writeRichDocument(const QString& path, const QTextDocument* document,
-    const RichFileState& state);
+Status writeRichDocument(
+    const QString& path, const QTextDocument* document, const RichFileState& state);

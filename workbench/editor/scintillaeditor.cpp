@@ -7,7 +7,7 @@
 namespace {
 // Positions this near the start are counted directly, without the line index.
 constexpr long kShortScan = 65536;
-}
+} // namespace
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
     : QsciScintilla(parent)
@@ -83,8 +83,8 @@ void ScintillaEditor::ensureCharacterIndex() const
     if (m_characterIndex)
         return;
     m_characterIndex = true;
-    const_cast<ScintillaEditor*>(this)->SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
-        long(SC_LINECHARACTERINDEX_UTF16));
+    const_cast<ScintillaEditor*>(this)->SendScintilla(
+        SCI_ALLOCATELINECHARACTERINDEX, long(SC_LINECHARACTERINDEX_UTF16));
 }
 
 QString ScintillaEditor::lineText(int line) const
@@ -121,11 +121,11 @@ long ScintillaEditor::bytePosition(int charPosition) const
     if (!m_characterIndex && charPosition < kShortScan)
         return self->SendScintilla(SCI_POSITIONRELATIVECODEUNITS, 0L, long(charPosition));
     ensureCharacterIndex();
-    const long line = self->SendScintilla(SCI_LINEFROMINDEXPOSITION, charPosition,
-        long(SC_LINECHARACTERINDEX_UTF16));
+    const long line = self->SendScintilla(
+        SCI_LINEFROMINDEXPOSITION, charPosition, long(SC_LINECHARACTERINDEX_UTF16));
     const long lineByte = self->SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineChar = self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line,
-        long(SC_LINECHARACTERINDEX_UTF16));
+    const long lineChar
+        = self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
     return self->SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineByte, charPosition - lineChar);
 }
 
@@ -137,8 +137,8 @@ int ScintillaEditor::charPosition(long bytePos) const
     ensureCharacterIndex();
     const long line = self->SendScintilla(SCI_LINEFROMPOSITION, bytePos);
     const long lineByte = self->SendScintilla(SCI_POSITIONFROMLINE, line);
-    const long lineChar = self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line,
-        long(SC_LINECHARACTERINDEX_UTF16));
+    const long lineChar
+        = self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, long(SC_LINECHARACTERINDEX_UTF16));
     return int(lineChar + self->SendScintilla(SCI_COUNTCODEUNITS, lineByte, bytePos));
 }
 

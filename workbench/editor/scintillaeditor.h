@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documenteditor.h"
 #include "dockind.h"
+#include "documenteditor.h"
 
 #include <Qsci/qsciscintilla.h>
 

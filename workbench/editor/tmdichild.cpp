@@ -1,10 +1,10 @@
 #include "tmdichild.h"
 
 #include "documenteditor.h"
+#include "platform/paths.h"
 #include "richdocumentfile.h"
 #include "richeditor.h"
 #include "scintillaeditor.h"
-#include "platform/paths.h"
 #include "shared/prompter.h"
 #include "shared/widgets/appicons.h"
 #include "workbench/scripthelp/skrivehjaelp.h"
@@ -20,9 +20,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QSplitter>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTextDocument>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -64,8 +64,8 @@ TMDIChild::TMDIChild(DocumentHost& host, QWidget* parent)
 
 TMDIChild::~TMDIChild() = default;
 
-QAction* TMDIChild::makeAction(const QString& name, const QString& caption, const QString& hint,
-    const QKeySequence& key)
+QAction* TMDIChild::makeAction(
+    const QString& name, const QString& caption, const QString& hint, const QKeySequence& key)
 {
     auto* a = new QAction(caption, this);
     a->setObjectName(name);
@@ -86,12 +86,13 @@ void TMDIChild::createActions()
     auto* kode = makeAction("AanvendKode", "Kode popup", "Slå anvend kode popup til og fra");
     auto* reread = makeAction("Areread", "Genindlæs objekter", "Genindlæs objekter og ordrediger");
     auto* objpanel = makeAction("objpanel", "Objektpanel", "Vis registrerede objekter");
-    auto* focus = makeAction("AanvendStrukturFocus", "Struktur fokus",
-        "Slå struktur fokus med beskrivelser til og fra");
+    auto* focus = makeAction(
+        "AanvendStrukturFocus", "Struktur fokus", "Slå struktur fokus med beskrivelser til og fra");
     auto* word = makeAction("AanvendAutoWord", "Ordredigering", "Slå redigering til og fra");
     auto* gem = makeAction("AgemEgenskaber", QString(), "Gem indstillingerne");
     auto* vbs = makeAction("aVbsInfo", "Script information...",
-        "WScript og vbScript information angående aktuelle element: Ctrl+I", QKeySequence("Ctrl+I"));
+        "WScript og vbScript information angående aktuelle element: Ctrl+I",
+        QKeySequence("Ctrl+I"));
     auto* html = makeAction("aHtmlInfo", QString(),
         "Html information angående aktuelle element: Ctrl+H", QKeySequence("Ctrl+H"));
     auto* js = makeAction("aJsInfo", QString(), "Js information angående aktuelle element: Ctrl+J",
@@ -119,11 +120,18 @@ void TMDIChild::createActions()
     m_scriptMenuEntries = { vbs, begreb };
     connectHelpActions();
 
-    connect(kode, &QAction::triggered, this, [this](bool on) { AnvendPU = on; updateSwitchActions(); });
-    connect(focus, &QAction::triggered, this,
-        [this](bool on) { AnvendStrukturFocus = on; updateSwitchActions(); });
-    connect(word, &QAction::triggered, this,
-        [this](bool on) { AnvendAutoWord = on; updateSwitchActions(); });
+    connect(kode, &QAction::triggered, this, [this](bool on) {
+        AnvendPU = on;
+        updateSwitchActions();
+    });
+    connect(focus, &QAction::triggered, this, [this](bool on) {
+        AnvendStrukturFocus = on;
+        updateSwitchActions();
+    });
+    connect(word, &QAction::triggered, this, [this](bool on) {
+        AnvendAutoWord = on;
+        updateSwitchActions();
+    });
     connect(objpanel, &QAction::triggered, this, [this](bool on) { m_infopanel->setVisible(on); });
     connect(gem, &QAction::triggered, this, [this] {
         m_host.setScriptSwitches({ AnvendPU, AnvendStrukturFocus, AnvendAutoWord });
@@ -258,8 +266,8 @@ void TMDIChild::setEditorForm(bool rich)
         auto host = [this](HostAction a) { return m_host.hostAction(a); };
         menu.addActions({ host(HostAction::Annuller) });
         menu.addSeparator();
-        menu.addActions({ host(HostAction::Klip), host(HostAction::Kopier), host(HostAction::SaetInd),
-            host(HostAction::IndsaetFraHjemmeside) });
+        menu.addActions({ host(HostAction::Klip), host(HostAction::Kopier),
+            host(HostAction::SaetInd), host(HostAction::IndsaetFraHjemmeside) });
         menu.addSeparator();
         menu.addActions({ host(HostAction::VaelgAlt), host(HostAction::SletValgte) });
         menu.addSeparator();
@@ -414,7 +422,8 @@ void TMDIChild::FormActivate()
 bool TMDIChild::FormClose()
 {
     if (m_edit->isModified()) {
-        const QString question = QStringLiteral("Skal documentet ") + CapNavn + QStringLiteral(" gemmes?");
+        const QString question
+            = QStringLiteral("Skal documentet ") + CapNavn + QStringLiteral(" gemmes?");
         switch (m_host.prompter().askYesNoCancel(question)) {
         case Prompter::Answer::Cancel:
             m_host.cancelClosing();
@@ -440,12 +449,23 @@ bool TMDIChild::handleOwnKey(QKeyEvent* key)
         return false;
     const char* name = nullptr;
     switch (key->key()) {
-    case Qt::Key_B: name = "aInsertBegreb"; break;
-    case Qt::Key_I: name = "aVbsInfo"; break;
-    case Qt::Key_H: name = "aHtmlInfo"; break;
-    case Qt::Key_J: name = "aJsInfo"; break;
-    case Qt::Key_K: name = "aCssInfo"; break;
-    default: return false;
+    case Qt::Key_B:
+        name = "aInsertBegreb";
+        break;
+    case Qt::Key_I:
+        name = "aVbsInfo";
+        break;
+    case Qt::Key_H:
+        name = "aHtmlInfo";
+        break;
+    case Qt::Key_J:
+        name = "aJsInfo";
+        break;
+    case Qt::Key_K:
+        name = "aCssInfo";
+        break;
+    default:
+        return false;
     }
     if (key->type() == QEvent::KeyPress) {
         QAction* a = ownAction(QString::fromLatin1(name));
@@ -471,8 +491,15 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event)
         if (DocScript && m_skriv && watched == m_edit->widget() && scriptKeyPress(key))
             return true;
         switch (key->key()) {
-        case Qt::Key_Backspace: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_End:
-        case Qt::Key_Home: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right: case Qt::Key_Down:
+        case Qt::Key_Backspace:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_End:
+        case Qt::Key_Home:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
             ordS.clear();
             break;
         default:

@@ -37,7 +37,8 @@ DocumentArea::DocumentArea(QWidget* parent)
     connect(m_tc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
         menu.addAction(QStringLiteral("&Luk dokument"), this, &DocumentArea::closeRequested);
-        menu.addAction(QStringLiteral("Luk alle &dokumenter"), this, &DocumentArea::closeAllRequested);
+        menu.addAction(
+            QStringLiteral("Luk alle &dokumenter"), this, &DocumentArea::closeAllRequested);
         menu.exec(m_tc->mapToGlobal(at));
     });
 }

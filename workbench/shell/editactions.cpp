@@ -66,9 +66,11 @@ void EditActions::connectRichText()
     });
     rich("RichEditItalic1", [](QTextEdit* e) { e->setFontItalic(!e->fontItalic()); });
     rich("RichEditUnderline1", [](QTextEdit* e) { e->setFontUnderline(!e->fontUnderline()); });
-    rich("RichEditAlignLeft1", [](QTextEdit* e) { e->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); });
+    rich("RichEditAlignLeft1",
+        [](QTextEdit* e) { e->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); });
     rich("RichEditAlignCenter1", [](QTextEdit* e) { e->setAlignment(Qt::AlignHCenter); });
-    rich("RichEditAlignRight1", [](QTextEdit* e) { e->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); });
+    rich("RichEditAlignRight1",
+        [](QTextEdit* e) { e->setAlignment(Qt::AlignRight | Qt::AlignAbsolute); });
     rich("RichEditBullets1", [](QTextEdit* e) {
         QTextCursor cursor = e->textCursor();
         if (QTextList* list = cursor.currentList()) {
@@ -85,14 +87,16 @@ void EditActions::connectRichText()
 
 void EditActions::connectTextForm()
 {
-    connect(m_actions.get(QStringLiteral("AopdelLinier")), &QAction::triggered, this, [this](bool on) {
-        if (TMDIChild* c = m_active())
-            c->Edit()->setWordWrap(on);
-    });
-    connect(m_actions.get(QStringLiteral("ADocScript")), &QAction::triggered, this, [this](bool on) {
-        if (TMDIChild* c = m_active())
-            c->setDocScript(on);
-    });
+    connect(
+        m_actions.get(QStringLiteral("AopdelLinier")), &QAction::triggered, this, [this](bool on) {
+            if (TMDIChild* c = m_active())
+                c->Edit()->setWordWrap(on);
+        });
+    connect(
+        m_actions.get(QStringLiteral("ADocScript")), &QAction::triggered, this, [this](bool on) {
+            if (TMDIChild* c = m_active())
+                c->setDocScript(on);
+        });
     connect(m_actions.get(QStringLiteral("Asimpel")), &QAction::triggered, this, [this] {
         // Shows the form only; choosing it changes nothing.
         if (TMDIChild* c = m_active())
@@ -118,8 +122,9 @@ void EditActions::update()
     set("EditPaste1", canPaste);
     set("pasteFromInfo", canPaste);
     set("EditSelectAll1", doc);
-    for (const char* name : { "RichEditBold1", "RichEditItalic1", "RichEditUnderline1",
-             "RichEditAlignLeft1", "RichEditAlignCenter1", "RichEditAlignRight1", "RichEditBullets1" })
+    for (const char* name :
+        { "RichEditBold1", "RichEditItalic1", "RichEditUnderline1", "RichEditAlignLeft1",
+            "RichEditAlignCenter1", "RichEditAlignRight1", "RichEditBullets1" })
         set(name, rich);
     for (const char* name : { "AopdelLinier", "Asimpel", "ADocScript" })
         set(name, doc);
@@ -128,9 +133,11 @@ void EditActions::update()
     m_actions.get(QStringLiteral("ADocScript"))->setChecked(doc && c->DocScript);
     if (rich) {
         auto* edit = static_cast<QTextEdit*>(e->widget());
-        m_actions.get(QStringLiteral("RichEditBold1"))->setChecked(edit->fontWeight() >= QFont::Bold);
+        m_actions.get(QStringLiteral("RichEditBold1"))
+            ->setChecked(edit->fontWeight() >= QFont::Bold);
         m_actions.get(QStringLiteral("RichEditItalic1"))->setChecked(edit->fontItalic());
         m_actions.get(QStringLiteral("RichEditUnderline1"))->setChecked(edit->fontUnderline());
-        m_actions.get(QStringLiteral("RichEditBullets1"))->setChecked(edit->textCursor().currentList());
+        m_actions.get(QStringLiteral("RichEditBullets1"))
+            ->setChecked(edit->textCursor().currentList());
     }
 }

@@ -115,7 +115,8 @@ void FilePanel::applyFilter()
 {
     const QString entry = m_filter->currentText();
     const qsizetype open = entry.indexOf(u'('), close = entry.lastIndexOf(u')');
-    QString mask = open >= 0 && close > open ? entry.mid(open + 1, close - open - 1) : QStringLiteral("*");
+    QString mask
+        = open >= 0 && close > open ? entry.mid(open + 1, close - open - 1) : QStringLiteral("*");
     if (mask == QLatin1String("*.*"))
         mask = QStringLiteral("*");
     m_files->setNameFilters(mask.split(u';', Qt::SkipEmptyParts));

@@ -1,10 +1,10 @@
 #include "filetypes.h"
 
 #include "filepanel.h"
-#include "topenform.h"
-#include "ttypeform.h"
 #include "shared/prompter.h"
 #include "shared/settingsfile.h"
+#include "topenform.h"
+#include "ttypeform.h"
 
 #include <QComboBox>
 
@@ -14,7 +14,8 @@ FileTypes::FileTypes(const QString& optdir, Prompter& prompter, QComboBox* filty
     , m_typelisteNavn(optdir + QStringLiteral("/typeliste.txt"))
     , m_filtypeBox(filtypeBox)
     , m_filePanel(filePanel)
-    , m_typeform(new Ttypeform(prompter, optdir + QStringLiteral("/filtyperoptions.txt"), windowParent))
+    , m_typeform(
+          new Ttypeform(prompter, optdir + QStringLiteral("/filtyperoptions.txt"), windowParent))
     , m_openform(new Topenform(optdir + QStringLiteral("/filtyper.txt"), windowParent))
 {
     connect(m_typeform, &Ttypeform::gemTypeliste, this, &FileTypes::GemTypeliste);

@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QMenu>
 
-ReopenMenu::ReopenMenu(TReopenFiler& list, QMenu* mainItem, QAction* header, Captions captions,
-    QObject* parent)
+ReopenMenu::ReopenMenu(
+    TReopenFiler& list, QMenu* mainItem, QAction* header, Captions captions, QObject* parent)
     : QObject(parent)
     , m_list(list)
     , m_menu(mainItem)
@@ -34,7 +34,8 @@ void ReopenMenu::MakeMenu()
     if (empty)
         return;
     m_entries.append(m_menu->addSeparator());
-    const QIcon icon = themedIcon(m_list.Itemtype == TItemtype::itBibliotek ? "folder" : "text-x-generic");
+    const QIcon icon
+        = themedIcon(m_list.Itemtype == TItemtype::itBibliotek ? "folder" : "text-x-generic");
     for (int k = 0; k < m_list.Antal(); ++k) {
         const TReopenRec& r = m_list.Ropen()[k];
         if (r.Filnavn.isEmpty() && m_list.Itemtype != TItemtype::itAndet)
@@ -47,7 +48,8 @@ void ReopenMenu::MakeMenu()
     }
     m_entries.append(m_menu->addSeparator());
     if (!m_captions.deleteCaption.isEmpty()) {
-        QAction* clear = m_menu->addAction(themedIcon("edit-clear-history"), m_captions.deleteCaption);
+        QAction* clear
+            = m_menu->addAction(themedIcon("edit-clear-history"), m_captions.deleteCaption);
         clear->setStatusTip(m_captions.deleteHint);
         connect(clear, &QAction::triggered, this, [this] { m_list.DeleteAllItems(); });
         m_entries.append(clear);

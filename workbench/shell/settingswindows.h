@@ -12,8 +12,7 @@ class SettingsWindows {
 public:
     enum class When { IfShown, Always };
 
-    void add(QString name, When when, std::function<bool()> wasShown,
-        std::function<void()> gemOpt)
+    void add(QString name, When when, std::function<bool()> wasShown, std::function<void()> gemOpt)
     {
         m_entries.append({ std::move(name), when, std::move(wasShown), std::move(gemOpt) });
     }

@@ -36,7 +36,10 @@ Status Tbilform::load(const QString& path)
     m_size = image.size();
     m_image->setPixmap(QPixmap::fromImage(image));
     m_image->resize(m_size);
-    setWindowTitle(QStringLiteral("%1 (%2x%3)").arg(Paths::fileName(path)).arg(m_size.width()).arg(m_size.height()));
+    setWindowTitle(QStringLiteral("%1 (%2x%3)")
+                       .arg(Paths::fileName(path))
+                       .arg(m_size.width())
+                       .arg(m_size.height()));
     return {};
 }
 
@@ -57,7 +60,8 @@ void Tbilform::resizeEvent(QResizeEvent* event)
 
 void Tbilform::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return
+        || event->key() == Qt::Key_Enter) {
         close();
         return;
     }

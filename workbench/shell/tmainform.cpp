@@ -7,25 +7,25 @@
 #include "filepanel.h"
 #include "filetypes.h"
 #include "fonttools.h"
-#include "shared/widgets/print/printrichtext.h"
-#include "shared/widgets/print/tprintform.h"
-#include "shared/widgets/fontsizebox.h"
-#include "reopenmenu.h"
-#include "runactions.h"
-#include "tkommandoform.h"
-#include "urlpanel.h"
-#include "tbilform.h"
-#include "topenform.h"
-#include "ttypeform.h"
 #include "mainactions.h"
 #include "mainscripthelp.h"
-#include "workbench/scripthelp/tstrukturpanel.h"
-#include "tmappeform.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "reopenmenu.h"
+#include "runactions.h"
 #include "shared/prompter.h"
+#include "shared/widgets/fontsizebox.h"
+#include "shared/widgets/print/printrichtext.h"
+#include "shared/widgets/print/tprintform.h"
+#include "tbilform.h"
+#include "tkommandoform.h"
+#include "tmappeform.h"
+#include "topenform.h"
+#include "ttypeform.h"
+#include "urlpanel.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
+#include "workbench/scripthelp/tstrukturpanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -42,8 +42,8 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTextEdit>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 TMainForm::TMainForm(Platform& platform, QStringList arguments, QWidget* parent)
@@ -85,8 +85,8 @@ void TMainForm::FormCreate()
     m_scriptHelp->start(stier);
     createStatusBar();
     m_fileTypes = new FileTypes(stier.optdir, prompter(), m_filtypeBox, m_filePanel, this);
-    m_fontTools = new FontTools(m_fontBox, m_sizeBox, m_opt, prompter(),
-        [this] { return activeDocument(); }, this);
+    m_fontTools = new FontTools(
+        m_fontBox, m_sizeBox, m_opt, prompter(), [this] { return activeDocument(); }, this);
     connectActions();
     applyOptions();
     m_fileTypes->load();
@@ -95,7 +95,8 @@ void TMainForm::FormCreate()
     m_fontTools->FontFelter(m_opt.optname);
     m_fontTools->FontFelterSize(m_opt.optname, m_opt.optsize);
     createRecentMenus();
-    RItem.load(stier.optdir + QStringLiteral("/fitem.txt"), stier.optdir + QStringLiteral("/fitemcap.txt"));
+    RItem.load(stier.optdir + QStringLiteral("/fitem.txt"),
+        stier.optdir + QStringLiteral("/fitemcap.txt"));
 
     // A folder list at the root of the system drive moves to the user's script folder.
     if (m_filePanel->folder() == QDir::rootPath() && QFileInfo(folders.scriptMappe).isDir()) {
@@ -132,7 +133,8 @@ void TMainForm::createLayout()
     m_filePanel = new FilePanel(m_splitter);
     m_splitter->addWidget(m_filePanel);
     m_splitter->addWidget(m_area);
-    m_scriptHelp = new MainScriptHelp(this, m_splitter, prompter(), [this] { return activeDocument(); });
+    m_scriptHelp
+        = new MainScriptHelp(this, m_splitter, prompter(), [this] { return activeDocument(); });
     m_structurePanel = m_scriptHelp->panel();
     m_splitter->addWidget(m_structurePanel);
     m_splitter->setStretchFactor(1, 1);
@@ -184,7 +186,8 @@ void TMainForm::connectActions()
         const QString folder = activeDocument() && !activeDocument()->Dirnavn.isEmpty()
             ? activeDocument()->Dirnavn
             : m_filePanel->folder();
-        const QString name = prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
+        const QString name
+            = prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
         if (!name.isEmpty())
             openWin(name);
     });
@@ -205,14 +208,16 @@ void TMainForm::connectActions()
         if (TMDIChild* c = activeDocument(); c && !c->Filnavn.isEmpty())
             ReopenFiler.InsertItem(c->Filnavn, c->CapNavn);
     });
-    connect(m_filtypeBox, &QComboBox::activated, this, [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
+    connect(m_filtypeBox, &QComboBox::activated, this,
+        [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
     on("AdokuInfo", [this] { showDocumentInformation(); });
     on("AIndforAuto", [this](bool checked) { m_opt.autoSeneste = checked; });
     on("Afilelist", [this](bool checked) { m_filePanel->setVisible(checked); });
     on("Aprogdir", [this] { goToPersonalFolder(&PersonalFolders::scriptMappe); });
     on("Aopgavedir", [this] { goToPersonalFolder(&PersonalFolders::opgaveMappe); });
     on("Awmidir", [this] { goToPersonalFolder(&PersonalFolders::wmiMappe); });
-    connect(m_area, &DocumentArea::closeRequested, this, [this] { closeDocument(activeDocument()); });
+    connect(
+        m_area, &DocumentArea::closeRequested, this, [this] { closeDocument(activeDocument()); });
     connect(m_area, &DocumentArea::closeAllRequested, this, &TMainForm::LukAlle);
     connect(m_filePanel, &FilePanel::openRequested, this, &TMainForm::openWin);
     m_editActions = new EditActions(
@@ -239,7 +244,8 @@ void TMainForm::applyOptions()
     m_filePanel->setFilterIndex(m_opt.filterItemIndex);
     m_filePanel->setVisible(m_opt.filePanelVisible);
     m_filePanel->setFolderListHeight(m_opt.folderListHeight);
-    m_splitter->setSizes({ std::max(200, m_opt.filePanelWidth), width(), m_opt.structurePanelWidth });
+    m_splitter->setSizes(
+        { std::max(200, m_opt.filePanelWidth), width(), m_opt.structurePanelWidth });
     m_fileTypes->filtypeBoxItemIndex = m_opt.filtypeBoxItemIndex;
     m_actions->get(QStringLiteral("AIndforAuto"))->setChecked(m_opt.autoSeneste);
     m_actions->get(QStringLiteral("Afilelist"))->setChecked(m_opt.filePanelVisible);
@@ -320,7 +326,8 @@ void TMainForm::GemOpt()
     m_settingsWindows.saveAll();
     ReopenFiler.GemReopenFiler();
     ReopenDir.GemReopenFiler();
-    RItem.save(stier.optdir + QStringLiteral("/fitem.txt"), stier.optdir + QStringLiteral("/fitemcap.txt"));
+    RItem.save(stier.optdir + QStringLiteral("/fitem.txt"),
+        stier.optdir + QStringLiteral("/fitemcap.txt"));
 }
 
 void TMainForm::LukAlle()
@@ -383,10 +390,10 @@ void TMainForm::openWin(const QString& name)
         child->Edit()->widget()->setFocus();
         return;
     }
-    static const QStringList shellTypes = { ".exe", ".mp3", ".m4v", ".avi", ".mov", ".wmv", ".mpg",
-        ".ts", ".m4a" };
-    static const QStringList pictures = { ".bmp", ".jpg", ".ico", ".gif", ".png", ".jpeg", ".tif",
-        ".tiff", ".emf", ".wmf" };
+    static const QStringList shellTypes
+        = { ".exe", ".mp3", ".m4v", ".avi", ".mov", ".wmv", ".mpg", ".ts", ".m4a" };
+    static const QStringList pictures
+        = { ".bmp", ".jpg", ".ico", ".gif", ".png", ".jpeg", ".tif", ".tiff", ".emf", ".wmf" };
     static const QStringList ignored = { ".dfs", ".opt", ".opx", ".dll", ".ocx", ".url" };
     const QString ext = Paths::extension(name).toLower();
     if (shellTypes.contains(ext)) {
@@ -428,7 +435,9 @@ bool TMainForm::writeDocument(TMDIChild* child, const QString& path)
 
 void TMainForm::showSaved(const QString& filnavn)
 {
-    setStatusPanel(4, QStringLiteral("Filen: ") + QDir::toNativeSeparators(filnavn) + QStringLiteral(" er gemt!"));
+    setStatusPanel(4,
+        QStringLiteral("Filen: ") + QDir::toNativeSeparators(filnavn)
+            + QStringLiteral(" er gemt!"));
     m_gemTimer->start();
 }
 
@@ -449,7 +458,8 @@ bool TMainForm::GemSomDokument(TMDIChild* child)
 {
     if (!child)
         return false;
-    const QString name = child->Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet") : Paths::fileName(child->Filnavn);
+    const QString name = child->Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet")
+                                                  : Paths::fileName(child->Filnavn);
     const QString folder = child->Dirnavn.isEmpty() ? m_filePanel->folder() : child->Dirnavn;
     const QString chosen = prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
         Paths::join(folder, name), QStringLiteral("Alle filer (*)"));
@@ -578,7 +588,8 @@ void TMainForm::updateCaption()
 {
     // A maximised document shows its own caption in the frame's title, as it always has.
     TMDIChild* c = activeDocument();
-    setWindowTitle(c ? QStringLiteral("Ravnpen - [%1]").arg(c->windowTitle()) : QStringLiteral("Ravnpen"));
+    setWindowTitle(
+        c ? QStringLiteral("Ravnpen - [%1]").arg(c->windowTitle()) : QStringLiteral("Ravnpen"));
 }
 
 void TMainForm::documentActivated(TMDIChild* child)
@@ -589,7 +600,8 @@ void TMainForm::documentActivated(TMDIChild* child)
         return;
     }
     if (m_opt.skiftDir)
-        m_filePanel->setFolder(child->Filnavn.isEmpty() ? child->Dirnavn : Paths::folderPart(child->Filnavn));
+        m_filePanel->setFolder(
+            child->Filnavn.isEmpty() ? child->Dirnavn : Paths::folderPart(child->Filnavn));
 }
 
 void TMainForm::documentClosing(TMDIChild* child)
@@ -627,7 +639,8 @@ void TMainForm::showDocumentInformation()
     const QFileInfo info(c->Filnavn);
     QString text;
     if (info.isFile()) {
-        text = QStringLiteral("Filnavn: %1\nMappe: %2\nSidst modificeret: %3\nDokumenttype: %4\nFilstørelse: %5 bytes\n")
+        text = QStringLiteral("Filnavn: %1\nMappe: %2\nSidst modificeret: %3\nDokumenttype: "
+                              "%4\nFilstørelse: %5 bytes\n")
                    .arg(info.fileName(), QDir::toNativeSeparators(Paths::folderPart(c->Filnavn)),
                        QLocale().toString(info.lastModified().date(), QLocale::ShortFormat),
                        Typeliste::DokumentType(c->DocExt), QString::number(info.size()));
@@ -723,13 +736,15 @@ void TMainForm::createRecentMenus()
     ReopenDir.Itemtype = TItemtype::itBibliotek;
     ReopenFiler.HentReopenFiler();
     ReopenDir.HentReopenFiler();
-    m_reopenFiles = new ReopenMenu(ReopenFiler, m_actions->recentFilesMenu(), m_actions->recentFilesHeader(),
-        { QStringLiteral("Ingen dokumenter"), QStringLiteral("Filliste"), QStringLiteral("Slet listen"),
-            QStringLiteral("Begynd ny liste") },
-        this);
-    m_reopenDirs = new ReopenMenu(ReopenDir, m_actions->recentFoldersMenu(), m_actions->recentFoldersHeader(),
-        { QStringLiteral("Ingen Biblioteker"), QStringLiteral("Biblioteksliste"), QStringLiteral("Slet listen"),
-            QStringLiteral("Begynd en ny liste") },
+    m_reopenFiles
+        = new ReopenMenu(ReopenFiler, m_actions->recentFilesMenu(), m_actions->recentFilesHeader(),
+            { QStringLiteral("Ingen dokumenter"), QStringLiteral("Filliste"),
+                QStringLiteral("Slet listen"), QStringLiteral("Begynd ny liste") },
+            this);
+    m_reopenDirs = new ReopenMenu(ReopenDir, m_actions->recentFoldersMenu(),
+        m_actions->recentFoldersHeader(),
+        { QStringLiteral("Ingen Biblioteker"), QStringLiteral("Biblioteksliste"),
+            QStringLiteral("Slet listen"), QStringLiteral("Begynd en ny liste") },
         this);
     connect(m_reopenFiles, &ReopenMenu::OnKlik, this, &TMainForm::openWin);
     connect(m_reopenDirs, &ReopenMenu::OnKlik, this, [this](const QString& folder) {
@@ -783,7 +798,8 @@ void TMainForm::newFromTemplate(const std::optional<TemplateRow>& row)
     QDir().mkpath(stier.klichedir);
     TextFile::writeBytes(kliche, QByteArray());
     openWin(kliche);
-    prompter().information(QStringLiteral("Der fandtes ikke nogen kliche til filtypen.\nDen er nu oprettet.\nSkriv klicheen og gem filen."));
+    prompter().information(QStringLiteral("Der fandtes ikke nogen kliche til filtypen.\nDen er nu "
+                                          "oprettet.\nSkriv klicheen og gem filen."));
 }
 
 void TMainForm::registerSettingsWindows()
@@ -791,27 +807,46 @@ void TMainForm::registerSettingsWindows()
     // In the order the windows' settings have always been written at the end.
     Topenform* open = m_fileTypes->openform();
     Ttypeform* types = m_fileTypes->typeform();
-    m_settingsWindows.add(QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
+    m_settingsWindows.add(
+        QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
         [open] { return !open->opstart; }, [open] { open->GemOpt(); });
     Tkommandoform* kommando = m_runActions->kommandoform();
-    m_settingsWindows.add(QStringLiteral("kommandoptions"), SettingsWindows::When::IfShown,
+    m_settingsWindows.add(
+        QStringLiteral("kommandoptions"), SettingsWindows::When::IfShown,
         [kommando] { return !kommando->opstart; }, [kommando] { kommando->GemOpt(); });
-    m_settingsWindows.add(QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
+    m_settingsWindows.add(
+        QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
         [this] { return m_printShown; }, [this] { m_printform->GemOpt(); });
-    m_settingsWindows.add(QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
+    m_settingsWindows.add(
+        QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
         [types] { return !types->opstart; }, [types] { types->GemOpt(); });
     m_scriptHelp->registerSettings(m_settingsWindows);
 }
 
-const StrukturOpslag* TMainForm::strukturOpslag() const { return m_scriptHelp->strukturOpslag(); }
-void TMainForm::strukturFokus(int node) { m_scriptHelp->strukturFokus(node); }
-void TMainForm::strukturMedlemValgt(int node) { m_scriptHelp->strukturMedlemValgt(node); }
-void TMainForm::FindBeskrivelse(const QString& ord) { m_scriptHelp->FindBeskrivelse(ord); }
+const StrukturOpslag* TMainForm::strukturOpslag() const
+{
+    return m_scriptHelp->strukturOpslag();
+}
+void TMainForm::strukturFokus(int node)
+{
+    m_scriptHelp->strukturFokus(node);
+}
+void TMainForm::strukturMedlemValgt(int node)
+{
+    m_scriptHelp->strukturMedlemValgt(node);
+}
+void TMainForm::FindBeskrivelse(const QString& ord)
+{
+    m_scriptHelp->FindBeskrivelse(ord);
+}
 bool TMainForm::visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved)
 {
     return m_scriptHelp->visMedlemmer(child, liste, ved);
 }
-void TMainForm::skjulPopup() { m_scriptHelp->skjulPopup(); }
+void TMainForm::skjulPopup()
+{
+    m_scriptHelp->skjulPopup();
+}
 
 bool TMainForm::printDocument()
 {
@@ -823,8 +858,10 @@ bool TMainForm::printDocument()
         m_printShown = true;
     }
     // Without a printer the pages go to a PDF file beside the document.
-    const QString base = c->Filnavn.isEmpty() ? Paths::join(c->Dirnavn.isEmpty() ? QDir::homePath() : c->Dirnavn, QStringLiteral("udskrift"))
-                                              : c->Filnavn.left(c->Filnavn.size() - Paths::extension(c->Filnavn).size());
+    const QString base = c->Filnavn.isEmpty()
+        ? Paths::join(
+            c->Dirnavn.isEmpty() ? QDir::homePath() : c->Dirnavn, QStringLiteral("udskrift"))
+        : c->Filnavn.left(c->Filnavn.size() - Paths::extension(c->Filnavn).size());
     m_printform->setPdfPath(base + QStringLiteral(".pdf"));
     if (m_printform->exec() != QDialog::Accepted)
         return false;
@@ -838,6 +875,7 @@ bool TMainForm::printActive(Tprintform& form)
         return false;
     if (c->Edit()->isRich())
         return form.udskriv(*static_cast<QTextEdit*>(c->Edit()->widget())->document());
-    const std::unique_ptr<QTextDocument> doc = plainTextDocument(c->Edit()->text(), c->Edit()->currentFont());
+    const std::unique_ptr<QTextDocument> doc
+        = plainTextDocument(c->Edit()->text(), c->Edit()->currentFont());
     return form.udskriv(*doc);
 }

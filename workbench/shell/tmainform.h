@@ -3,8 +3,8 @@
 #include "lastopened.h"
 #include "mainoptions.h"
 #include "personalfolders.h"
-#include "shared/prompterproxy.h"
 #include "settingswindows.h"
+#include "shared/prompterproxy.h"
 #include "stier.h"
 #include "tmappeform.h"
 #include "treopenfiler.h"
@@ -48,7 +48,10 @@ public:
 
     void setPrompter(Prompter* prompter) { m_prompter.setTarget(prompter); }
     // How programs and media files are handed to the desktop; tests record the calls.
-    void setShellOpener(std::function<void(const QString& path)> opener) { m_shellOpen = std::move(opener); }
+    void setShellOpener(std::function<void(const QString& path)> opener)
+    {
+        m_shellOpen = std::move(opener);
+    }
 
     // Fields the rest of the program reads.
     Stier stier;

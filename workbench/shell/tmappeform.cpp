@@ -1,8 +1,8 @@
 #include "tmappeform.h"
 
 #include "personalfolders.h"
-#include "tmainform.h"
 #include "shared/prompter.h"
+#include "tmainform.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -84,8 +84,8 @@ void Tmappeform::opretKnapClick()
 
 void Tmappeform::okButtonClick()
 {
-    QString* fields[] = { &m_main.folders.scriptMappe, &m_main.folders.opgaveMappe,
-        &m_main.folders.wmiMappe };
+    QString* fields[]
+        = { &m_main.folders.scriptMappe, &m_main.folders.opgaveMappe, &m_main.folders.wmiMappe };
     const MappeKind kinds[] = { MappeKind::Script, MappeKind::Opgave, MappeKind::Wmi };
     for (int i = 0; i < 3; ++i) {
         const QString path = QDir::fromNativeSeparators(m_edits[i]->text().trimmed());

@@ -96,7 +96,8 @@ void Topenform::HentOpt()
         return;
     move(f.integer(2, x()), f.integer(1, y()));
     for (int i = 0; i < m_list->topLevelItemCount() && i + 3 <= f.count(); ++i)
-        m_list->topLevelItem(i)->setCheckState(0, f.truth(i + 3, false) ? Qt::Checked : Qt::Unchecked);
+        m_list->topLevelItem(i)->setCheckState(
+            0, f.truth(i + 3, false) ? Qt::Checked : Qt::Unchecked);
 }
 
 void Topenform::GemOpt() const

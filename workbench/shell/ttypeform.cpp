@@ -39,7 +39,8 @@ Ttypeform::Ttypeform(Prompter& prompter, QString optfil, QWidget* parent)
         return b;
     };
     QPushButton* indsaet = button(QStringLiteral("Indsæt"), QStringLiteral("Indfør i listen"));
-    QPushButton* slet = button(QStringLiteral("Slet"), QStringLiteral("Slet valgte punkt fra listen"));
+    QPushButton* slet
+        = button(QStringLiteral("Slet"), QStringLiteral("Slet valgte punkt fra listen"));
     QPushButton* gem = button(QStringLiteral("Gem og luk"), QStringLiteral("Gem listen og luk"));
     QPushButton* info = button(QStringLiteral("?"), QStringLiteral("Information"));
     info->setMinimumWidth(28);
@@ -72,10 +73,12 @@ Ttypeform::Ttypeform(Prompter& prompter, QString optfil, QWidget* parent)
     connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const int row = m_list->indexOfTopLevelItem(m_list->currentItem());
         QMenu menu(this);
-        QAction* up = menu.addAction(QStringLiteral("Flyt valgte op"), this, [this] { moveSelected(-1); });
+        QAction* up
+            = menu.addAction(QStringLiteral("Flyt valgte op"), this, [this] { moveSelected(-1); });
         up->setStatusTip(QStringLiteral("Flyt valgte filtype op i listen"));
         up->setEnabled(row > 0);
-        QAction* down = menu.addAction(QStringLiteral("Flyt valgte ned"), this, [this] { moveSelected(1); });
+        QAction* down
+            = menu.addAction(QStringLiteral("Flyt valgte ned"), this, [this] { moveSelected(1); });
         down->setStatusTip(QStringLiteral("Flyt valgte filtype ned i listen"));
         down->setEnabled(row >= 0 && row < m_list->topLevelItemCount() - 1);
         menu.exec(m_list->viewport()->mapToGlobal(at));
@@ -123,7 +126,8 @@ void Ttypeform::slet()
         m_prompter.information(QStringLiteral("Der er ikke valgt en filtype!"));
         return;
     }
-    if (m_prompter.askYesNo({ QStringLiteral("Skal filtypen:"), item->text(0), QStringLiteral("slettes permanent?") }))
+    if (m_prompter.askYesNo({ QStringLiteral("Skal filtypen:"), item->text(0),
+            QStringLiteral("slettes permanent?") }))
         delete item;
 }
 

@@ -41,11 +41,21 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("ext");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("new vbs") << 4 << "" << ".vbs" << "Vbs dokument: 4";
-        QTest::newRow("new wsf") << 7 << "" << ".wsf" << "Wsf dokument: 7";
-        QTest::newRow("no extension") << 1 << "" << "" << "Dokument: 1";
-        QTest::newRow("named") << 3 << "/x/test.vbs" << ".vbs" << "3. test.vbs";
-        QTest::newRow("only first letter raised") << 2 << "" << ".hTML" << "HTML dokument: 2";
+        QTest::newRow("new vbs") << 4 << ""
+                                 << ".vbs"
+                                 << "Vbs dokument: 4";
+        QTest::newRow("new wsf") << 7 << ""
+                                 << ".wsf"
+                                 << "Wsf dokument: 7";
+        QTest::newRow("no extension") << 1 << ""
+                                      << ""
+                                      << "Dokument: 1";
+        QTest::newRow("named") << 3 << "/x/test.vbs"
+                               << ".vbs"
+                               << "3. test.vbs";
+        QTest::newRow("only first letter raised") << 2 << ""
+                                                  << ".hTML"
+                                                  << "HTML dokument: 2";
     }
     void captions()
     {

@@ -36,8 +36,10 @@ private slots:
     void linesAndTheErrorLine()
     {
         // Windows-1252 source: "Blåbær" in the ANSI code page.
-        const QString path = write(
-            "ud.vbs", "WScript.Echo \"Bl\xe5" "b\xe6" "r\"\r\nWScript.Echo 1 + 1\r\nx = 1 / 0\r\n");
+        const QString path = write("ud.vbs",
+            "WScript.Echo \"Bl\xe5"
+            "b\xe6"
+            "r\"\r\nWScript.Echo 1 + 1\r\nx = 1 / 0\r\n");
         OutputRun run;
         QStringList lines;
         connect(&run, &OutputRun::lineReady, this, [&](const QString& l) { lines << l; });

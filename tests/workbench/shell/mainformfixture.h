@@ -7,12 +7,11 @@
 #include "workbench/shell/documentarea.h"
 #include "workbench/shell/tmainform.h"
 
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 // A main window over a temporary work folder, with a scripted prompter.
 struct MainFormFixture {

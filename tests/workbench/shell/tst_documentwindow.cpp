@@ -24,12 +24,16 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBFk\xC3\xA6r\r\n") << QString::fromUtf8("ø");
-        QTest::newRow("utf-16 le") << utf16le(QString::fromUtf8("kær\r\n")) << QString::fromUtf8("Ω");
-        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\x00k\x00\xE6\x00r\x00\r\x00\n", 12) << QString::fromUtf8("å");
+        QTest::newRow("utf-8 with mark")
+            << QByteArray("\xEF\xBB\xBFk\xC3\xA6r\r\n") << QString::fromUtf8("ø");
+        QTest::newRow("utf-16 le")
+            << utf16le(QString::fromUtf8("kær\r\n")) << QString::fromUtf8("Ω");
+        QTest::newRow("utf-16 be")
+            << QByteArray("\xFE\xFF\x00k\x00\xE6\x00r\x00\r\x00\n", 12) << QString::fromUtf8("å");
         QTest::newRow("windows-1252") << QByteArray("k\xE6r \x80\r\n") << QString::fromUtf8("æøå");
         QTest::newRow("utf-8 without mark") << QByteArray("k\xC3\xA6r\n") << QString::fromUtf8("ü");
-        QTest::newRow("beyond windows-1252") << QByteArray("plain\r\n") << QString::fromUtf8("→ 漢字 😀");
+        QTest::newRow("beyond windows-1252")
+            << QByteArray("plain\r\n") << QString::fromUtf8("→ 漢字 😀");
     }
     void encodingsSurviveEditing()
     {
@@ -123,7 +127,8 @@ private slots:
         QCOMPARE(w.documents()->tabRow()->tabText(1), QString("2. b.html"));
         QCOMPARE(doc->visibleToolbar()->objectName(), QString("htmlBar"));
         QVERIFY(!doc->scriptPanel()->isVisible());
-        QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.html")), QByteArray("WScript.Echo \"hej\"\r\n"));
+        QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.html")),
+            QByteArray("WScript.Echo \"hej\"\r\n"));
 
         // Without an extension the document's own is added; as .rtf it turns rich.
         QVERIFY(w.GemSom(doc, fx.dir.filePath("rapport")));

@@ -1,5 +1,4 @@
 #include "mainformfixture.h"
-
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/tprintform.h"
 #include "workbench/shell/fonttools.h"
@@ -77,7 +76,8 @@ private slots:
         fx.makePersonalFolders();
         TMainForm& w = fx.start();
         w.openWin(fx.dir.filePath("rapport.vbs"));
-        w.activeDocument()->Edit()->setPlainText(QString::fromUtf8("WScript.Echo \"Rød grød\"\nLinje to"));
+        w.activeDocument()->Edit()->setPlainText(
+            QString::fromUtf8("WScript.Echo \"Rød grød\"\nLinje to"));
         w.printform()->setPdfPath(fx.dir.filePath("rapport.pdf"));
         QVERIFY(w.printActive(*w.printform()));
         QProcess text;

@@ -1,5 +1,4 @@
 #include "mainformfixture.h"
-
 #include "workbench/shell/filepanel.h"
 #include "workbench/shell/filetypes.h"
 #include "workbench/shell/mainactions.h"
@@ -33,7 +32,8 @@ private slots:
         w.openWin(fx.dir.filePath("program.EXE"));
         w.openWin(fx.dir.filePath("x.dll"));
         w.openWin(fx.dir.filePath("lille.png"));
-        QCOMPARE(shell, QStringList({ fx.dir.filePath("film.MP4x.mp3"), fx.dir.filePath("program.EXE") }));
+        QCOMPARE(shell,
+            QStringList({ fx.dir.filePath("film.MP4x.mp3"), fx.dir.filePath("program.EXE") }));
         QCOMPARE(w.documents()->count(), 0);
         QCOMPARE(w.NewCount, 4); // every call counts, opened as a document or not
 
@@ -78,8 +78,8 @@ private slots:
     {
         MainFormFixture fx;
         fx.makePersonalFolders();
-        MainFormFixture::write(fx.work("options/typeliste.txt"),
-            "Tekst\r\n*.txt\r\n1\r\nScript\r\n*.vbs\r\n1\r\n");
+        MainFormFixture::write(
+            fx.work("options/typeliste.txt"), "Tekst\r\n*.txt\r\n1\r\nScript\r\n*.vbs\r\n1\r\n");
         TMainForm& w = fx.start();
         QCOMPARE(w.filtypeBox()->count(), 2);
         w.filtypeBox()->setCurrentIndex(1);
@@ -95,13 +95,15 @@ private slots:
         form->list()->setCurrentItem(form->list()->topLevelItem(0));
         fx.prompter.yesNoAnswers = { true };
         form->slet();
-        QCOMPARE(fx.prompter.texts("yesno").first(), QString("Skal filtypen:\nTekst\nslettes permanent?"));
+        QCOMPARE(fx.prompter.texts("yesno").first(),
+            QString("Skal filtypen:\nTekst\nslettes permanent?"));
         form->list()->setCurrentItem(form->list()->topLevelItem(2));
         form->moveSelected(-1);
         w.fileTypes().GemTypeliste();
 
         QCOMPARE(MainFormFixture::read(fx.work("options/typeliste.txt")),
-            QByteArray("Script\r\n*.vbs\r\n1\r\nHjemmeside\r\n*.html\r\n1\r\nAlle\r\n*.*\r\n1\r\n"));
+            QByteArray(
+                "Script\r\n*.vbs\r\n1\r\nHjemmeside\r\n*.html\r\n1\r\nAlle\r\n*.*\r\n1\r\n"));
         QCOMPARE(w.filtypeBox()->currentText(), QString("Script (*.vbs)")); // kept
         QCOMPARE(w.fileTypes().openform()->rows().size(), 2); // no row for "*.*"
 
@@ -131,7 +133,8 @@ private slots:
         QVERIFY(QFile::exists(fx.work("options/klicheer/kliche.vbs")));
         QCOMPARE(w.activeDocument()->Filnavn, fx.work("options/klicheer/kliche.vbs"));
         QCOMPARE(fx.prompter.texts("information"),
-            QStringList { "Der fandtes ikke nogen kliche til filtypen.\nDen er nu oprettet.\nSkriv klicheen og gem filen." });
+            QStringList { "Der fandtes ikke nogen kliche til filtypen.\nDen er nu oprettet.\nSkriv "
+                          "klicheen og gem filen." });
 
         // The row "Andet" has no type: a document without extension, and the template
         // "kliche" made beside it.

@@ -1,5 +1,4 @@
 #include "mainformfixture.h"
-
 #include "workbench/shell/tmappeform.h"
 
 #include <QCloseEvent>
@@ -19,7 +18,8 @@ private slots:
         lines[1] = "600";
         lines[11] = "Courier New";
         lines[25] = "bo";
-        MainFormFixture::write(fx.work("options/mainoptions.txt"), lines.join("\r\n").toUtf8() + "\r\n");
+        MainFormFixture::write(
+            fx.work("options/mainoptions.txt"), lines.join("\r\n").toUtf8() + "\r\n");
         fx.makePersonalFolders("anna");
         TMainForm& w = fx.start();
         QCOMPARE(w.brugernavn, QString("anna"));
@@ -27,7 +27,9 @@ private slots:
         QCOMPARE(w.folders.wmiMappe, fx.work("anna/WMI"));
         QVERIFY(!w.mappeform()->isVisible());
         w.close();
-        const QStringList written = QString::fromLatin1(MainFormFixture::read(fx.work("options/mainoptions.txt"))).split("\r\n");
+        const QStringList written
+            = QString::fromLatin1(MainFormFixture::read(fx.work("options/mainoptions.txt")))
+                  .split("\r\n");
         QCOMPARE(written.size(), 27); // 26 lines, each ended
         QCOMPARE(written[25], QString("anna"));
     }
@@ -84,7 +86,8 @@ private slots:
         QCOMPARE(w.documents()->count(), 1);
         QCOMPARE(w.activeDocument()->Filnavn, a);
         QCOMPARE(fx.prompter.texts("yesno"),
-            QStringList { QString::fromUtf8("Filtypen er ukendt.\nEr det en tekstfil, der kan åbnes til redigering?") });
+            QStringList { QString::fromUtf8(
+                "Filtypen er ukendt.\nEr det en tekstfil, der kan åbnes til redigering?") });
 
         MainFormFixture fx2;
         fx2.makePersonalFolders();
@@ -120,10 +123,11 @@ private slots:
         TMainForm& w = fx.start();
         QStringList written;
         bool shown = false;
-        w.settingsWindows().add("find", SettingsWindows::When::IfShown, [&] { return shown; },
+        w.settingsWindows().add(
+            "find", SettingsWindows::When::IfShown, [&] { return shown; },
             [&] { written << "find"; });
-        w.settingsWindows().add("beskriv", SettingsWindows::When::Always, nullptr,
-            [&] { written << "beskriv"; });
+        w.settingsWindows().add(
+            "beskriv", SettingsWindows::When::Always, nullptr, [&] { written << "beskriv"; });
         w.GemOpt();
         QCOMPARE(written, QStringList { "beskriv" });
         shown = true;

@@ -69,15 +69,17 @@ private slots:
         QTest::addColumn<int>("optsize");
         QTest::addColumn<bool>("hints");
         QTest::addColumn<QString>("font");
-        QTest::newRow("short: two lines") << QByteArray("1000\r\n650\r\n") << 1000 << 10 << true << "Courier New";
-        QTest::newRow("garbage numbers")
-            << QByteArray("bred\r\n650\r\n0\r\n0\r\n\r\n\r\n0\r\nx\r\n1\r\n200\r\nstor\r\nArial\r\n0\r\n100\r\n0\r\n")
-            << 900 << 10 << false << "Arial";
-        QTest::newRow("empty font name") << QByteArray("800\r\n600\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n1\r\n200\r\n0\r\n\r\n")
-                                         << 800 << 10 << true << "Courier New";
-        QTest::newRow("hints any text but 1 is false")
-            << QByteArray("800\r\n600\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n1\r\n200\r\n9\r\nArial\r\n0\r\n100\r\nja\r\n")
-            << 800 << 9 << false << "Arial";
+        QTest::newRow("short: two lines")
+            << QByteArray("1000\r\n650\r\n") << 1000 << 10 << true << "Courier New";
+        QTest::newRow("garbage numbers") << QByteArray(
+            "bred\r\n650\r\n0\r\n0\r\n\r\n\r\n0\r\nx\r\n1\r\n200\r\nstor\r\nArial\r\n0\r\n100\r\n0"
+            "\r\n") << 900 << 10 << false << "Arial";
+        QTest::newRow("empty font name")
+            << QByteArray("800\r\n600\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n1\r\n200\r\n0\r\n\r\n") << 800
+            << 10 << true << "Courier New";
+        QTest::newRow("hints any text but 1 is false") << QByteArray(
+            "800\r\n600\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n1\r\n200\r\n9\r\nArial\r\n0\r\n100\r\nja\r"
+            "\n") << 800 << 9 << false << "Arial";
     }
     void damagedFilesKeepDefaults()
     {
@@ -115,8 +117,10 @@ private slots:
     void kontrolMappeMessages()
     {
         QTemporaryDir dir;
-        QCOMPARE(KontrolMappe("", MappeKind::Script), QString::fromUtf8("Der er ikke indført en script mappe!"));
-        QCOMPARE(KontrolMappe(" ", MappeKind::Wmi), QString::fromUtf8("Der er ikke indført en wmi mappe!"));
+        QCOMPARE(KontrolMappe("", MappeKind::Script),
+            QString::fromUtf8("Der er ikke indført en script mappe!"));
+        QCOMPARE(KontrolMappe(" ", MappeKind::Wmi),
+            QString::fromUtf8("Der er ikke indført en wmi mappe!"));
         QCOMPARE(KontrolMappe(dir.filePath("a/b/c"), MappeKind::Opgave), QString());
         QVERIFY(QDir(dir.filePath("a/b/c")).exists());
         QFile blocker(dir.filePath("fil"));

@@ -12,11 +12,13 @@ class TestTypeliste : public QObject {
 private slots:
     void derivedListsComeFromActiveTypes()
     {
-        const QList<FileType> types = Typeliste::fromLines({ "Skjult", "*.log", "0", "HTML", "*.html", "1",
-            "Tekst", "*.txt", "1", "Alle filer", "*.*", "1", "Halv", "*.x" });
+        const QList<FileType> types = Typeliste::fromLines({ "Skjult", "*.log", "0", "HTML",
+            "*.html", "1", "Tekst", "*.txt", "1", "Alle filer", "*.*", "1", "Halv", "*.x" });
         QCOMPARE(types.size(), 4); // the cut-off last entry is left out
-        QCOMPARE(Typeliste::filterText(types), QString("HTML (*.html)|*.html|Tekst (*.txt)|*.txt|Alle filer (*.*)|*.*"));
-        QCOMPARE(Typeliste::typeBoxEntries(types), QStringList({ "HTML (*.html)", "Tekst (*.txt)", "Alle filer (*.*)" }));
+        QCOMPARE(Typeliste::filterText(types),
+            QString("HTML (*.html)|*.html|Tekst (*.txt)|*.txt|Alle filer (*.*)|*.*"));
+        QCOMPARE(Typeliste::typeBoxEntries(types),
+            QStringList({ "HTML (*.html)", "Tekst (*.txt)", "Alle filer (*.*)" }));
         const QList<TemplateRow> rows = Typeliste::templateRows(types);
         QCOMPARE(rows.size(), 2); // "*.*" has no template
         QCOMPARE(rows[0].mask, QString("*.html"));
@@ -29,8 +31,10 @@ private slots:
         QTest::addColumn<QString>("mask");
         for (const char* t : { "vbs", ".vbs", "*.vbs", "a.vbs" })
             QTest::newRow(t) << t << "*.vbs";
-        QTest::newRow("all") << "*.*" << "*.*";
-        QTest::newRow("dot last") << "abc." << "*.";
+        QTest::newRow("all") << "*.*"
+                             << "*.*";
+        QTest::newRow("dot last") << "abc."
+                                  << "*.";
     }
     void masksFromTypedText()
     {
