@@ -186,15 +186,6 @@ QAction* MainActions::get(const QString& name) const
     return m_actions.value(name);
 }
 
-bool MainActions::isPending(const QString& name) const
-{
-    for (const ActionDef& d : kActions) {
-        if (name == QLatin1String(d.name))
-            return d.pending;
-    }
-    return false;
-}
-
 void MainActions::buildMenus(QMenuBar* bar) const
 {
     for (const MenuDef& m : kMenus) {

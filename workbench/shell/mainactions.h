@@ -21,8 +21,6 @@ public:
     QMenu* recentFoldersMenu() const { return m_recentFolders; }
     QAction* recentFilesHeader() const { return m_recentFilesHeader; }
     QAction* recentFoldersHeader() const { return m_recentFoldersHeader; }
-    // Names of actions that do nothing yet; they stay disabled.
-    bool isPending(const QString& name) const;
 
 private:
     QHash<QString, QAction*> m_actions;

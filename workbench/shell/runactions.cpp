@@ -305,3 +305,8 @@ void RunActions::update()
     m_actions.get(QStringLiteral("AKommandoboks"))->setChecked(m_kommando->isVisible());
     m_actions.get(QStringLiteral("AUrlBar"))->setChecked(!m_url->isHidden());
 }
+
+void RunActions::openWithShell(const QString& path)
+{
+    m_shell->execute({ QStringLiteral("open"), path, {}, Paths::folderPart(path) });
+}

@@ -42,6 +42,9 @@ public:
     void runInOutput();
     // The caret to a line (and column) of a file, opening it when it is not open.
     void goToLine(const QString& file, int line, int column);
+    // A program or media file opened by the desktop, as the open routine hands them on;
+    // like a double click, nothing is reported when it fails.
+    void openWithShell(const QString& path);
     // "Åben url i browser": the typed address, or the default one when the field is empty.
     void AWebbrowserExecute();
 

@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QProcess>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -64,10 +63,6 @@ TMainForm::~TMainForm() = default;
 void TMainForm::FormCreate()
 {
     setAcceptDrops(true);
-    // Programs and media go to the desktop's own opener, with the file as one argument.
-    m_shellOpen = [](const QString& path) {
-        QProcess::startDetached(QStringLiteral("xdg-open"), { path }, Paths::folderPart(path));
-    };
     NewCount = 0;
     opstart = true;
     stier = SetStier(m_platform.workFolder(), m_platform.programDir());
@@ -399,6 +394,8 @@ void TMainForm::openWin(const QString& name)
     if (shellTypes.contains(ext)) {
         if (m_shellOpen)
             m_shellOpen(name);
+        else
+            m_runActions->openWithShell(name);
         return;
     }
     if (pictures.contains(ext)) {

@@ -47,7 +47,8 @@ public:
     ~TMainForm() override;
 
     void setPrompter(Prompter* prompter) { m_prompter.setTarget(prompter); }
-    // How programs and media files are handed to the desktop; tests record the calls.
+    // Tests record how programs and media files would be handed to the desktop; without
+    // this the platform's shell start opens them.
     void setShellOpener(std::function<void(const QString& path)> opener)
     {
         m_shellOpen = std::move(opener);
