@@ -59,6 +59,9 @@ public:
     void selectAll() override { QsciScintilla::selectAll(true); }
     void deleteSelection() override { removeSelectedText(); }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void ensureCharacterIndex() const;
     long bytePosition(int charPosition) const;
