@@ -56,7 +56,9 @@ public:
     virtual QFont currentFont() const = 0;
     virtual void setDocumentFont(const QFont& font) = 0;
     // Font and colour as the font tools change them: for a plain document the whole text,
-    // for a rich one the selection (or what is typed next at the caret).
+    // for a rich one the selection (or what is typed next at the caret). Only the properties
+    // set on the font change (QFont::resolveMask): a family alone keeps a rich selection's
+    // sizes, bold and italic.
     virtual void applyFont(const QFont& font) = 0;
     virtual QColor textColor() const = 0;
     virtual void setTextColor(const QColor& color) = 0;

@@ -35,7 +35,7 @@ public:
 
     QFont currentFont() const override { return QTextEdit::currentFont(); }
     void setDocumentFont(const QFont& font) override;
-    void applyFont(const QFont& font) override { setCurrentFont(font); }
+    void applyFont(const QFont& font) override;
     QColor textColor() const override { return QTextEdit::textColor(); }
     void setTextColor(const QColor& color) override { QTextEdit::setTextColor(color); }
     bool wordWrap() const override { return lineWrapMode() != QTextEdit::NoWrap; }

@@ -43,7 +43,7 @@ public:
 
     QFont currentFont() const override { return m_font; }
     void setDocumentFont(const QFont& font) override;
-    void applyFont(const QFont& font) override { setDocumentFont(font); }
+    void applyFont(const QFont& font) override { setDocumentFont(font.resolve(m_font)); }
     QColor textColor() const override { return m_color; }
     void setTextColor(const QColor& color) override;
     bool wordWrap() const override;
