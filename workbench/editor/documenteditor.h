@@ -48,6 +48,9 @@ public:
     virtual int selectionLength() const = 0;
     virtual QString selectedText() const = 0;
     virtual void replaceSelection(const QString& text) = 0;
+    // Edits between the two calls are undone as one step. Calls do not nest.
+    virtual void beginUndoGroup() = 0;
+    virtual void endUndoGroup() = 0;
     // The caret's line box in the editor widget's coordinates; an empty rectangle when the
     // editor cannot tell.
     virtual QRect caretRect() const { return {}; }

@@ -32,6 +32,9 @@ public:
     int selectionLength() const override;
     QString selectedText() const override;
     void replaceSelection(const QString& text) override;
+    // The edit block is the document's, whichever cursor opens and closes it.
+    void beginUndoGroup() override { textCursor().beginEditBlock(); }
+    void endUndoGroup() override { textCursor().endEditBlock(); }
 
     QFont currentFont() const override { return QTextEdit::currentFont(); }
     void setDocumentFont(const QFont& font) override;

@@ -40,6 +40,8 @@ public:
     int selectionLength() const override;
     QString selectedText() const override;
     void replaceSelection(const QString& text) override;
+    void beginUndoGroup() override { beginUndoAction(); }
+    void endUndoGroup() override { endUndoAction(); }
 
     QFont currentFont() const override { return m_font; }
     void setDocumentFont(const QFont& font) override;

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(shell,
             QStringList({ fx.dir.filePath("film.MP4x.mp3"), fx.dir.filePath("program.EXE") }));
         QCOMPARE(w.documents()->count(), 0);
-        QCOMPARE(w.NewCount, 4); // every call counts, opened as a document or not
+        QCOMPARE(w.documents()->newCount(), 4); // every call counts, opened as a document or not
 
         auto* picture = w.findChild<QDialog*>("bilform");
         QVERIFY(picture);
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.txt")), QByteArray("b"));
         w.updateActions();
         QVERIFY(!all->isEnabled());
-        QCOMPARE(w.documents()->children().first()->CapNavn, QString("1. a.txt"));
+        QCOMPARE(w.documents()->windows().first()->CapNavn, QString("1. a.txt"));
     }
 
     void typeListWindowSavesAndRebuilds()
@@ -202,7 +202,7 @@ private slots:
         // The row "Andet" has no type: a document without extension, and the template
         // "kliche" made beside it.
         w.newFromTemplate(TemplateRow { "Andet", "", true });
-        const auto& docs = w.documents()->children();
+        const auto& docs = w.documents()->windows();
         QVERIFY(docs[docs.size() - 2]->CapNavn.startsWith("Dokument: "));
         QCOMPARE(w.activeDocument()->Filnavn, fx.work("options/klicheer/kliche"));
     }
