@@ -78,13 +78,22 @@ std::optional<TemplateRow> Topenform::selectedRow() const
 
 void Topenform::selectRow(int row)
 {
-    m_list->setCurrentItem(m_list->topLevelItem(row));
+    QTreeWidgetItem* item = m_list->topLevelItem(row);
+    m_list->setCurrentItem(item);
+    if (item)
+        item->setSelected(true);
 }
 
 void Topenform::showEvent(QShowEvent* event)
 {
     if (opstart)
         HentOpt();
+    // The list marks its first row as current when it gets the focus, which looks chosen;
+    // make it chosen, so "OK" gives what the user sees.
+    if (!selectedRow() && m_list->topLevelItemCount() > 0) {
+        m_list->setCurrentItem(m_list->topLevelItem(0));
+        m_list->topLevelItem(0)->setSelected(true);
+    }
     QDialog::showEvent(event);
 }
 

@@ -175,6 +175,21 @@ private slots:
         QCOMPARE(fx.prompter.texts("information").last(), QString("Der er ikke valgt en filtype!"));
     }
 
+    // The row that looks chosen when "Ny fil..." opens is the one "OK" takes.
+    void chooseTypeOpensWithTheFirstRowChosen()
+    {
+        QTemporaryDir dir;
+        Topenform form(dir.filePath("filtyper.txt"), nullptr);
+        QVERIFY(!form.selectedRow());
+        form.show();
+        QVERIFY(form.selectedRow());
+        QCOMPARE(form.selectedRow()->name, QString("Hjemmeside"));
+        form.selectRow(3);
+        form.hide();
+        form.show();
+        QCOMPARE(form.selectedRow()->name, QString("Stylesheet"));
+    }
+
     void newFileFromTemplate()
     {
         MainFormFixture fx;
