@@ -60,7 +60,7 @@ ButtonBar::ButtonBar(const MainActions& actions, QWidget* parent)
     auto a = [&actions](const char* name) { return actions.get(QString::fromLatin1(name)); };
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
-    row->setSpacing(2);
+    row->setSpacing(1);
 
     // Each caption breaks where the old two-line buttons broke it.
     row->addWidget(bigButton(a("Afilelist"), QStringLiteral("Fil-\npanel"), this));
@@ -97,11 +97,15 @@ ButtonBar::ButtonBar(const MainActions& actions, QWidget* parent)
     m_filtypeBox->setToolTip(QStringLiteral("Nye dokumenter er af valgte type"));
     m_filtypeBox->setStatusTip(m_filtypeBox->toolTip());
     m_filtypeBox->setMinimumContentsLength(16);
+    // The longest shipped type name shows whole, also at the window's first size (900 wide).
+    m_filtypeBox->setMinimumWidth(
+        m_filtypeBox->fontMetrics().horizontalAdvance(QStringLiteral("Visual Basic Script (*.vbs)"))
+        + 28);
     row->addWidget(labelled(QStringLiteral("Filtype"), m_filtypeBox));
     row->addWidget(separator(this));
 
     m_fontBox->setObjectName(QStringLiteral("FontName"));
-    m_fontBox->setMinimumWidth(150);
+    m_fontBox->setMinimumWidth(106);
     m_fontBox->setMaximumWidth(200);
     row->addWidget(labelled(QStringLiteral("Font"), m_fontBox));
     m_sizeBox->setObjectName(QStringLiteral("Sizbox"));
@@ -120,7 +124,7 @@ QWidget* ButtonBar::labelled(const QString& label, QWidget* field)
 {
     auto* box = new QWidget(this);
     auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(4, 0, 4, 0);
+    col->setContentsMargins(1, 0, 1, 0);
     col->setSpacing(1);
     auto* text = new QLabel(label, box);
     text->setBuddy(field);
