@@ -11,6 +11,7 @@
 FileTypes::FileTypes(const QString& optdir, Prompter& prompter, QComboBox* filtypeBox,
     FolderView* folderView, QWidget* windowParent)
     : QObject(windowParent)
+    , m_prompter(prompter)
     , m_typelisteNavn(optdir + QStringLiteral("/typeliste.txt"))
     , m_filtypeBox(filtypeBox)
     , m_folderView(folderView)
@@ -71,7 +72,11 @@ void FileTypes::MakeTypelister(bool keepOpenList)
 
 void FileTypes::GemTypeliste()
 {
-    filliste = Typeliste::toLines(m_typeform->types());
-    SettingsFile(filliste).save(m_typelisteNavn);
+    const QStringList lines = Typeliste::toLines(m_typeform->types());
+    if (const Status saved = SettingsFile(lines).save(m_typelisteNavn); !saved) {
+        m_prompter.information(saved.error());
+        return;
+    }
+    filliste = lines;
     MakeTypelister(false);
 }

@@ -24,6 +24,8 @@ public:
 
     void load(); // reads typeliste.txt
     void MakeTypelister(bool keepOpenList);
+    // Writes typeliste.txt from the "Filtyper" window and rebuilds the lists made from it; a
+    // failed write is shown and changes nothing, so the lists keep what is on disk.
     void GemTypeliste();
     void LoadFilliste();
     QList<FileType> types() const { return Typeliste::fromLines(filliste); }
@@ -33,6 +35,7 @@ public:
     Topenform* openform() const { return m_openform; }
 
 private:
+    Prompter& m_prompter;
     QString m_typelisteNavn;
     QComboBox* m_filtypeBox;
     FolderView* m_folderView;

@@ -173,6 +173,19 @@ private slots:
         form->list()->setCurrentItem(nullptr);
         form->slet();
         QCOMPARE(fx.prompter.texts("information").last(), QString("Der er ikke valgt en filtype!"));
+
+        // A list that cannot be written is reported, and the lists keep what is on disk.
+        QVERIFY(QFile::remove(fx.work("options/typeliste.txt")));
+        QVERIFY(QDir().mkpath(fx.work("options/typeliste.txt")));
+        const int shown = w.filtypeBox()->count();
+        form->tekstedit()->setText("Batch");
+        form->typeedit()->setText("*.bat");
+        form->indsaet();
+        const qsizetype messages = fx.prompter.texts("information").size();
+        w.fileTypes().GemTypeliste();
+        QCOMPARE(fx.prompter.texts("information").size(), messages + 1);
+        QCOMPARE(w.filtypeBox()->count(), shown);
+        QCOMPARE(form->types().size(), 4); // the window keeps the user's edit
     }
 
     // The row that looks chosen when "Ny fil..." opens is the one "OK" takes.
