@@ -31,6 +31,8 @@ Volume fromStorage(const QStorageInfo& info)
     v.label = info.name();
     if (v.label.isEmpty())
         v.label = QFileInfo(v.root).fileName();
+    if (v.label.isEmpty() && v.root == QLatin1String("/"))
+        v.label = QStringLiteral("System");
     v.kind = Volumes::kindOf(info.fileSystemType(), Volumes::isRemovableDevice(v.device));
     v.ready = info.isValid() && info.isReady();
     v.capacity = v.ready ? info.bytesTotal() : 0;

@@ -10,7 +10,8 @@ enum class DriveKind { Unknown = 0, Removable = 1, Fixed = 2, CdRom = 3, RamDisk
 
 struct Volume {
     QString root; // mount point, no trailing separator except for "/"
-    QString label; // the volume's own name, else the mount point's last component
+    QString
+        label; // the volume's own name, else the mount point's last component ("System" for "/")
     QString fileSystem; // e.g. "ext4"; empty when unknown
     QString device; // e.g. "/dev/sda1"
     DriveKind kind = DriveKind::Unknown;

@@ -101,7 +101,7 @@ Tfilinfoform::Tfilinfoform(QWidget* parent)
         resize(350, height());
         updateSizeActions();
     });
-    resize(390, 420);
+    resize(400, 340);
     updateSizeActions();
 }
 
