@@ -32,7 +32,7 @@ struct Fd {
     }
 };
 
-constexpr qint64 kChunk = 8 * 1024 * 1024;
+constexpr qint64 kChunk = 64 * 1024 * 1024;
 
 // The kernel copies without a trip through user space where it can; other file systems
 // get a plain loop with a large buffer.
@@ -137,6 +137,8 @@ FsError RealFileSystem::copyFile(const QString& from, const QString& to, const C
         return lastError();
     if (!S_ISREG(st.st_mode))
         return { EINVAL };
+    // Read ahead generously: a large file then streams from the disk instead of in steps.
+    ::posix_fadvise(in.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     // O_EXCL: a name that appeared meanwhile, a planted link included, is never written through.
     Fd out { ::open(
         native(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777) };
