@@ -9,7 +9,7 @@
 #include <QWidget>
 
 QtFileManagerUi::QtFileManagerUi(QWidget* parent)
-    : m_parent(parent)
+    : m_ownsWindows(parent == nullptr)
     , m_kopiering(new Tkopieringsform(parent))
     , m_progress(new Tprogressform(parent))
     , m_exists(new TfileExistsForm(parent))
@@ -23,7 +23,7 @@ QtFileManagerUi::~QtFileManagerUi()
     if (m_busy)
         QApplication::restoreOverrideCursor();
     // The windows belong to the parent when there is one.
-    if (!m_parent) {
+    if (m_ownsWindows) {
         delete m_kopiering;
         delete m_progress;
         delete m_exists;

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <QElapsedTimer>
-#include <QPointer>
 
 class QWidget;
 class Tkopieringsform;
@@ -45,7 +44,7 @@ public:
 private:
     void letWindowsRepaint(bool always);
 
-    QPointer<QWidget> m_parent;
+    bool m_ownsWindows;
     Tkopieringsform* m_kopiering;
     Tprogressform* m_progress;
     TfileExistsForm* m_exists;

@@ -1,5 +1,6 @@
 #include "faultyfilesystem.h"
 #include "support/fakeplatform.h"
+#include "testfiles.h"
 #include "workbench/filemanager/fileoperations.h"
 
 #include <QDir>
@@ -9,21 +10,9 @@
 #include <QTest>
 #include <unistd.h>
 
+using namespace TestFiles;
+
 namespace {
-
-void write(const QString& path, const QByteArray& data)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Stops after a given number of finished files.
 class StopAfter : public OperationObserver {

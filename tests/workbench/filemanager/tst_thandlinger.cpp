@@ -1,6 +1,7 @@
 #include "fakefilemanagerui.h"
 #include "support/fakeplatform.h"
 #include "support/fakeprompter.h"
+#include "testfiles.h"
 #include "workbench/filemanager/thandlinger.h"
 
 #include <QDir>
@@ -10,15 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using namespace TestFiles;
 
-void write(const QString& path, const QByteArray& data = {})
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
+namespace {
 
 // A platform whose volumes and special folders the test stages.
 class StagedPlatform : public FakePlatform {
@@ -279,7 +274,7 @@ private slots:
     void fileProperties()
     {
         write(path("p/film.MP4"), QByteArray(1536, 'f'));
-        write(path("p/tom"));
+        write(path("p/tom"), QByteArray());
         m_h->showFileInfo(path("p/film.MP4"));
         m_h->showFileInfo(path("p/tom"));
         m_h->showFileInfo(path("p/væk.txt"));

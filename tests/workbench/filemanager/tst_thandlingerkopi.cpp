@@ -2,6 +2,7 @@
 #include "faultyfilesystem.h"
 #include "support/fakeplatform.h"
 #include "support/fakeprompter.h"
+#include "testfiles.h"
 #include "workbench/filemanager/thandlinger.h"
 
 #include <QDir>
@@ -10,21 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace TestFiles;
+
 namespace {
-
-void write(const QString& path, const QByteArray& data = "x")
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QString kFailure = QStringLiteral("Der er opstået en fejl.\n");
 
