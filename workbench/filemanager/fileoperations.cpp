@@ -139,8 +139,10 @@ Status FileOperations::copyFresh(
         m_fs.removeFile(to);
         return failed(from, QStringLiteral("blev ikke kopieret helt"), EIO);
     }
-    // Whatever reached the target is removed: no half file stays behind.
-    m_fs.removeFile(to);
+    // Whatever reached the target is removed: no half file stays behind. A name taken by
+    // someone else meanwhile (the exclusive create failed) is not ours to remove.
+    if (e.code != EEXIST)
+        m_fs.removeFile(to);
     return copyFailed(from, e.code);
 }
 

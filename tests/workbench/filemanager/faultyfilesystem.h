@@ -19,6 +19,7 @@ public:
     qint64 failAtByte = 0; // bytes that reach the target before it fails
     int failCode = ENOSPC;
     QString vanishName; // file name that disappears when its copy starts
+    QString appearName; // file name that another program makes at the target first
     QSet<QString> readOnlyFolders; // writes into these folders are refused
     QSet<QString> refuseTrash; // paths the trash refuses
     int copies = 0; // files whose copy was started
@@ -43,6 +44,11 @@ public:
             return { EACCES };
         if (!vanishName.isEmpty() && name == vanishName)
             QFile::remove(from);
+        if (!appearName.isEmpty() && name == appearName) {
+            QFile other(to);
+            if (other.open(QIODevice::WriteOnly))
+                other.write("andens");
+        }
         if (failWriteOf.isEmpty() || name != failWriteOf)
             return m_real.copyFile(from, to, chunk);
         // Write the first bytes for real, then fail as a full disk would.

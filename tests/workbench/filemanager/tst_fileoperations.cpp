@@ -145,6 +145,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(path("dst/b.txt")));
     }
 
+    void aNameTakenMeanwhileIsLeftAlone()
+    {
+        write(path("src/a.txt"), "vores");
+        m_fs->appearName = "a.txt";
+        QVERIFY(!m_ops->copyFile(path("src/a.txt"), path("dst.txt"), false));
+        QCOMPARE(read(path("dst.txt")), QByteArray("andens"));
+    }
+
     void readOnlyFolderRefusesTheCopy()
     {
         write(path("src/a.txt"), "a");
