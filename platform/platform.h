@@ -1,7 +1,23 @@
 #pragma once
 
+#include "volumes.h"
+
 #include <memory>
+#include <QList>
 #include <QString>
+
+// The user's and the shared special folders the file manager offers.
+enum class SpecialFolder {
+    Desktop,
+    Documents,
+    Pictures,
+    Music,
+    Videos,
+    CommonDocuments,
+    CommonMusic,
+    CommonPictures,
+    CommonVideos,
+};
 
 // The operating-system services the programs use, behind one small interface so that the
 // Linux and Windows implementations stay in this folder and tests can stand in for them.
@@ -17,6 +33,17 @@ public:
     virtual QString programDir() const = 0;
     // The work folder: $RAVNPEN_HOME when set, else the user's home + "/Ravnpenmappe".
     virtual QString workFolder() const = 0;
+
+    // The rest has the system's own answer by default; tests override what they stage.
+
+    // The special folder; empty when the system has none or it does not exist.
+    virtual QString specialFolder(SpecialFolder which) const;
+    // Mounted volumes (the drives) and the one that holds a path.
+    virtual QList<Volume> volumes() const;
+    virtual Volume volumeOf(const QString& path) const;
+    // The recycle bin: one entry into it, silently; emptying all of it.
+    virtual bool moveToTrash(const QString& path) const;
+    virtual bool emptyTrash() const;
 };
 
 // The implementation for the system the program runs on.

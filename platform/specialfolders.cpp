@@ -34,6 +34,12 @@ QString xdgPublicShare()
 #endif
 }
 
+QString publicSub(const QString& name)
+{
+    const QString base = existing(xdgPublicShare());
+    return base.isEmpty() ? QString() : existing(base + u'/' + name);
+}
+
 } // namespace
 
 namespace SpecialFolders {
@@ -48,6 +54,21 @@ QString documents()
     return existing(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
+QString pictures()
+{
+    return existing(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+}
+
+QString music()
+{
+    return existing(QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+}
+
+QString videos()
+{
+    return existing(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+}
+
 QString publicFolder()
 {
     return existing(xdgPublicShare());
@@ -55,8 +76,22 @@ QString publicFolder()
 
 QString publicDocuments()
 {
-    const QString base = publicFolder();
-    return base.isEmpty() ? QString() : existing(base + QStringLiteral("/Documents"));
+    return publicSub(QStringLiteral("Documents"));
+}
+
+QString publicMusic()
+{
+    return publicSub(QStringLiteral("Music"));
+}
+
+QString publicPictures()
+{
+    return publicSub(QStringLiteral("Pictures"));
+}
+
+QString publicVideos()
+{
+    return publicSub(QStringLiteral("Videos"));
 }
 
 } // namespace SpecialFolders

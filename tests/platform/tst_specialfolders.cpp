@@ -37,6 +37,9 @@ private slots:
         QCOMPARE(SpecialFolders::documents(), m_dir.filePath("Dokumenter"));
         QCOMPARE(SpecialFolders::publicFolder(), m_dir.filePath("Offentlig"));
         QCOMPARE(SpecialFolders::publicDocuments(), m_dir.filePath("Offentlig/Documents"));
+        QCOMPARE(SpecialFolders::publicMusic(), QString());
+        QVERIFY(QDir(m_dir.path()).mkpath("Offentlig/Music"));
+        QCOMPARE(SpecialFolders::publicMusic(), m_dir.filePath("Offentlig/Music"));
     }
 };
 
