@@ -1,9 +1,13 @@
+#include "shared/afbrudtegem.h"
 #include "shared/textfile.h"
+#include "support/fakeprompter.h"
 
+#include <csignal>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(TextEncoding)
 Q_DECLARE_METATYPE(LineEnding)
@@ -67,6 +71,10 @@ private slots:
             << QByteArray("a\r\nb") << TextEncoding::Ansi << QString("a\nb") << LineEnding::CrLf;
         QTest::newRow("empty") << QByteArray() << TextEncoding::Ansi << QString()
                                << LineEnding::CrLf;
+        QTest::newRow("utf-8 mark before bytes that are not utf-8")
+            << QByteArray("\xEF\xBB\xBF"
+                          "caf\xE9\r\n")
+            << TextEncoding::Ansi << QString::fromUtf8("ï»¿café\n") << LineEnding::CrLf;
         QTest::newRow("utf-8 mark only")
             << QByteArray("\xEF\xBB\xBF") << TextEncoding::Utf8Bom << QString() << LineEnding::CrLf;
     }
@@ -156,6 +164,80 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("gammel tekst"));
+    }
+
+    void writeErrorsNameTheirCause()
+    {
+        // The system's own cause, in Danish.
+        QFile full("/dev/full");
+        QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QCOMPARE(full.write(QByteArray(4096, 'x')), qint64(-1));
+        QCOMPARE(TextFile::describeError(full), QString("Der er ikke plads på disken"));
+
+        QTemporaryDir dir;
+        const Status tooLong = TextFile::writeBytes(dir.filePath(QString(300, u'n')), "x");
+        QVERIFY(tooLong.error().endsWith("Filnavnet er for langt"));
+
+        // A write that fails half way (here: past the file-size limit) says why, and the
+        // old file stays whole.
+        const QString path = dir.filePath("stor.txt");
+        QVERIFY(TextFile::writeBytes(path, "gammel").ok());
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 65536;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const Status tooBig = TextFile::writeBytes(path, QByteArray(1 << 20, 'y'));
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldSignal);
+        QVERIFY(!tooBig.ok());
+        QVERIFY2(
+            tooBig.error().endsWith("Filen er for stor til drevet"), qPrintable(tooBig.error()));
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("gammel"));
+    }
+
+    void inPlaceWriteKeepsACopyUntilItIsDone()
+    {
+        QTemporaryDir dir;
+        qputenv("XDG_STATE_HOME", dir.filePath("state").toUtf8());
+        const QString path = dir.filePath("stedet.txt");
+        QVERIFY(TextFile::writeBytes(path, "gammel").ok());
+        QVERIFY(TextFile::writeInPlace(path, "ny tekst").ok());
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("ny tekst"));
+        QVERIFY(TextFile::cutOffWrites().isEmpty());
+
+        // A write that fails puts the old text back.
+        rlimit old {};
+        getrlimit(RLIMIT_FSIZE, &old);
+        const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 65536;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const Status failed = TextFile::writeInPlace(path, QByteArray(1 << 20, 'y'));
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldSignal);
+        QVERIFY(!failed.ok());
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("ny tekst"));
+        QVERIFY(TextFile::cutOffWrites().isEmpty());
+
+        // A write cut off by a kill leaves the copy, which can be put back.
+        const QString key = TextFile::recoveryFolder() + "/afbrudt";
+        QVERIFY(QDir().mkpath(TextFile::recoveryFolder()));
+        QVERIFY(TextFile::writeBytes(key + ".kopi", "hele den gamle tekst").ok());
+        QVERIFY(TextFile::writeBytes(key + ".sti", path.toUtf8()).ok());
+        QVERIFY(TextFile::writeBytes(path, "").ok()); // what the kill left
+        const auto cut = TextFile::cutOffWrites();
+        QCOMPARE(cut.size(), 1);
+        QCOMPARE(cut.first().original, path);
+        FakePrompter prompter;
+        prompter.yesNoAnswers = { true };
+        AfbrudteGem::tilbyd(prompter);
+        QCOMPARE(prompter.texts("yesno"),
+            QStringList { "Gemningen af " + QDir::toNativeSeparators(path)
+                + " blev afbrudt.\nSkal den tidligere udgave af filen hentes tilbage?" });
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("hele den gamle tekst"));
+        QVERIFY(TextFile::cutOffWrites().isEmpty());
     }
 
     void missingFileIsAnError()
