@@ -96,13 +96,9 @@ std::optional<QString> Bygger::indlaes(const QString& chosen)
         return std::nullopt;
     tomTekst({});
     const QString entry = firstOr(chosen);
-    if (entry.isEmpty() || !QFileInfo::exists(m_programdir + u'/' + entry))
+    const auto reg = registrering(entry);
+    if (!reg)
         return std::nullopt;
-    auto reg = Registreringer::read(m_programdir, entry);
-    if (!reg) {
-        m_prompter.information(reg.error());
-        return std::nullopt;
-    }
     m_model.setStrukturfile(reg->strukturfil);
     m_model.setDatafile(reg->datafil);
     m_model.setInfomappe(reg->tekstmappe);
@@ -114,7 +110,13 @@ std::optional<QString> Bygger::indlaes(const QString& chosen)
 
 std::optional<Registrering> Bygger::stier(const QString& chosen) const
 {
-    const QString entry = firstOr(chosen);
+    return registrering(firstOr(chosen));
+}
+
+// The registration of `entry`: nothing, without a word, when its file is gone; a broken
+// file is named in a message.
+std::optional<Registrering> Bygger::registrering(const QString& entry) const
+{
     if (entry.isEmpty() || !QFileInfo::exists(m_programdir + u'/' + entry))
         return std::nullopt;
     auto reg = Registreringer::read(m_programdir, entry);
@@ -133,11 +135,9 @@ bool Bygger::sletStruktur(const QString& entry)
         m_prompter.information(QStringLiteral("Der er ikke valgt nogen struktur."));
         return false;
     }
-    auto reg = Registreringer::read(m_programdir, entry);
-    if (!reg) {
-        m_prompter.information(reg.error());
+    const auto reg = registrering(entry);
+    if (!reg)
         return false;
-    }
     // Only the structure's own files go, and to the trash: the two files and the pages its
     // nodes name. A registration may point anywhere, so a folder outside the registration
     // folder is named in the question.

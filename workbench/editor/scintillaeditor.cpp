@@ -54,14 +54,27 @@ void ScintillaEditor::setHighlight(Highlight highlight)
     applyFont();
 }
 
+// Scintilla's own text calls stop at the first NUL byte; a text is put in and read out with
+// its length, so a NUL in a file is kept like any other character.
 QString ScintillaEditor::text() const
 {
-    return QsciScintilla::text();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return bytes ? QString::fromUtf8(bytes, length) : QString();
+}
+
+void ScintillaEditor::putText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
 }
 
 void ScintillaEditor::setPlainText(const QString& text)
 {
-    QsciScintilla::setText(text);
+    beginUndoAction();
+    putText(text);
+    endUndoAction();
     updateMarginWidth();
 }
 
@@ -69,7 +82,7 @@ void ScintillaEditor::loadText(const QString& text)
 {
     // A loaded text is not an edit to undo; not recording it also saves a copy of it.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    QsciScintilla::setText(text);
+    putText(text);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
@@ -89,10 +102,12 @@ void ScintillaEditor::ensureCharacterIndex() const
 
 QString ScintillaEditor::lineText(int line) const
 {
-    QString s = QsciScintilla::text(line);
-    if (s.endsWith(u'\n'))
-        s.chop(1);
-    return s;
+    if (line < 0 || line >= lines())
+        return {};
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return bytes ? QString::fromUtf8(bytes + start, end - start) : QString();
 }
 
 int ScintillaEditor::lineCount() const

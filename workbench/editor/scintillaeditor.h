@@ -25,6 +25,7 @@ public:
     void setPlainText(const QString& text) override;
     void loadText(const QString& text) override;
     QString lineText(int line) const override;
+    void setDocumentReadOnly(bool on) override { setReadOnly(on); }
     int lineCount() const override;
 
     bool isModified() const override;
@@ -60,6 +61,7 @@ public:
     void deleteSelection() override { removeSelectedText(); }
 
 private:
+    void putText(const QString& text);
     void ensureCharacterIndex() const;
     long bytePosition(int charPosition) const;
     int charPosition(long bytePosition) const;

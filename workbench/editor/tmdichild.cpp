@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -363,10 +364,21 @@ void TMDIChild::readFile()
     m_format = doc->format;
     m_edit->loadText(doc->text);
     m_edit->setCaretPosition(0);
+    // What the editor cannot hold whole is only shown, so it is never saved shorter.
+    m_kunVist = doc->text.contains(QChar(0)) && m_edit->text() != doc->text;
+    if (m_kunVist) {
+        m_edit->setDocumentReadOnly(true);
+        m_host.prompter().information(
+            QStringLiteral("Filen %1 kan ikke vises hel og åbnes skrivebeskyttet.")
+                .arg(QDir::toNativeSeparators(Filnavn)));
+    }
 }
 
 Status TMDIChild::writeTo(const QString& path)
 {
+    if (m_kunVist)
+        return Status::failure(QStringLiteral("Filen %1 blev ikke vist hel og kan ikke gemmes.")
+                                   .arg(QDir::toNativeSeparators(Filnavn)));
     // The target's name decides the format, so a document saved as ".rtf" is RTF on disk
     // even before its window turns rich, and a rich one saved as ".vbs" is plain text.
     const bool richTarget = kindTraits(Paths::extension(path)).rich;

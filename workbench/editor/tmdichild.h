@@ -112,6 +112,7 @@ private:
     KindTraits m_kind;
     PlainFormat m_format;
     RichFileState m_rich;
+    bool m_kunVist = false; // read only: the editor could not hold the whole file
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_editorArea = nullptr;
     QList<QToolBar*> m_toolbars; // in the order of DocToolbar

@@ -14,6 +14,8 @@
 #include "reopenmenu.h"
 #include "runactions.h"
 #include "shared/prompter.h"
+#include "shared/struktur/navneregler.h"
+#include "shared/vinduesplads.h"
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/printrichtext.h"
 #include "shared/widgets/print/tprintform.h"
@@ -223,9 +225,11 @@ void TMainForm::connectActions()
 void TMainForm::applyOptions()
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(std::max(m_opt.width, 866), std::max(m_opt.height, 570));
+    const QRect fitted = Vinduesplads::fitOntoScreen(
+        m_opt.left, m_opt.top, std::max(m_opt.width, 866), std::max(m_opt.height, 570));
+    resize(fitted.size());
     if (m_opt.hasGeometry)
-        move(m_opt.left, m_opt.top);
+        move(fitted.topLeft());
     else
         move(screen.center() - QPoint(width() / 2, height() / 2));
 
@@ -792,8 +796,17 @@ void TMainForm::newFromTemplate(const std::optional<TemplateRow>& row)
         }
         return;
     }
-    QDir().mkpath(stier.klichedir);
-    TextFile::writeBytes(kliche, QByteArray());
+    // A mask from the type list names the template; it must not lead out of its folder.
+    Status made = Navneregler::checkFileName(
+        QStringLiteral("kliche") + ext, QStringLiteral("Klichenavnet"));
+    if (made) {
+        QDir().mkpath(stier.klichedir);
+        made = TextFile::writeBytes(kliche, QByteArray());
+    }
+    if (!made) {
+        prompter().information(made.error());
+        return;
+    }
     openWin(kliche);
     prompter().information(QStringLiteral("Der fandtes ikke nogen kliche til filtypen.\nDen er nu "
                                           "oprettet.\nSkriv klicheen og gem filen."));

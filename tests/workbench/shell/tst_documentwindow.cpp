@@ -1,4 +1,5 @@
 #include "mainformfixture.h"
+#include "shared/textfile.h"
 
 #include <QCheckBox>
 #include <QTabBar>
@@ -202,6 +203,42 @@ private slots:
         QVERIFY(w.closeDocument(doc));
         QCOMPARE(w.documents()->count(), 0);
         QCOMPARE(MainFormFixture::read(target), QByteArray("vigtig tekst"));
+    }
+
+    void nulBytesStayInTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("31 bytes, NUL after 4")
+            << QByteArray("abc\r\n\0defghijklmnopqrstuvwxyz\r\n", 31);
+        QByteArray big(65536, 'x');
+        big[143] = '\0';
+        big[60000] = '\0';
+        QTest::newRow("64 KiB, NUL at 143") << big;
+        QByteArray lead(1000, 'y');
+        lead[0] = '\0';
+        QTest::newRow("NUL first") << lead;
+    }
+    void nulBytesStayInTheDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("nul.txt");
+        MainFormFixture::write(path, bytes);
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(doc->Edit()->text().size(), TextFile::decode(bytes).text.size());
+        QVERIFY(fx.prompter.asked.isEmpty());
+        QCOMPARE(doc->Edit()->lineText(0), TextFile::decode(bytes).text.section(u'\n', 0, 0));
+
+        // An edit at the end, saved: every byte before it is still there.
+        doc->Edit()->setCaretPosition(doc->Edit()->text().size());
+        doc->Edit()->replaceSelection("!");
+        QVERIFY(w.Gem(doc));
+        const QByteArray saved = MainFormFixture::read(path);
+        QVERIFY(saved.startsWith(bytes.left(bytes.size() - 2)));
+        QCOMPARE(saved.size(), bytes.size() + 1);
     }
 
     void failedWriteKeepsTheModifiedMark()
