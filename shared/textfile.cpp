@@ -202,6 +202,11 @@ bool writeSmall(const QString& path, const QByteArray& bytes)
 
 namespace TextFile {
 
+bool isValidUtf8(QByteArrayView bytes, bool* nonAscii)
+{
+    return isUtf8(bytes, nonAscii);
+}
+
 TextEncoding detectEncoding(QByteArrayView bytes)
 {
     bool nonAscii = false;

@@ -34,6 +34,8 @@ struct TextLines {
 namespace TextFile {
 
 TextEncoding detectEncoding(QByteArrayView bytes);
+// True when all the bytes are UTF-8; `nonAscii` tells whether any is beyond ASCII.
+bool isValidUtf8(QByteArrayView bytes, bool* nonAscii);
 DecodedText decode(QByteArrayView bytes);
 
 // The encoding to write the text in: the wanted one, unless it cannot hold the text.

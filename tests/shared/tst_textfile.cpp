@@ -1,4 +1,5 @@
 #include "shared/afbrudtegem.h"
+#include "shared/linjelaeser.h"
 #include "shared/textfile.h"
 #include "support/fakeprompter.h"
 
@@ -238,6 +239,44 @@ private slots:
                 + " blev afbrudt.\nSkal den tidligere udgave af filen hentes tilbage?" });
         QCOMPARE(TextFile::readBytes(path).value(), QByteArray("hele den gamle tekst"));
         QVERIFY(TextFile::cutOffWrites().isEmpty());
+    }
+
+    void lineReaderMatchesTheWholeFileRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray danish("R\xC3\xB8"
+                                "d gr\xC3\xB8"
+                                "d\r\nmed fl\xC3\xB8"
+                                "de\r\rsidste");
+        QTest::newRow("utf-8 without mark") << danish;
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + danish + "\n";
+        QTest::newRow("utf-8, a bad byte at the end") << danish + "\xC3";
+        QTest::newRow("mark before bytes that are not utf-8")
+            << QByteArray("\xEF\xBB\xBFcaf\xE9\r\n");
+        QTest::newRow("windows-1252") << QByteArray("\x93q\x94\r\n\r\n\x80\n");
+        QTest::newRow("utf-16 le") << utf16(QString::fromUtf8("Æ\r\nø\rå\n\n😀"), false);
+        QTest::newRow("utf-16 be") << utf16(QString::fromUtf8("Æ\r\nø\rå"), true);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only breaks") << QByteArray("\r\n\r\r\n\n");
+    }
+    void lineReaderMatchesTheWholeFileRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("linjer.txt");
+        QVERIFY(TextFile::writeBytes(path, bytes).ok());
+        const DecodedText whole = TextFile::decode(bytes);
+        // Chunks of every small size put every split of a sequence and a CR LF to the test.
+        for (qint64 chunk : { 1, 2, 3, 5, 7, 4096 }) {
+            LinjeLaeser laeser(path, chunk);
+            QVERIFY(laeser.open().ok());
+            QStringList lines;
+            QString line;
+            while (laeser.next(line))
+                lines << line;
+            QCOMPARE(laeser.encoding(), whole.encoding);
+            QCOMPARE(lines, TextFile::splitLines(whole.text));
+        }
     }
 
     void missingFileIsAnError()

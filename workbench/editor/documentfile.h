@@ -14,6 +14,11 @@ struct PlainDocument {
     PlainFormat format;
 };
 
+// Larger files are refused rather than freezing the window while they load: the editor
+// needs about four times a file's size while it takes it in.
+constexpr qint64 kMaxDocumentBytes = 128 * 1024 * 1024;
+Status checkDocumentSize(const QString& path);
+
 Result<PlainDocument> readPlainDocument(const QString& path);
 
 // Writes the text atomically. The format's encoding is kept unless it cannot hold the text

@@ -7,6 +7,21 @@
 namespace {
 // Positions this near the start are counted directly, without the line index.
 constexpr long kShortScan = 65536;
+// Longer lines make Scintilla's wrapping and styling take minutes to lay out.
+constexpr qsizetype kLongLine = 100000;
+
+bool hasLongLine(const QString& text)
+{
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(u'\n', start);
+        if ((at < 0 ? text.size() : at) - start > kLongLine)
+            return true;
+        if (at < 0)
+            return false;
+        start = at + 1;
+    }
+}
 } // namespace
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
@@ -44,6 +59,8 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
 
 void ScintillaEditor::setHighlight(Highlight highlight)
 {
+    if (m_longLines)
+        highlight = Highlight::None;
     if (highlight == m_highlight && (m_lexer || highlight == Highlight::None))
         return;
     m_highlight = highlight;
@@ -80,6 +97,11 @@ void ScintillaEditor::setPlainText(const QString& text)
 
 void ScintillaEditor::loadText(const QString& text)
 {
+    m_longLines = hasLongLine(text);
+    if (m_longLines) {
+        setHighlight(Highlight::None);
+        setWordWrap(false);
+    }
     // A loaded text is not an edit to undo; not recording it also saves a copy of it.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     putText(text);
@@ -246,6 +268,7 @@ bool ScintillaEditor::wordWrap() const
 
 void ScintillaEditor::setWordWrap(bool on)
 {
+    on = on && !m_longLines;
     setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     // With wrapping there is nothing to scroll sideways.
     SendScintilla(SCI_SETHSCROLLBAR, on ? 0L : 1L);

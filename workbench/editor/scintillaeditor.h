@@ -26,6 +26,7 @@ public:
     void loadText(const QString& text) override;
     QString lineText(int line) const override;
     void setDocumentReadOnly(bool on) override { setReadOnly(on); }
+    bool simplified() const override { return m_longLines; }
     int lineCount() const override;
 
     bool isModified() const override;
@@ -74,6 +75,7 @@ private:
     Highlight m_highlight = Highlight::None;
     QsciLexer* m_lexer = nullptr;
     bool m_forcedModified = false;
+    bool m_longLines = false; // wrapping and styling are off for this text
     int m_marginDigits = 0;
     mutable bool m_characterIndex = false;
 };

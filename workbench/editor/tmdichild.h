@@ -69,6 +69,7 @@ public:
 
     // Writes the editor's text to the file (plain or rich by the document's kind).
     Status writeTo(const QString& path);
+    void unreadable(const QString& message);
 
     // The close handling: asks about saving a modified document. False when the
     // window must stay open.

@@ -1,5 +1,6 @@
 #include "mainformfixture.h"
 #include "shared/textfile.h"
+#include "workbench/editor/documentfile.h"
 
 #include <QCheckBox>
 #include <QTabBar>
@@ -239,6 +240,44 @@ private slots:
         const QByteArray saved = MainFormFixture::read(path);
         QVERIFY(saved.startsWith(bytes.left(bytes.size() - 2)));
         QCOMPARE(saved.size(), bytes.size() + 1);
+    }
+
+    void fileTooLargeIsRefusedAndNeverOverwritten()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("stor.log");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(kMaxDocumentBytes + 1)); // sparse: no time, no disk
+        }
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(fx.prompter.texts("information").size(), 1);
+        QVERIFY(fx.prompter.texts("information")[0].contains("er for stor til at blive åbnet"));
+        QVERIFY(doc->Edit()->text().isEmpty());
+        doc->Edit()->setPlainText("kort");
+        QVERIFY(!w.Gem(doc));
+        QCOMPARE(QFileInfo(path).size(), kMaxDocumentBytes + 1);
+    }
+
+    void veryLongLinesTurnWrappingAndColoursOff()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("lang.vbs");
+        MainFormFixture::write(path, "kort\r\n" + QByteArray(300000, 'a') + "\r\n");
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(doc->Edit()->text().size(), 300000 + 6);
+        QVERIFY(doc->Edit()->simplified());
+        doc->Edit()->setWordWrap(true);
+        QVERIFY(!doc->Edit()->wordWrap());
+        QCOMPARE(
+            w.statusPanel(4), QString("Meget lange linjer: ombrydning og farver er slået fra."));
     }
 
     void failedWriteKeepsTheModifiedMark()
