@@ -67,6 +67,37 @@ private slots:
         QVERIFY(main.close());
     }
 
+    void partlyLoadedStructureIsSavedOnlyWhenConfirmed()
+    {
+        FakePrompter p;
+        Tmainform main(m_dir.path(), &p);
+        QVERIFY(main.bygger().opret("Delvis", m_dir.filePath("Delvis")));
+        const QByteArray broken("A\r\n\t\t\tB\r\nC\r\n");
+        QFile f(main.model().Strukturfile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(broken);
+        f.close();
+        QVERIFY(main.bygger().indlaes("Delvis.txt"));
+        main.model().NyNode("Ny", "ny", 0, false, false);
+
+        QVERIFY(!main.gem()); // "Nej"
+        QCOMPARE(p.texts("yesno").size(), 1);
+        QVERIFY(p.texts("yesno").first().endsWith("kunne ikke indlæses helt.\nSkal den alligevel "
+                                                  "overskrives med det, der blev indlæst?"));
+        QFile back(main.model().Strukturfile());
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), broken);
+        back.close();
+
+        p.yesNoAnswers.enqueue(true);
+        QVERIFY(main.gem());
+        QVERIFY(!main.model().Modified());
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), QByteArray("A\r\nNy\r\n"));
+        p.yesNoCancelAnswers.enqueue(Prompter::Answer::No);
+        main.close();
+    }
+
     void editorStatusBarAndActions()
     {
         TeditForm edit(m_dir.filePath("ingen/editopt.txt"));

@@ -84,6 +84,8 @@ void ScintillaEditor::putText(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     SendScintilla(SCI_CLEARALL);
+    // Room for the whole text at once, not grown step by step while it is appended.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size()) + 1);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
 }
 

@@ -242,8 +242,21 @@ private slots:
         QCOMPARE(saved.size(), bytes.size() + 1);
     }
 
+    void fileTooLargeIsRefusedAndNeverOverwritten_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("oneLine");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("over the size limit")
+            << kMaxDocumentBytes + 1 << false << "er for stor til at blive åbnet";
+        QTest::newRow("one line over the line limit")
+            << qint64(kMaxLineLength + 1) << true << "kan ikke vises her";
+    }
     void fileTooLargeIsRefusedAndNeverOverwritten()
     {
+        QFETCH(qint64, size);
+        QFETCH(bool, oneLine);
+        QFETCH(QString, said);
         MainFormFixture fx;
         fx.makePersonalFolders();
         TMainForm& w = fx.start();
@@ -251,16 +264,20 @@ private slots:
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.resize(kMaxDocumentBytes + 1)); // sparse: no time, no disk
+            if (oneLine)
+                f.write(QByteArray(size, 'a'));
+            else
+                QVERIFY(f.resize(size)); // sparse: no time, no disk
         }
         w.openWin(path);
         TMDIChild* doc = w.activeDocument();
         QCOMPARE(fx.prompter.texts("information").size(), 1);
-        QVERIFY(fx.prompter.texts("information")[0].contains("er for stor til at blive åbnet"));
+        QVERIFY2(fx.prompter.texts("information")[0].contains(said),
+            qPrintable(fx.prompter.texts("information")[0]));
         QVERIFY(doc->Edit()->text().isEmpty());
         doc->Edit()->setPlainText("kort");
         QVERIFY(!w.Gem(doc));
-        QCOMPARE(QFileInfo(path).size(), kMaxDocumentBytes + 1);
+        QCOMPARE(QFileInfo(path).size(), size);
     }
 
     void veryLongLinesTurnWrappingAndColoursOff()
