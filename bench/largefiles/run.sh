@@ -9,18 +9,19 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 sizes=${SIZES:-"64 256 1024"}
-open_mb=${OPEN_MB:-120}
+open_mb=${OPEN_MB:-60}
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export RAVNPEN_HOME=$work/hjem
 
-# Script-like text of about 75 bytes a line, with a Set ... CreateObject every 16th line.
+# Script-like text of about 75 bytes a line; with a third argument "objekter", every 16th
+# line creates an object of its own name (the checker keeps each one it has seen).
 make_script() {
-    python3 - "$1" "$2" <<'PY'
+    python3 - "$1" "$2" "${3:-}" <<'PY'
 import sys
-path, mb = sys.argv[1], int(sys.argv[2])
+path, mb, objects = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "objekter"
 block = "".join(
-    ("Set o{0:07d} = CreateObject(\"Scripting.FileSystemObject\")\r\n" if i % 16 == 0 else
+    ("Set o{0:07d} = CreateObject(\"Scripting.FileSystemObject\")\r\n" if objects and i % 16 == 0 else
      "WScript.Echo \"linje {0:07d}\" & vbTab & Now() ' kommentar med tal {0:07d}\r\n").format(i)
     for i in range(4096)).encode("cp1252")
 with open(path, "wb") as f:
@@ -30,15 +31,17 @@ PY
 }
 
 echo "== ravnpen --check (peak resident memory, wall time)"
-for mb in $sizes; do
+for run in $sizes "256 objekter"; do
+    set -- $run
+    mb=$1
     f=$work/check$mb.vbs
-    make_script "$f" "$mb"
+    make_script "$f" "$mb" "${2:-}"
     /usr/bin/time -f "%M %e" -o "$work/t" "$build/bin/ravnpen" --check "$f" >/dev/null || true
     read -r kb secs <"$work/t"
     /usr/bin/time -f "%M %e" -o "$work/w" wc -l "$f" >/dev/null
     read -r wkb wsecs <"$work/w"
-    printf '%6s MB: ravnpen --check %6d MB peak %7.1f s | wc -l %4d MB %6.2f s\n' \
-        "$mb" $((kb / 1024)) "$secs" $((wkb / 1024)) "$wsecs"
+    printf '%6s MB %-8s: ravnpen --check %6d MB peak %7.1f s | wc -l %4d MB %6.2f s\n' \
+        "$mb" "${2:-}" $((kb / 1024)) "$secs" $((wkb / 1024)) "$wsecs"
     rm -f "$f"
 done
 
@@ -67,9 +70,11 @@ open_file() {
 }
 
 echo "== opening in the editor (time until shown, peak resident memory)"
-make_script "$work/stor.vbs" "$open_mb"
-printf '%4d MB script, 75-byte lines:   %s\n' "$open_mb" "$(open_file "$work/stor.vbs" stor.vbs)"
-python3 -c "import sys; open(sys.argv[1],'wb').write(b'a' * ($open_mb * 1024 * 1024))" "$work/linje.txt"
-printf '%4d MB on one line:             %s\n' "$open_mb" "$(open_file "$work/linje.txt" linje.txt)"
+make_script "$work/stor.vbs" "$open_mb" objekter
+cp "$work/stor.vbs" "$work/stor.txt"
+printf '%4d MB script (.vbs, checked):  %s\n' "$open_mb" "$(open_file "$work/stor.vbs" stor.vbs)"
+printf '%4d MB the same as .txt:        %s\n' "$open_mb" "$(open_file "$work/stor.txt" stor.txt)"
+python3 -c "import sys; open(sys.argv[1],'wb').write(b'a' * 990000)" "$work/linje.txt"
+printf ' 990,000 characters on one line: %s\n' "$(open_file "$work/linje.txt" linje.txt)"
 python3 -c "import sys; open(sys.argv[1],'wb').write(b'a' * (200 * 1024 * 1024))" "$work/200.txt"
 printf ' 200 MB on one line (refused):   %s\n' "$(open_file "$work/200.txt" Ravnpen)"

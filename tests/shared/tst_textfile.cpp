@@ -25,6 +25,29 @@ QByteArray utf16(const QString& s, bool bigEndian)
     return out;
 }
 
+// Files written while it lives cannot grow past `bytes`: a write beyond fails the way a
+// full disk does, with its own cause.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_old;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old {};
+    sighandler_t m_oldSignal;
+};
+
 } // namespace
 
 class TestTextFile : public QObject {
@@ -183,15 +206,10 @@ private slots:
         // old file stays whole.
         const QString path = dir.filePath("stor.txt");
         QVERIFY(TextFile::writeBytes(path, "gammel").ok());
-        rlimit old {};
-        getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 65536;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const Status tooBig = TextFile::writeBytes(path, QByteArray(1 << 20, 'y'));
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, oldSignal);
+        const Status tooBig = [&] {
+            const FileSizeLimit limit(65536);
+            return TextFile::writeBytes(path, QByteArray(1 << 20, 'y'));
+        }();
         QVERIFY(!tooBig.ok());
         QVERIFY2(
             tooBig.error().endsWith("Filen er for stor til drevet"), qPrintable(tooBig.error()));
@@ -209,15 +227,10 @@ private slots:
         QVERIFY(TextFile::cutOffWrites().isEmpty());
 
         // A write that fails puts the old text back.
-        rlimit old {};
-        getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldSignal = signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 65536;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const Status failed = TextFile::writeInPlace(path, QByteArray(1 << 20, 'y'));
-        setrlimit(RLIMIT_FSIZE, &old);
-        signal(SIGXFSZ, oldSignal);
+        const Status failed = [&] {
+            const FileSizeLimit limit(65536);
+            return TextFile::writeInPlace(path, QByteArray(1 << 20, 'y'));
+        }();
         QVERIFY(!failed.ok());
         QCOMPARE(TextFile::readBytes(path).value(), QByteArray("ny tekst"));
         QVERIFY(TextFile::cutOffWrites().isEmpty());
