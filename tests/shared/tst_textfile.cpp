@@ -264,8 +264,8 @@ private slots:
         QTest::newRow("utf-8 without mark") << danish;
         QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + danish + "\n";
         QTest::newRow("utf-8, a bad byte at the end") << danish + "\xC3";
-        QTest::newRow("mark before bytes that are not utf-8")
-            << QByteArray("\xEF\xBB\xBFcaf\xE9\r\n");
+        QTest::newRow("mark before bytes that are not utf-8") << QByteArray("\xEF\xBB\xBF"
+                                                                            "caf\xE9\r\n");
         QTest::newRow("windows-1252") << QByteArray("\x93q\x94\r\n\r\n\x80\n");
         QTest::newRow("utf-16 le") << utf16(QString::fromUtf8("Æ\r\nø\rå\n\n😀"), false);
         QTest::newRow("utf-16 be") << utf16(QString::fromUtf8("Æ\r\nø\rå"), true);
