@@ -1,6 +1,7 @@
 #include "builder/teditform.h"
 #include "builder/tmainform.h"
 #include "builder/tmappeform.h"
+#include "shared/struktur/richtextfile.h"
 #include "shared/struktur/tstruktur.h"
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/tprintform.h"
@@ -94,6 +95,26 @@ private slots:
         QVERIFY(!main.model().Modified());
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), QByteArray("A\r\nNy\r\n"));
+        p.yesNoCancelAnswers.enqueue(Prompter::Answer::No);
+        main.close();
+    }
+
+    void closingTheTextWindowOffersTheTypedText()
+    {
+        FakePrompter p;
+        Tmainform main(m_dir.path(), &p);
+        QVERIFY(main.bygger().opret("Tekst", m_dir.filePath("Tekst")));
+        main.editForm()->show();
+        QVERIFY(main.bygger().indsaet({ "Emne", "emne", 0, false, true }));
+        main.editForm()->document()->setPlainText("Skrevet bagefter");
+        p.yesNoAnswers.enqueue(true);
+        main.editForm()->close();
+        QVERIFY(!main.editForm()->isVisible());
+        QCOMPARE(p.texts("yesno"),
+            QStringList { "Teksten til emne.rtf er ændret.\nSkal ændringerne gemmes?" });
+        QTextDocument back;
+        QVERIFY(RichTextFile::load(back, main.model().Infomappe() + "emne.rtf").ok());
+        QCOMPARE(back.toPlainText(), QString("Skrevet bagefter"));
         p.yesNoCancelAnswers.enqueue(Prompter::Answer::No);
         main.close();
     }
