@@ -61,6 +61,18 @@ private slots:
         form->hide();
     }
 
+    void aBrokenObjectStructureIsReportedAtStart()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        MainFormFixture::write(
+            fx.work("strukturobjekter/allestrukturer.txt"), "Objekt\r\n\t\t\tFor dyb\r\n");
+        MainFormFixture::write(fx.work("strukturobjekter/alledata.txt"), "0a\r\n0b\r\n");
+        fx.start();
+        const QStringList said = fx.prompter.texts("information");
+        QVERIFY2(said.join('|').contains("For dyb"), qPrintable(said.join('|')));
+    }
+
     void storedNameServesWhenTheSystemGivesNone()
     {
         MainFormFixture fx("");
