@@ -1,5 +1,6 @@
 #include "bygger.h"
 
+#include "platform/trash.h"
 #include "shared/struktur/navneregler.h"
 #include "shared/struktur/richtextfile.h"
 
@@ -11,6 +12,13 @@
 namespace {
 
 const QString kFilnavnet = QStringLiteral("Filnavnet");
+
+// True when `path` lies inside `folder` (both absolute).
+bool isInside(const QString& path, const QString& folder)
+{
+    const QString f = QDir::cleanPath(folder) + u'/';
+    return QDir::cleanPath(path).startsWith(f);
+}
 
 QString existsMessage(const QString& name, bool exists)
 {
@@ -50,7 +58,9 @@ QString Bygger::absolute(const QString& folder) const
 
 std::optional<QString> Bygger::opret(const QString& navn, const QString& mappe)
 {
-    m_tekst.clear();
+    if (!tekstKanGaa())
+        return std::nullopt;
+    tomTekst({});
     if (navn.isEmpty()) {
         m_prompter.information(QStringLiteral("Der mangler et strukturnavn!"));
         return std::nullopt;
@@ -82,15 +92,13 @@ std::optional<QString> Bygger::opret(const QString& navn, const QString& mappe)
 
 std::optional<QString> Bygger::indlaes(const QString& chosen)
 {
-    m_tekst.clear();
+    if (!tekstKanGaa())
+        return std::nullopt;
+    tomTekst({});
     const QString entry = firstOr(chosen);
-    if (entry.isEmpty() || !QFileInfo::exists(m_programdir + u'/' + entry))
+    const auto reg = registrering(entry);
+    if (!reg)
         return std::nullopt;
-    auto reg = Registreringer::read(m_programdir, entry);
-    if (!reg) {
-        m_prompter.information(reg.error());
-        return std::nullopt;
-    }
     m_model.setStrukturfile(reg->strukturfil);
     m_model.setDatafile(reg->datafil);
     m_model.setInfomappe(reg->tekstmappe);
@@ -102,7 +110,13 @@ std::optional<QString> Bygger::indlaes(const QString& chosen)
 
 std::optional<Registrering> Bygger::stier(const QString& chosen) const
 {
-    const QString entry = firstOr(chosen);
+    return registrering(firstOr(chosen));
+}
+
+// The registration of `entry`: nothing, without a word, when its file is gone; a broken
+// file is named in a message.
+std::optional<Registrering> Bygger::registrering(const QString& entry) const
+{
     if (entry.isEmpty() || !QFileInfo::exists(m_programdir + u'/' + entry))
         return std::nullopt;
     auto reg = Registreringer::read(m_programdir, entry);
@@ -121,26 +135,63 @@ bool Bygger::sletStruktur(const QString& entry)
         m_prompter.information(QStringLiteral("Der er ikke valgt nogen struktur."));
         return false;
     }
-    if (!m_prompter.askYesNo(
-            { QStringLiteral("Skal strukturen ") + entry + QStringLiteral(" slettes totalt?") }))
+    const auto reg = registrering(entry);
+    if (!reg)
         return false;
-    auto reg = Registreringer::read(m_programdir, entry);
-    if (!reg) {
-        m_prompter.information(reg.error());
+    // Only the structure's own files go, and to the trash: the two files and the pages its
+    // nodes name. A registration may point anywhere, so a folder outside the registration
+    // folder is named in the question.
+    QStringList question { QStringLiteral("Skal strukturen ") + entry
+        + QStringLiteral(" slettes totalt?") };
+    const QString folder = QFileInfo(reg->strukturfil).absolutePath();
+    if (!isInside(reg->strukturfil, m_programdir))
+        question << QStringLiteral("Strukturens filer i %1 flyttes til papirkurven.")
+                        .arg(QDir::toNativeSeparators(folder));
+    if (!m_prompter.askYesNo(question))
         return false;
+    QStringList files = sider(*reg);
+    files << reg->datafil << reg->strukturfil;
+    QStringList failed;
+    for (const QString& f : files) {
+        if (QFileInfo::exists(f) && !Trash::moveToTrash(f))
+            failed << QDir::toNativeSeparators(f);
     }
-    QFile::remove(reg->strukturfil);
-    QFile::remove(reg->datafil);
-    // Only a real, absolute folder: an empty line must not empty the current folder.
-    const QFileInfo folder(reg->tekstmappe);
-    if (!reg->tekstmappe.isEmpty() && folder.isAbsolute() && folder.isDir()) {
-        QDir dir(folder.absoluteFilePath());
-        for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            dir.remove(f);
-        QDir().rmdir(dir.absolutePath()); // stays when it still holds subfolders
+    if (isInside(reg->tekstmappe, folder))
+        QDir().rmdir(reg->tekstmappe); // only when nothing else is left in it
+    if (!failed.isEmpty()) {
+        m_prompter.information(QStringLiteral("Disse filer kunne ikke flyttes til papirkurven:\n")
+            + failed.join(u'\n'));
+        return false;
     }
     QFile::remove(m_programdir + u'/' + entry);
     return true;
+}
+
+// The pages the structure's nodes name, where they lie in the structure's own folder.
+QStringList Bygger::sider(const Registrering& reg) const
+{
+    const QString folder = QFileInfo(reg.strukturfil).absolutePath();
+    if (!isInside(reg.tekstmappe, folder))
+        return {};
+    StrukturModel tree;
+    tree.setDataOn(true);
+    tree.setStrukturfile(reg.strukturfil);
+    tree.setDatafile(reg.datafil);
+    tree.HentStruktur(); // a broken file gives the pages of the nodes read before the fault
+    QStringList out;
+    tree.forEach([&](StrukturNode& n) {
+        if (!n.data || n.data->size() < 2)
+            return;
+        const QString name = n.data->mid(1);
+        if (!Navneregler::checkFileName(name, kFilnavnet).ok())
+            return;
+        for (const char* ext : { ".rtf", ".html" }) {
+            const QString page = reg.tekstmappe + name + QLatin1String(ext);
+            if (!out.contains(page))
+                out << page;
+        }
+    });
+    return out;
 }
 
 QString Bygger::nodeFil(const QString& data) const
@@ -150,7 +201,9 @@ QString Bygger::nodeFil(const QString& data) const
 
 std::optional<NodeFelter> Bygger::klikNode(bool arranger)
 {
-    m_tekst.clear();
+    if (!tekstKanGaa())
+        return std::nullopt;
+    tomTekst({});
     StrukturNode* node = m_model.selected();
     if (arranger || !node)
         return std::nullopt;
@@ -158,18 +211,52 @@ std::optional<NodeFelter> Bygger::klikNode(bool arranger)
     f.tekst = node->text;
     f.data = m_model.SelectedData();
     f.ikon = node->imageIndex;
-    if (!f.data.isEmpty() && Navneregler::checkFileName(f.data, kFilnavnet).ok()
-        && QFileInfo::exists(nodeFil(f.data))) {
-        if (Status s = RichTextFile::load(m_tekst, nodeFil(f.data)); !s)
-            m_prompter.information(s.error());
+    if (!f.data.isEmpty() && Navneregler::checkFileName(f.data, kFilnavnet).ok()) {
+        if (QFileInfo::exists(nodeFil(f.data))) {
+            if (Status s = RichTextFile::load(m_tekst, nodeFil(f.data)); !s)
+                m_prompter.information(s.error());
+        }
+        tomTekst(nodeFil(f.data));
     }
     return f;
 }
 
-void Bygger::saveText(const QString& path)
+bool Bygger::saveText(const QString& path)
 {
-    if (Status s = RichTextFile::save(m_tekst, path); !s)
+    if (Status s = RichTextFile::save(m_tekst, path); !s) {
         m_prompter.information(s.error());
+        return false;
+    }
+    m_tekst.setModified(false);
+    return true;
+}
+
+// Forgets the undo history and the modified mark; `ejer` is the page the text belongs to.
+// An empty `ejer` also empties the text.
+void Bygger::tomTekst(const QString& ejer)
+{
+    if (ejer.isEmpty())
+        m_tekst.clear();
+    m_tekst.setModified(false);
+    m_tekstFil = ejer;
+}
+
+void Bygger::glemTekst()
+{
+    tomTekst({});
+}
+
+bool Bygger::tekstKanGaa()
+{
+    if (m_tekstFil.isEmpty() || !m_tekst.isModified())
+        return true;
+    const QString name = QFileInfo(m_tekstFil).fileName();
+    if (!m_prompter.askYesNo({ QStringLiteral("Teksten til %1 er ændret.").arg(name),
+            QStringLiteral("Skal ændringerne gemmes?") })) {
+        m_tekst.setModified(false);
+        return true;
+    }
+    return saveText(m_tekstFil);
 }
 
 void Bygger::reportSaveError()
@@ -193,10 +280,15 @@ bool Bygger::indsaet(const NodeFelter& f)
         m_prompter.information(existsMessage(QDir::toNativeSeparators(path), true));
         return false;
     }
-    saveText(path);
+    // No page, no node: the text stays for another try.
+    if (!saveText(path))
+        return false;
     m_model.NyNode(f.tekst, f.data, f.ikon, f.sorter, f.gem);
     reportSaveError();
-    m_tekst.clear();
+    // What is typed next belongs to the new node.
+    tomTekst({});
+    if (!f.tekst.isEmpty())
+        m_tekstFil = path;
     return true;
 }
 
@@ -225,11 +317,14 @@ bool Bygger::rediger(const NodeFelter& f)
             return false;
         }
     }
+    // The page first: when it cannot be written, the node and the text stay as they were.
+    if (!f.data.isEmpty() && !saveText(nodeFil(f.data)))
+        return false;
     m_model.RedigerNode(f.tekst, f.data, f.ikon, f.sorter, f.gem);
     reportSaveError();
-    if (!f.data.isEmpty())
-        saveText(nodeFil(f.data));
-    m_tekst.clear();
+    tomTekst({});
+    if (!f.data.isEmpty() && m_model.selected())
+        m_tekstFil = nodeFil(f.data);
     return true;
 }
 
@@ -267,6 +362,6 @@ bool Bygger::sletNode()
     if (!m_prompter.askYesNo({ question }))
         return false;
     m_model.SletNode();
-    m_tekst.clear();
+    tomTekst({});
     return true;
 }

@@ -48,11 +48,21 @@ public:
     QString nodeFil(const QString& data) const;
     QString currentEntry() const { return m_entry; }
 
+    // The text in the editor belongs to one node's page (after a click, an insert or a
+    // change). Before that text is replaced or its window goes, tekstKanGaa asks whether
+    // to save unsaved changes; false when the save failed and the text must stay.
+    bool tekstKanGaa();
+    QString tekstFil() const { return m_tekstFil; }
+    void glemTekst(); // empties the text; it belongs to no node now
+
 private:
     QString firstOr(const QString& entry) const;
+    std::optional<Registrering> registrering(const QString& entry) const;
     QString absolute(const QString& folder) const;
-    void saveText(const QString& path);
+    bool saveText(const QString& path);
     void reportSaveError();
+    void tomTekst(const QString& ejer);
+    QStringList sider(const Registrering& reg) const;
 
     StrukturModel& m_model;
     QTextDocument& m_tekst;
@@ -60,4 +70,5 @@ private:
     QString m_progdir;
     QString m_programdir;
     QString m_entry;
+    QString m_tekstFil; // the page the editor's text belongs to; empty for none
 };

@@ -1,5 +1,6 @@
 #include "platform/systemplatform.h"
 #include "platform/workfolder.h"
+#include "shared/afbrudtegem.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
@@ -21,6 +22,10 @@ int main(int argc, char* argv[])
     if (const QString problem = WorkFolder::ensure(work, platform.programDir()); !problem.isEmpty())
         QtPrompter(nullptr, QStringLiteral("Tavlebygger")).information(problem);
 
+    {
+        QtPrompter start(nullptr, QStringLiteral("Tavlebygger"));
+        AfbrudteGem::tilbyd(start);
+    }
     Tmainform main(work);
     main.show();
     return app.exec();

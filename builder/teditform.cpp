@@ -1,7 +1,7 @@
 #include "teditform.h"
 
-#include "byggerindstillinger.h"
 #include "farvegitter.h"
+#include "shared/vinduesplads.h"
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/tprintform.h"
 
@@ -402,8 +402,9 @@ void TeditForm::HentOpt()
 
 void TeditForm::closeEvent(QCloseEvent* event)
 {
-    hide(); // it lives for the whole run
     event->ignore();
+    if (!m_closeGuard || m_closeGuard())
+        hide(); // it lives for the whole run
 }
 
 bool TeditForm::eventFilter(QObject* watched, QEvent* event)

@@ -28,6 +28,8 @@ public:
     void setAndetFil(const QString& path);
     // How "Rediger i andet program" opens the file.
     void setOpener(std::function<void(const QString&)> opener) { m_opener = std::move(opener); }
+    // Asked before the window closes; false keeps it open.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
 
     void GemOpt() const;
     void HentOpt();
@@ -58,6 +60,7 @@ private:
     QString m_optfil;
     QString m_andetFil;
     std::function<void(const QString&)> m_opener;
+    std::function<bool()> m_closeGuard;
     QString m_oldFontSizname;
     QString m_oldFontname;
     QTextEdit* m_tekst = nullptr;

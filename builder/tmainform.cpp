@@ -1,10 +1,10 @@
 #include "tmainform.h"
 
-#include "byggerindstillinger.h"
 #include "platform/launcher.h"
 #include "platform/scripthost.h"
 #include "platform/shellstart.h"
 #include "shared/struktur/tstruktur.h"
+#include "shared/vinduesplads.h"
 #include "shared/widgets/print/tprintform.h"
 #include "shared/widgets/qtprompter.h"
 #include "teditform.h"
@@ -110,6 +110,7 @@ Tmainform::Tmainform(QString progdir, Prompter* prompter, QWidget* parent)
     m_printForm->setDocumentSource([this] { return m_editForm->document(); });
     m_editForm->setPrintForm(m_printForm);
     m_editForm->setOpener([this](const QString& path) { shell(QStringLiteral("open"), path); });
+    m_editForm->setCloseGuard([this] { return m_bygger->tekstKanGaa(); });
     m_bygger = std::make_unique<Bygger>(m_model, *m_editForm->document(), *m_prompter, m_progdir);
 
     createActions();
@@ -151,7 +152,12 @@ void Tmainform::createActions()
     m_gem = make(QStringLiteral("Gem"), QStringLiteral("Gem strukturen"));
     m_reload = make(QStringLiteral("Genindlæs"),
         QStringLiteral("Genindlæs struktur ved fortrydelse af ændring der ikke er gemt"));
-    connect(m_clear, &QAction::triggered, this, [this] { ClearToNew(true); });
+    connect(m_clear, &QAction::triggered, this, [this] {
+        if (!m_bygger->tekstKanGaa())
+            return;
+        m_bygger->glemTekst();
+        ClearToNew(true);
+    });
     connect(m_insert, &QAction::triggered, this, [this] {
         if (m_bygger->indsaet(felter()))
             ClearToNew(true);
@@ -164,11 +170,11 @@ void Tmainform::createActions()
         if (m_bygger->sletNode())
             ClearToNew(true);
     });
-    connect(m_gem, &QAction::triggered, this, [this] {
-        if (auto r = m_model.GemStruktur(); !r.ok())
-            m_prompter->information(r.error());
-    });
+    connect(m_gem, &QAction::triggered, this, &Tmainform::gem);
     connect(m_reload, &QAction::triggered, this, [this] {
+        if (!m_bygger->tekstKanGaa())
+            return;
+        m_bygger->glemTekst();
         if (auto r = m_model.HentStruktur(); !r.ok())
             m_prompter->information(r.error());
         ClearToNew(true);
@@ -367,8 +373,12 @@ QWidget* Tmainform::createNodeFields()
 
     connect(fn, &QPushButton::clicked, this, [this] { m_dataEdit->setText(m_bygger->fn()); });
     connect(inf, &QPushButton::clicked, this, [this] { m_bygger->check(m_dataEdit->text()); });
-    connect(skriv, &QPushButton::clicked, this,
-        [this] { m_editForm->setVisible(!m_editForm->isVisible()); });
+    connect(skriv, &QPushButton::clicked, this, [this] {
+        if (!m_editForm->isVisible())
+            m_editForm->show();
+        else if (m_bygger->tekstKanGaa())
+            m_editForm->hide();
+    });
     connect(m_tekstEdit, &QLineEdit::returnPressed, this, &Tmainform::enterInField);
     connect(m_dataEdit, &QLineEdit::returnPressed, this, &Tmainform::enterInField);
     return box;
@@ -454,6 +464,7 @@ void Tmainform::ClearToNew(bool focus)
     m_tekstEdit->clear();
     m_dataEdit->clear();
     m_editForm->document()->clear();
+    m_editForm->document()->setModified(false);
     if (focus)
         m_tekstEdit->setFocus();
 }
@@ -467,6 +478,8 @@ void Tmainform::showStructure(const QString& entry)
 
 void Tmainform::opretKnapClick()
 {
+    if (!m_bygger->tekstKanGaa())
+        return;
     ClearToNew(false);
     if (auto entry = m_bygger->opret(m_navnEdit->text(), m_strukturmappeEdit->text())) {
         LoadStrukturBoks();
@@ -476,6 +489,8 @@ void Tmainform::opretKnapClick()
 
 void Tmainform::redigerKnapClick()
 {
+    if (!m_bygger->tekstKanGaa())
+        return;
     ClearToNew(false);
     if (auto entry = m_bygger->indlaes(chosenEntry()))
         showStructure(*entry);
@@ -502,6 +517,8 @@ void Tmainform::sletKnapClick()
 
 void Tmainform::nodeClick()
 {
+    if (!m_bygger->tekstKanGaa())
+        return;
     ClearToNew(false);
     if (auto f = m_bygger->klikNode(m_flytmodeBox->isChecked()))
         showFelter(*f);
@@ -525,6 +542,22 @@ void Tmainform::shell(const QString& verb, const QString& path)
                                     .arg(code));
 }
 
+bool Tmainform::gem()
+{
+    // A tree that was read only in part overwrites its file only when the user says so.
+    if (m_model.partlyLoaded()) {
+        if (!m_prompter->askYesNo({ QStringLiteral("Strukturfilen %1 kunne ikke indlæses helt.")
+                                        .arg(QDir::toNativeSeparators(m_model.Strukturfile())),
+                QStringLiteral("Skal den alligevel overskrives med det, der blev indlæst?") }))
+            return false;
+        m_model.allowOverwrite();
+    }
+    const Result<bool> r = m_model.GemStruktur();
+    if (!r.ok())
+        m_prompter->information(r.error());
+    return r.ok();
+}
+
 void Tmainform::GemOpt() const
 {
     const QString options = m_bygger->optionsDir() + u'/';
@@ -535,7 +568,11 @@ void Tmainform::GemOpt() const
 
 void Tmainform::closeEvent(QCloseEvent* event)
 {
-    // Unsaved changes to the tree are not dropped without a word.
+    // Unsaved changes to the tree or the text are not dropped without a word.
+    if (!m_bygger->tekstKanGaa()) {
+        event->ignore();
+        return;
+    }
     if (m_model.Modified()) {
         const auto answer = m_prompter->askYesNoCancel(
             QStringLiteral("Strukturen er ændret og ikke gemt. Skal den gemmes?"));
@@ -543,12 +580,9 @@ void Tmainform::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
-        if (answer == Prompter::Answer::Yes) {
-            if (auto r = m_model.GemStruktur(); !r.ok()) {
-                m_prompter->information(r.error());
-                event->ignore();
-                return;
-            }
+        if (answer == Prompter::Answer::Yes && !gem()) {
+            event->ignore();
+            return;
         }
     }
     GemOpt();

@@ -46,6 +46,8 @@ public:
     void LoadStrukturBoks();
     void ClearToNew(bool focus);
     void GemOpt() const;
+    // "Gem": saves the tree, asking first when it was read only in part.
+    bool gem();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,22 +2,42 @@
 
 #include "prompter.h"
 
+#include <QList>
+#include <utility>
+
 // Hands every question on to a prompter chosen later: windows made before the real
-// prompter exists (it needs the main window as parent) can hold this one.
+// prompter exists (it needs the main window as parent) can hold this one. Messages given
+// before then are kept and shown when the prompter comes, so none is lost at start-up.
 class PrompterProxy : public Prompter {
 public:
-    void setTarget(Prompter* target) { m_target = target; }
+    void setTarget(Prompter* target)
+    {
+        m_target = target;
+        if (!m_target)
+            return;
+        const QList<Held> held = std::exchange(m_held, {});
+        for (const Held& h : held) {
+            if (h.caption)
+                m_target->captionedInformation(*h.caption, h.text);
+            else
+                m_target->information(h.text);
+        }
+    }
     Prompter* target() const { return m_target; }
 
     void information(const QString& text) override
     {
         if (m_target)
             m_target->information(text);
+        else
+            m_held.append({ std::nullopt, text });
     }
     void captionedInformation(const QString& caption, const QString& text) override
     {
         if (m_target)
             m_target->captionedInformation(caption, text);
+        else
+            m_held.append({ caption, text });
     }
     bool askYesNo(const QStringList& lines) override
     {
@@ -52,5 +72,10 @@ public:
     }
 
 private:
+    struct Held {
+        std::optional<QString> caption;
+        QString text;
+    };
     Prompter* m_target = nullptr;
+    QList<Held> m_held;
 };

@@ -2,6 +2,10 @@
 
 #include "cp1252.h"
 
+#include <cerrno>
+#include <cstring>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,8 +21,9 @@ bool startsWith(QByteArrayView bytes, const char* mark, int n)
     return bytes.size() >= n && memcmp(bytes.data(), mark, n) == 0;
 }
 
-// True when the bytes hold something beyond ASCII and all of it is well-formed UTF-8.
-bool isNonAsciiUtf8(QByteArrayView bytes)
+// True when all of the bytes are well-formed UTF-8; `nonAscii` tells whether any byte was
+// beyond ASCII.
+bool isUtf8(QByteArrayView bytes, bool* nonAsciiFound)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
@@ -55,7 +60,14 @@ bool isNonAsciiUtf8(QByteArrayView bytes)
             return false;
         i += extra + 1;
     }
-    return nonAscii;
+    *nonAsciiFound = nonAscii;
+    return true;
+}
+
+bool isNonAsciiUtf8(QByteArrayView bytes)
+{
+    bool nonAscii = false;
+    return isUtf8(bytes, &nonAscii) && nonAscii;
 }
 
 // Turns CR LF and lone CR into '\n' and tells which kinds were seen.
@@ -146,14 +158,62 @@ QString decodeUtf16(QByteArrayView bytes, bool bigEndian)
     return out;
 }
 
+constexpr std::pair<int, const char*> kErrnoTexts[] = {
+    { ENOSPC, "Der er ikke plads på disken" },
+    { EDQUOT, "Der er ikke plads på disken (kvoten er brugt op)" },
+    { EFBIG, "Filen er for stor til drevet" },
+    { EACCES, "Adgang nægtet" },
+    { EPERM, "Adgang nægtet" },
+    { EROFS, "Drevet er skrivebeskyttet" },
+    { ENAMETOOLONG, "Filnavnet er for langt" },
+    { ENOENT, "Mappen findes ikke" },
+    { ENOTDIR, "En del af stien er ikke en mappe" },
+    { EISDIR, "Navnet er en mappe" },
+    { EIO, "Fejl i læsning eller skrivning på drevet" },
+};
+
+QString saveFailed(const QString& path, const QString& why)
+{
+    return QStringLiteral("Filen %1 kunne ikke gemmes: %2")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
+// Writes on after a short write, so that a failure shows with the system's cause.
+bool writeAll(QFileDevice& file, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool writeSmall(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size()
+        && f.flush();
+}
+
 } // namespace
 
 namespace TextFile {
 
+bool isValidUtf8(QByteArrayView bytes, bool* nonAscii)
+{
+    return isUtf8(bytes, nonAscii);
+}
+
 TextEncoding detectEncoding(QByteArrayView bytes)
 {
+    bool nonAscii = false;
+    // A mark before bytes that are not UTF-8 does not make them so: read as Windows-1252,
+    // mark included, the file is written back byte for byte.
     if (startsWith(bytes, kUtf8Bom, 3))
-        return TextEncoding::Utf8Bom;
+        return isUtf8(bytes.sliced(3), &nonAscii) ? TextEncoding::Utf8Bom : TextEncoding::Ansi;
     if (startsWith(bytes, "\xFF\xFE", 2))
         return TextEncoding::Utf16LE;
     if (startsWith(bytes, "\xFE\xFF", 2))
@@ -222,17 +282,101 @@ Result<QByteArray> readBytes(const QString& path)
     return file.readAll();
 }
 
+QString describeError(const QFileDevice& file)
+{
+    const QString raw = file.errorString();
+    for (const auto& [code, text] : kErrnoTexts) {
+        if (raw.contains(QString::fromLocal8Bit(strerror(code)), Qt::CaseInsensitive))
+            return QString::fromUtf8(text);
+    }
+    return raw;
+}
+
 Status writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    // Keep going where the folder does not allow the temporary file beside the target.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.open(QIODevice::WriteOnly)) {
+        if (writeAll(file, bytes) && file.commit())
+            return {};
+        // Read the cause before cancelling, which would put its own text in its place.
+        const QString why = describeError(file);
         file.cancelWriting();
-        return Status::failure(
-            QStringLiteral("Filen %1 kunne ikke gemmes: %2").arg(path, file.errorString()));
+        return Status::failure(saveFailed(path, why));
     }
+    const QFileInfo target(path);
+    if (target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable())
+        return writeInPlace(path, bytes);
+    return Status::failure(saveFailed(path, describeError(file)));
+}
+
+Status writeInPlace(const QString& path, const QByteArray& bytes)
+{
+    const QString folder = recoveryFolder();
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+    const CutOffWrite guard { path, folder + u'/' + key + QStringLiteral(".kopi") };
+    QFile::remove(guard.copy);
+    const bool copied = QDir().mkpath(folder) && QFile::copy(path, guard.copy)
+        && writeSmall(folder + u'/' + key + QStringLiteral(".sti"), path.toUtf8());
+    if (!copied) {
+        forgetCutOffWrite(guard);
+        return Status::failure(saveFailed(path,
+            QStringLiteral("Mappen tillader ingen midlertidig fil, og der kunne "
+                           "ikke tages en kopi af den gamle fil")));
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && writeAll(file, bytes)
+        && file.flush()) {
+        file.close();
+        forgetCutOffWrite(guard);
+        return {};
+    }
+    const QString why = describeError(file);
+    file.close();
+    // Put the old text back; when even that fails the copy stays for the next start.
+    if (restoreCutOffWrite(guard))
+        forgetCutOffWrite(guard);
+    return Status::failure(saveFailed(path, why));
+}
+
+QString recoveryFolder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty())
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/ravnpen/afbrudte-gem");
+}
+
+QList<CutOffWrite> cutOffWrites()
+{
+    QList<CutOffWrite> out;
+    const QDir folder(recoveryFolder());
+    for (const QString& sti : folder.entryList({ QStringLiteral("*.sti") }, QDir::Files)) {
+        QFile f(folder.filePath(sti));
+        const QString copy = folder.filePath(sti.chopped(4) + QStringLiteral(".kopi"));
+        if (f.open(QIODevice::ReadOnly) && QFileInfo::exists(copy))
+            out.append({ QString::fromUtf8(f.readAll()), copy });
+    }
+    return out;
+}
+
+Status restoreCutOffWrite(const CutOffWrite& write)
+{
+    QFile copy(write.copy);
+    if (!copy.open(QIODevice::ReadOnly))
+        return Status::failure(saveFailed(write.original, describeError(copy)));
+    const QByteArray old = copy.readAll();
+    QFile file(write.original);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeAll(file, old)
+        || !file.flush())
+        return Status::failure(saveFailed(write.original, describeError(file)));
     return {};
+}
+
+void forgetCutOffWrite(const CutOffWrite& write)
+{
+    QFile::remove(write.copy);
+    QFile::remove(write.copy.chopped(5) + QStringLiteral(".sti"));
 }
 
 Result<DecodedText> read(const QString& path)

@@ -3,6 +3,7 @@
 #include "result.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 // non-ASCII bytes is UTF-8, anything else Windows-1252. Line breaks (CR LF, CR or LF)
 // become '\n' in the text. Writing: the encoding that was read, its mark included; text
 // that Windows-1252 cannot hold is written as UTF-8 with a mark rather than as "?".
+
+class QFileDevice;
 
 enum class TextEncoding { Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 enum class LineEnding { CrLf, Lf, Cr };
@@ -31,6 +34,8 @@ struct TextLines {
 namespace TextFile {
 
 TextEncoding detectEncoding(QByteArrayView bytes);
+// True when all the bytes are UTF-8; `nonAscii` tells whether any is beyond ASCII.
+bool isValidUtf8(QByteArrayView bytes, bool* nonAscii);
 DecodedText decode(QByteArrayView bytes);
 
 // The encoding to write the text in: the wanted one, unless it cannot hold the text.
@@ -41,7 +46,26 @@ QByteArray encode(QStringView text, TextEncoding encoding, LineEnding ending = L
 
 // Whole files. Errors are Danish texts for the user.
 Result<QByteArray> readBytes(const QString& path);
-Status writeBytes(const QString& path, const QByteArray& bytes); // atomic
+// Atomic: a temporary file beside the target replaces it. Where the folder refuses the
+// temporary file but the file itself can be written, the old file is first copied to the
+// recovery folder (see cutOffWrites), written in place, and the copy removed.
+Status writeBytes(const QString& path, const QByteArray& bytes);
+// The in-place write with its copy, on its own.
+Status writeInPlace(const QString& path, const QByteArray& bytes);
+
+// A write error in Danish: the cause the system gave, not a later one.
+QString describeError(const QFileDevice& file);
+
+// Copies of old files whose in-place write was cut off (the program was killed while
+// writing). Each is offered back at the next start.
+struct CutOffWrite {
+    QString original;
+    QString copy;
+};
+QString recoveryFolder();
+QList<CutOffWrite> cutOffWrites();
+Status restoreCutOffWrite(const CutOffWrite& write);
+void forgetCutOffWrite(const CutOffWrite& write);
 Result<DecodedText> read(const QString& path);
 
 // Line lists (settings files and the like): every line written ends with CR LF; a final

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 #include "platform/workfolder.h"
+#include "shared/afbrudtegem.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/danish.h"
@@ -55,6 +56,7 @@ int main(int argc, char* argv[])
     TMainForm main(*platform, app.arguments().mid(1));
     QtPrompter prompter(&main, QStringLiteral("Ravnpen"));
     main.setPrompter(&prompter);
+    AfbrudteGem::tilbyd(prompter);
     main.show();
     return app.exec();
 }

@@ -1,7 +1,5 @@
 #include "strukturfiler.h"
 
-#include "shared/cp1252.h"
-
 namespace StrukturFiler {
 
 Linje parseLine(const QString& line)
@@ -26,12 +24,14 @@ QByteArray encodeStructure(const QStringList& lines, TextEncoding encoding)
 
 QByteArray encodeData(const QStringList& lines)
 {
-    QByteArray out;
+    QString text;
     for (const QString& line : lines) {
-        out += Cp1252::encode(line);
-        out += "\r\n";
+        text += line;
+        text += u'\n';
     }
-    return out;
+    // A name that Windows-1252 cannot hold would come back as "?" and lose its page.
+    return TextFile::encode(
+        text, TextFile::encodingFor(text, TextEncoding::Ansi), LineEnding::CrLf);
 }
 
 QString invalidLevelMessage(int level, const QString& text)

@@ -22,7 +22,7 @@ Linje parseLine(const QString& line);
 
 // Text of a structure file in its encoding; an empty tree is an empty file without a mark.
 QByteArray encodeStructure(const QStringList& lines, TextEncoding encoding);
-// The data file is always Windows-1252 without a mark.
+// The data file is Windows-1252 without a mark, or UTF-8 with a mark when a name needs it.
 QByteArray encodeData(const QStringList& lines);
 
 QString invalidLevelMessage(int level, const QString& text);

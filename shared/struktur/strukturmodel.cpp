@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <QCollator>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -30,12 +31,33 @@ bool StrukturNode::isAncestorOf(const StrukturNode* other) const
     return false;
 }
 
-StrukturModel::StrukturModel(Variant variant, QObject* parent)
+StrukturModel::StrukturModel(QObject* parent)
     : QAbstractItemModel(parent)
-    , m_variant(variant)
 { }
 
+StrukturModel::SletFiler StrukturModel::htmlTilPapirkurv()
+{
+    return [](const StrukturModel& model, const StrukturNode& node) {
+        // A name from the data file that would leave the text folder is skipped.
+        auto trashPage = [&model](const StrukturNode& n) {
+            if (n.data && n.data->size() > 1
+                && Navneregler::checkFileName(n.data->mid(1), QString()).ok())
+                model.FileDeleteRB(model.Infomappe() + n.data->mid(1) + QStringLiteral(".html"));
+        };
+        for (const auto& child : node.children)
+            trashPage(*child);
+        trashPage(node);
+    };
+}
+
 StrukturModel::~StrukturModel() = default;
+
+void StrukturModel::setStrukturfile(const QString& v)
+{
+    if (v != m_strukturfile)
+        m_partlyLoaded = false;
+    m_strukturfile = v;
+}
 
 void StrukturModel::setModified(bool v)
 {
@@ -115,6 +137,10 @@ Result<bool> StrukturModel::GemStruktur()
 {
     if (m_strukturfile.isEmpty() || (m_dataOn && m_datafile.isEmpty()))
         return false;
+    if (m_partlyLoaded)
+        return Result<bool>::failure(
+            QStringLiteral("Strukturfilen %1 kunne ikke indlæses helt, så den overskrives ikke.")
+                .arg(QDir::toNativeSeparators(m_strukturfile)));
     ensureOrder();
     QStringList structure;
     QStringList data;
@@ -154,6 +180,7 @@ Result<bool> StrukturModel::HentStruktur()
             result = readData();
     }
     endResetModel();
+    m_partlyLoaded = !result.ok();
     if (result.ok() && result.value())
         setModified(false);
     return result;
@@ -238,9 +265,12 @@ void StrukturModel::finishChange(bool sorter, bool gem)
         sortAll();
         setModified(true);
     } else if (gem) {
-        if (auto saved = GemStruktur(); !saved.ok())
+        // A save that did not happen leaves the change unsaved, so "Gem" and the question
+        // at closing still offer it.
+        const Result<bool> saved = GemStruktur();
+        if (!saved.ok())
             m_lastSaveError = saved.error();
-        else if (!saved.value())
+        if (!saved.ok() || !saved.value())
             setModified(true);
     } else {
         setModified(true);
@@ -256,15 +286,10 @@ void StrukturModel::NyNode(
     node->text = Tekst;
     setData(*node, Data, Index);
     StrukturNode* added = node.get();
-    beginResetModel();
-    if (m_root.children.empty()) {
-        node->parent = &m_root;
-        m_root.children.push_back(std::move(node));
-    } else {
-        attach(std::move(node), m_selected ? m_selected : firstNode(), m_flytmode);
-    }
-    recount();
-    endResetModel();
+    const Place at = m_root.children.empty()
+        ? Place { &m_root, 0 }
+        : placeFor(m_selected ? m_selected : firstNode(), m_flytmode);
+    insertAt(std::move(node), at);
     m_selected = added;
     emit selectionMoved();
     finishChange(sorter, gem);
@@ -286,28 +311,15 @@ void StrukturModel::SletNode()
 {
     if (!m_selected)
         return;
-    if (m_variant == Variant::Ravnpen) {
-        // The node's own page and those of its direct children; deeper pages stay.
-        // A name from the data file that would leave the text folder is skipped.
-        auto trashPage = [this](const StrukturNode& n) {
-            if (n.data && n.data->size() > 1
-                && Navneregler::checkFileName(n.data->mid(1), QString()).ok())
-                FileDeleteRB(m_infomappe + n.data->mid(1) + QStringLiteral(".html"));
-        };
-        for (const auto& child : m_selected->children)
-            trashPage(*child);
-        trashPage(*m_selected);
-    }
-    beginResetModel();
+    if (m_sletFiler)
+        m_sletFiler(*this, *m_selected);
     StrukturNode* gone = m_selected;
     m_selected = nullptr;
     if (gone == m_nodeDown || gone->isAncestorOf(m_nodeDown)) {
         setDragging(false);
         m_nodeDown = nullptr;
     }
-    detach(gone);
-    recount();
-    endResetModel();
+    remove(gone);
     emit selectionMoved();
     setModified(true);
 }
@@ -369,44 +381,42 @@ bool StrukturModel::FileDeleteRB(const QString& AFileName) const
 
 // --- Moving and sorting ----------------------------------------------------------------
 
-void StrukturModel::attach(
-    std::unique_ptr<StrukturNode> node, StrukturNode* ref, TNodeAttachMode mode)
+StrukturModel::Place StrukturModel::placeFor(StrukturNode* ref, TNodeAttachMode mode)
 {
-    StrukturNode* parent = ref->parent;
-    auto& siblings = parent->children;
     switch (mode) {
     case TNodeAttachMode::naAdd:
-        node->parent = parent;
-        siblings.push_back(std::move(node));
-        break;
+        return { ref->parent, int(ref->parent->children.size()) };
     case TNodeAttachMode::naAddFirst:
-        node->parent = parent;
-        siblings.insert(siblings.begin(), std::move(node));
-        break;
+        return { ref->parent, 0 };
     case TNodeAttachMode::naInsert:
-        node->parent = parent;
-        siblings.insert(siblings.begin() + ref->row(), std::move(node));
-        break;
+        return { ref->parent, ref->row() };
     case TNodeAttachMode::naAddChild:
-        node->parent = ref;
-        ref->children.push_back(std::move(node));
-        ref->expanded = true;
-        break;
+        return { ref, int(ref->children.size()) };
     case TNodeAttachMode::naAddChildFirst:
-        node->parent = ref;
-        ref->children.insert(ref->children.begin(), std::move(node));
-        ref->expanded = true;
-        break;
+        return { ref, 0 };
     }
+    return { ref->parent, int(ref->parent->children.size()) };
 }
 
-std::unique_ptr<StrukturNode> StrukturModel::detach(StrukturNode* node)
+void StrukturModel::insertAt(std::unique_ptr<StrukturNode> node, Place at)
 {
+    beginInsertRows(indexOf(at.parent), at.row, at.row);
+    node->parent = at.parent;
+    at.parent->children.insert(at.parent->children.begin() + at.row, std::move(node));
+    if (at.parent != &m_root)
+        at.parent->expanded = true;
+    recount();
+    endInsertRows();
+}
+
+void StrukturModel::remove(StrukturNode* node)
+{
+    const int row = node->row();
+    beginRemoveRows(indexOf(node->parent), row, row);
     auto& siblings = node->parent->children;
-    auto it = siblings.begin() + node->row();
-    std::unique_ptr<StrukturNode> owned = std::move(*it);
-    siblings.erase(it);
-    return owned;
+    siblings.erase(siblings.begin() + row);
+    recount();
+    endRemoveRows();
 }
 
 bool StrukturModel::moveNode(StrukturNode* node, StrukturNode* target, TNodeAttachMode mode)
@@ -415,13 +425,24 @@ bool StrukturModel::moveNode(StrukturNode* node, StrukturNode* target, TNodeAtta
         return false;
     if (target == node->parent && mode == TNodeAttachMode::naAddChild)
         return false;
-    beginResetModel();
-    attach(detach(node), target, mode);
+    StrukturNode* from = node->parent;
+    const int row = node->row();
+    const Place to = placeFor(target, mode);
+    // A move onto its own place changes nothing; the view is not told of one.
+    const bool stays = to.parent == from && (to.row == row || to.row == row + 1);
+    if (!stays) {
+        beginMoveRows(indexOf(from), row, row, indexOf(to.parent), to.row);
+        auto owned = std::move(from->children[size_t(row)]);
+        from->children.erase(from->children.begin() + row);
+        const int at = to.parent == from && to.row > row ? to.row - 1 : to.row;
+        owned->parent = to.parent;
+        to.parent->children.insert(to.parent->children.begin() + at, std::move(owned));
+        recount();
+        endMoveRows();
+    }
     m_selected = node;
     if (node->parent != &m_root)
         node->parent->expanded = true;
-    recount();
-    endResetModel();
     emit selectionMoved();
     return true;
 }
@@ -471,7 +492,11 @@ void StrukturModel::sortAll()
                           const std::unique_ptr<StrukturNode>& b) {
         return collator.compare(a->text, b->text) < 0;
     };
-    beginResetModel();
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<StrukturNode*> nodes;
+    for (const QModelIndex& i : before)
+        nodes.push_back(nodeOf(i));
     std::vector<StrukturNode*> stack { &m_root };
     while (!stack.empty()) {
         StrukturNode* n = stack.back();
@@ -481,7 +506,11 @@ void StrukturModel::sortAll()
             stack.push_back(c.get());
     }
     recount();
-    endResetModel();
+    QModelIndexList after;
+    for (StrukturNode* n : nodes)
+        after.append(indexOf(n));
+    changePersistentIndexList(before, after);
+    emit layoutChanged();
     emit selectionMoved();
 }
 

@@ -13,20 +13,27 @@
 // without any GUI: a view forwards the node under the pointer to MusDown/MusUp and reads
 // the drag state for its cursor.
 //
-// Ravnpen's copy also sends the HTML files of a deleted node to the recycle bin; the
-// builder's copy touches no file. One class, chosen by Variant.
+// Changes are announced row by row (insert, remove, move, a layout change for sorting),
+// so a view keeps its selection and open branches; only a load replaces the whole tree.
 class StrukturModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    enum class Variant { Builder, Ravnpen };
     enum Roles { DataStringRole = Qt::UserRole + 1, ImageIndexRole };
+    // What SletNode does with the files of the node it removes, before removing it. The
+    // builder's tree touches no file and has none.
+    using SletFiler = std::function<void(const StrukturModel& model, const StrukturNode& node)>;
 
-    explicit StrukturModel(Variant variant = Variant::Builder, QObject* parent = nullptr);
+    explicit StrukturModel(QObject* parent = nullptr);
     ~StrukturModel() override;
+
+    void setSletFiler(SletFiler action) { m_sletFiler = std::move(action); }
+    // Ravnpen's: the HTML pages of the node and of its direct children go to the recycle
+    // bin; deeper pages stay.
+    static SletFiler htmlTilPapirkurv();
 
     // Paths and switches.
     QString Strukturfile() const { return m_strukturfile; }
-    void setStrukturfile(const QString& v) { m_strukturfile = v; }
+    void setStrukturfile(const QString& v);
     QString Datafile() const { return m_datafile; }
     void setDatafile(const QString& v) { m_datafile = v; }
     QString Infomappe() const { return m_infomappe; }
@@ -41,13 +48,17 @@ public:
     void setModified(bool v);
     TNodeAttachMode Flytmode() const { return m_flytmode; }
     void setFlytmode(TNodeAttachMode v) { m_flytmode = v; }
-    Variant variant() const { return m_variant; }
     TextEncoding encoding() const { return m_encoding; }
 
     // Files. False without an error: nothing to do (no path, no file); an error: a Danish
     // or the load's message; the nodes read before it stay.
     Result<bool> GemStruktur();
     Result<bool> HentStruktur();
+    // After a load that stopped at an error the tree holds only part of the files, and
+    // saving it would overwrite what was not read. Saving is refused until the user agrees
+    // (allowOverwrite) or the tree gets another structure file.
+    bool partlyLoaded() const { return m_partlyLoaded; }
+    void allowOverwrite() { m_partlyLoaded = false; }
 
     // Node operations.
     void NyNode(const QString& Tekst, const QString& Data, int Index, bool sorter, bool gem);
@@ -97,8 +108,14 @@ signals:
 private:
     void setData(StrukturNode& node, const QString& Data, int Index);
     void finishChange(bool sorter, bool gem);
-    void attach(std::unique_ptr<StrukturNode> node, StrukturNode* ref, TNodeAttachMode mode);
-    std::unique_ptr<StrukturNode> detach(StrukturNode* node);
+    struct Place {
+        StrukturNode* parent;
+        int row;
+    };
+    // Where `mode` puts a node relative to `ref`, counted in the tree as it stands.
+    static Place placeFor(StrukturNode* ref, TNodeAttachMode mode);
+    void insertAt(std::unique_ptr<StrukturNode> node, Place at);
+    void remove(StrukturNode* node);
     bool moveNode(StrukturNode* node, StrukturNode* target, TNodeAttachMode mode);
     Result<bool> readStructure();
     Result<bool> readData();
@@ -108,7 +125,7 @@ private:
     void ensureOrder() const;
     void setDragging(bool on);
 
-    Variant m_variant;
+    SletFiler m_sletFiler;
     StrukturNode m_root; // holds the top-level nodes; never shown
     StrukturNode* m_selected = nullptr;
     mutable std::vector<StrukturNode*> m_order; // pre-order
@@ -129,4 +146,5 @@ private:
     StrukturNode* m_nodeDown = nullptr;
     StrukturNode* m_nodeUp = nullptr;
     QString m_lastSaveError;
+    bool m_partlyLoaded = false;
 };

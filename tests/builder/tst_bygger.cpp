@@ -36,8 +36,14 @@ class TestBygger : public QObject {
         QTextDocument tekst;
         FakePrompter prompter;
         Bygger bygger { model, tekst, prompter, dir.path() };
-        Rig() { model.setDataOn(true); }
+        Rig()
+        {
+            model.setDataOn(true);
+            qputenv("XDG_DATA_HOME", work("xdg").toUtf8());
+            QDir().mkpath(work("xdg"));
+        }
         QString work(const QString& rel) const { return dir.path() + u'/' + rel; }
+        QString trash(const QString& name) const { return work("xdg/Trash/files/") + name; }
     };
 
 private slots:
@@ -195,6 +201,75 @@ private slots:
         QCOMPARE(r.tekst.toPlainText(), QString("Hej"));
     }
 
+    void typedTextIsNotDroppedSilently()
+    {
+        Rig r;
+        QVERIFY(r.bygger.opret("Skriv", r.work("Skriv")));
+        QVERIFY(r.bygger.indsaet({ "Et", "et", 0, false, true }));
+        QVERIFY(r.bygger.indsaet({ "To", "to", 0, false, true }));
+        // After "Indsæt" the text typed belongs to the new node.
+        r.tekst.setPlainText("Skrevet efter Indsæt");
+        r.model.setSelectedNode(r.model.firstNode());
+        r.prompter.yesNoAnswers.enqueue(true);
+        QVERIFY(r.bygger.klikNode(false));
+        QCOMPARE(r.prompter.texts("yesno"),
+            QStringList { "Teksten til to.rtf er ændret.\nSkal ændringerne gemmes?" });
+        QTextDocument back;
+        QVERIFY(RichTextFile::load(back, r.model.Infomappe() + "to.rtf").ok());
+        QCOMPARE(back.toPlainText(), QString("Skrevet efter Indsæt"));
+
+        // "Nej" lets the text go; an unchanged text asks nothing.
+        r.tekst.setPlainText("Kladde");
+        QVERIFY(r.bygger.tekstKanGaa());
+        QCOMPARE(r.prompter.texts("yesno").size(), 2);
+        QVERIFY(r.bygger.tekstKanGaa());
+        QCOMPARE(r.prompter.texts("yesno").size(), 2);
+        QVERIFY(RichTextFile::load(back, r.model.Infomappe() + "et.rtf").ok());
+        QCOMPARE(back.toPlainText(), QString());
+
+        // A save that fails keeps the text where it is.
+        r.tekst.setPlainText("Vigtigt");
+        QVERIFY(QDir(r.model.Infomappe()).removeRecursively());
+        r.prompter.yesNoAnswers = { true, true };
+        QVERIFY(!r.bygger.tekstKanGaa());
+        QVERIFY(!r.bygger.klikNode(false));
+        QCOMPARE(r.tekst.toPlainText(), QString("Vigtigt"));
+        QCOMPARE(r.prompter.texts("information").size(), 2);
+    }
+
+    void failedPageSaveInsertsNothing_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("folderGone");
+        QTest::newRow("300-character name") << QString(300, u'n') << false;
+        QTest::newRow("text folder cannot be written") << "side" << true;
+    }
+    void failedPageSaveInsertsNothing()
+    {
+        QFETCH(QString, data);
+        QFETCH(bool, folderGone);
+        Rig r;
+        QVERIFY(r.bygger.opret("Fejl", r.work("Fejl")));
+        QVERIFY(r.bygger.indsaet({ "Første", "foerste", 0, false, true }));
+        if (folderGone) { // a file where the folder was: no permission bits stop root
+            QVERIFY(QDir(r.model.Infomappe()).removeRecursively());
+            touch(r.model.Infomappe().chopped(1));
+        }
+        r.tekst.setPlainText("Må ikke gå tabt");
+        QVERIFY(!r.bygger.indsaet({ "Ny", data, 0, false, true }));
+        QCOMPARE(r.model.nodeCount(), 1);
+        QCOMPARE(r.tekst.toPlainText(), QString("Må ikke gå tabt"));
+        QVERIFY(r.prompter.texts("information").size() == 1);
+        QVERIFY(r.prompter.texts("information").first().contains("kunne ikke"));
+
+        r.model.setSelectedNode(r.model.firstNode());
+        r.prompter.yesNoAnswers.enqueue(true); // "Filnavnene er forskellige." - yes
+        QVERIFY(!r.bygger.rediger({ "Ændret", data, 0, false, true }));
+        QCOMPARE(r.model.firstNode()->text, QString("Første"));
+        QCOMPARE(r.model.SelectedData(), QString("foerste"));
+        QCOMPARE(r.tekst.toPlainText(), QString("Må ikke gå tabt"));
+    }
+
     void checkMessages()
     {
         Rig r;
@@ -230,12 +305,14 @@ private slots:
         QCOMPARE(r.model.nodeCount(), 2);
     }
 
-    void deleteStructureKeepsAFolderWithSubfolders()
+    void deleteStructureTrashesOnlyItsOwnFiles()
     {
         Rig r;
         QVERIFY(r.bygger.opret("Væk", r.work("Væk")));
         QVERIFY(r.bygger.indsaet({ "A", "a", 0, false, true }));
+        touch(r.model.Infomappe() + "a.html");
         touch(r.model.Infomappe() + "andet.txt");
+        touch(r.model.Infomappe() + ".skjult");
         touch(r.model.Infomappe() + "billeder/b.png");
         QVERIFY(!r.bygger.sletStruktur("")); // none chosen
         QCOMPARE(
@@ -244,20 +321,49 @@ private slots:
         QVERIFY(QFile::exists(r.model.Strukturfile()));
         r.prompter.yesNoAnswers.enqueue(true);
         QVERIFY(r.bygger.sletStruktur("Væk.txt"));
-        QCOMPARE(
-            r.prompter.texts("yesno").last(), QString("Skal strukturen Væk.txt slettes totalt?"));
-        QVERIFY(!QFile::exists(r.model.Strukturfile()));
-        QVERIFY(!QFile::exists(r.model.Datafile()));
-        QVERIFY(!QFile::exists(r.model.Infomappe() + "a.rtf"));
-        QVERIFY(!QFile::exists(r.model.Infomappe() + "andet.txt"));
+        QCOMPARE(r.prompter.texts("yesno").last(),
+            "Skal strukturen Væk.txt slettes totalt?\nStrukturens filer i "
+                + QDir::toNativeSeparators(r.work("Væk")) + " flyttes til papirkurven.");
+        for (const QString& gone : { r.model.Strukturfile(), r.model.Datafile(),
+                 r.model.Infomappe() + "a.rtf", r.model.Infomappe() + "a.html" }) {
+            QVERIFY2(!QFile::exists(gone), qPrintable(gone));
+            QVERIFY2(QFile::exists(r.trash(QFileInfo(gone).fileName())), qPrintable(gone));
+        }
+        // Files the structure does not name stay, and so does their folder.
+        QVERIFY(QFile::exists(r.model.Infomappe() + "andet.txt"));
+        QVERIFY(QFile::exists(r.model.Infomappe() + ".skjult"));
         QVERIFY(QFile::exists(r.model.Infomappe() + "billeder/b.png"));
         QVERIFY(!QFile::exists(r.work("Opgavestruktur/Væk.txt")));
-        QVERIFY(QFileInfo(r.work("Væk")).isDir());
 
         QVERIFY(r.bygger.opret("Tom", r.work("Tom")));
         r.prompter.yesNoAnswers.enqueue(true);
         QVERIFY(r.bygger.sletStruktur("Tom.txt"));
-        QVERIFY(!QFileInfo(r.work("Tom/tekstfiler")).exists());
+        QVERIFY(!QFileInfo(r.work("Tom/tekstfiler")).exists()); // empty: removed
+    }
+
+    void deleteStructureLeavesForeignFoldersAlone_data()
+    {
+        QTest::addColumn<QString>("tekstmappe");
+        QTest::newRow("relative folder up and out") << "../offer/";
+        QTest::newRow("absolute folder elsewhere") << "@offer/";
+    }
+    void deleteStructureLeavesForeignFoldersAlone()
+    {
+        QFETCH(QString, tekstmappe);
+        Rig r;
+        tekstmappe.replace("@", r.work(""));
+        touch(r.work("offer/a.rtf"));
+        touch(r.work("offer/.skjult"));
+        touch(r.work("S/struktur.txt"), "A\r\n");
+        touch(r.work("S/data.txt"), "0a\r\n");
+        touch(r.work("Opgavestruktur/Fremmed.txt"),
+            (r.work("S/struktur.txt") + "\r\n" + r.work("S/data.txt") + "\r\n" + tekstmappe)
+                .toUtf8());
+        r.prompter.yesNoAnswers.enqueue(true);
+        QVERIFY(r.bygger.sletStruktur("Fremmed.txt"));
+        QVERIFY(QFile::exists(r.work("offer/a.rtf")));
+        QVERIFY(QFile::exists(r.work("offer/.skjult")));
+        QVERIFY(!QFile::exists(r.work("S/struktur.txt")));
     }
 
     void shippedExampleLoads()

@@ -1,6 +1,7 @@
 #include "builder/teditform.h"
 #include "builder/tmainform.h"
 #include "builder/tmappeform.h"
+#include "shared/struktur/richtextfile.h"
 #include "shared/struktur/tstruktur.h"
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/tprintform.h"
@@ -65,6 +66,57 @@ private slots:
         QCOMPARE(p.texts("yesnocancel").size(), 1);
         p.yesNoCancelAnswers.enqueue(Prompter::Answer::No);
         QVERIFY(main.close());
+    }
+
+    void partlyLoadedStructureIsSavedOnlyWhenConfirmed()
+    {
+        FakePrompter p;
+        Tmainform main(m_dir.path(), &p);
+        QVERIFY(main.bygger().opret("Delvis", m_dir.filePath("Delvis")));
+        const QByteArray broken("A\r\n\t\t\tB\r\nC\r\n");
+        QFile f(main.model().Strukturfile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(broken);
+        f.close();
+        QVERIFY(main.bygger().indlaes("Delvis.txt"));
+        main.model().NyNode("Ny", "ny", 0, false, false);
+
+        QVERIFY(!main.gem()); // "Nej"
+        QCOMPARE(p.texts("yesno").size(), 1);
+        QVERIFY(p.texts("yesno").first().endsWith("kunne ikke indlæses helt.\nSkal den alligevel "
+                                                  "overskrives med det, der blev indlæst?"));
+        QFile back(main.model().Strukturfile());
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), broken);
+        back.close();
+
+        p.yesNoAnswers.enqueue(true);
+        QVERIFY(main.gem());
+        QVERIFY(!main.model().Modified());
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), QByteArray("A\r\nNy\r\n"));
+        p.yesNoCancelAnswers.enqueue(Prompter::Answer::No);
+        main.close();
+    }
+
+    void closingTheTextWindowOffersTheTypedText()
+    {
+        FakePrompter p;
+        Tmainform main(m_dir.path(), &p);
+        QVERIFY(main.bygger().opret("Tekst", m_dir.filePath("Tekst")));
+        main.editForm()->show();
+        QVERIFY(main.bygger().indsaet({ "Emne", "emne", 0, false, true }));
+        main.editForm()->document()->setPlainText("Skrevet bagefter");
+        p.yesNoAnswers.enqueue(true);
+        main.editForm()->close();
+        QVERIFY(!main.editForm()->isVisible());
+        QCOMPARE(p.texts("yesno"),
+            QStringList { "Teksten til emne.rtf er ændret.\nSkal ændringerne gemmes?" });
+        QTextDocument back;
+        QVERIFY(RichTextFile::load(back, main.model().Infomappe() + "emne.rtf").ok());
+        QCOMPARE(back.toPlainText(), QString("Skrevet bagefter"));
+        p.yesNoCancelAnswers.enqueue(Prompter::Answer::No);
+        main.close();
     }
 
     void editorStatusBarAndActions()

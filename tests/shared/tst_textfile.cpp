@@ -1,9 +1,14 @@
+#include "shared/afbrudtegem.h"
+#include "shared/linjelaeser.h"
 #include "shared/textfile.h"
+#include "support/fakeprompter.h"
 
+#include <csignal>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(TextEncoding)
 Q_DECLARE_METATYPE(LineEnding)
@@ -19,6 +24,29 @@ QByteArray utf16(const QString& s, bool bigEndian)
     }
     return out;
 }
+
+// Files written while it lives cannot grow past `bytes`: a write beyond fails the way a
+// full disk does, with its own cause.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldSignal = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = m_old;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldSignal);
+    }
+
+private:
+    rlimit m_old {};
+    sighandler_t m_oldSignal;
+};
 
 } // namespace
 
@@ -67,6 +95,10 @@ private slots:
             << QByteArray("a\r\nb") << TextEncoding::Ansi << QString("a\nb") << LineEnding::CrLf;
         QTest::newRow("empty") << QByteArray() << TextEncoding::Ansi << QString()
                                << LineEnding::CrLf;
+        QTest::newRow("utf-8 mark before bytes that are not utf-8")
+            << QByteArray("\xEF\xBB\xBF"
+                          "caf\xE9\r\n")
+            << TextEncoding::Ansi << QString::fromUtf8("ï»¿café\n") << LineEnding::CrLf;
         QTest::newRow("utf-8 mark only")
             << QByteArray("\xEF\xBB\xBF") << TextEncoding::Utf8Bom << QString() << LineEnding::CrLf;
     }
@@ -156,6 +188,108 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("gammel tekst"));
+    }
+
+    void writeErrorsNameTheirCause()
+    {
+        // The system's own cause, in Danish.
+        QFile full("/dev/full");
+        QVERIFY(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QCOMPARE(full.write(QByteArray(4096, 'x')), qint64(-1));
+        QCOMPARE(TextFile::describeError(full), QString("Der er ikke plads på disken"));
+
+        QTemporaryDir dir;
+        const Status tooLong = TextFile::writeBytes(dir.filePath(QString(300, u'n')), "x");
+        QVERIFY(tooLong.error().endsWith("Filnavnet er for langt"));
+
+        // A write that fails half way (here: past the file-size limit) says why, and the
+        // old file stays whole.
+        const QString path = dir.filePath("stor.txt");
+        QVERIFY(TextFile::writeBytes(path, "gammel").ok());
+        const Status tooBig = [&] {
+            const FileSizeLimit limit(65536);
+            return TextFile::writeBytes(path, QByteArray(1 << 20, 'y'));
+        }();
+        QVERIFY(!tooBig.ok());
+        QVERIFY2(
+            tooBig.error().endsWith("Filen er for stor til drevet"), qPrintable(tooBig.error()));
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("gammel"));
+    }
+
+    void inPlaceWriteKeepsACopyUntilItIsDone()
+    {
+        QTemporaryDir dir;
+        qputenv("XDG_STATE_HOME", dir.filePath("state").toUtf8());
+        const QString path = dir.filePath("stedet.txt");
+        QVERIFY(TextFile::writeBytes(path, "gammel").ok());
+        QVERIFY(TextFile::writeInPlace(path, "ny tekst").ok());
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("ny tekst"));
+        QVERIFY(TextFile::cutOffWrites().isEmpty());
+
+        // A write that fails puts the old text back.
+        const Status failed = [&] {
+            const FileSizeLimit limit(65536);
+            return TextFile::writeInPlace(path, QByteArray(1 << 20, 'y'));
+        }();
+        QVERIFY(!failed.ok());
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("ny tekst"));
+        QVERIFY(TextFile::cutOffWrites().isEmpty());
+
+        // A write cut off by a kill leaves the copy, which can be put back.
+        const QString key = TextFile::recoveryFolder() + "/afbrudt";
+        QVERIFY(QDir().mkpath(TextFile::recoveryFolder()));
+        QVERIFY(TextFile::writeBytes(key + ".kopi", "hele den gamle tekst").ok());
+        QVERIFY(TextFile::writeBytes(key + ".sti", path.toUtf8()).ok());
+        QVERIFY(TextFile::writeBytes(path, "").ok()); // what the kill left
+        const auto cut = TextFile::cutOffWrites();
+        QCOMPARE(cut.size(), 1);
+        QCOMPARE(cut.first().original, path);
+        FakePrompter prompter;
+        prompter.yesNoAnswers = { true };
+        AfbrudteGem::tilbyd(prompter);
+        QCOMPARE(prompter.texts("yesno"),
+            QStringList { "Gemningen af " + QDir::toNativeSeparators(path)
+                + " blev afbrudt.\nSkal den tidligere udgave af filen hentes tilbage?" });
+        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("hele den gamle tekst"));
+        QVERIFY(TextFile::cutOffWrites().isEmpty());
+    }
+
+    void lineReaderMatchesTheWholeFileRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray danish("R\xC3\xB8"
+                                "d gr\xC3\xB8"
+                                "d\r\nmed fl\xC3\xB8"
+                                "de\r\rsidste");
+        QTest::newRow("utf-8 without mark") << danish;
+        QTest::newRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBF") + danish + "\n";
+        QTest::newRow("utf-8, a bad byte at the end") << danish + "\xC3";
+        QTest::newRow("mark before bytes that are not utf-8") << QByteArray("\xEF\xBB\xBF"
+                                                                            "caf\xE9\r\n");
+        QTest::newRow("windows-1252") << QByteArray("\x93q\x94\r\n\r\n\x80\n");
+        QTest::newRow("utf-16 le") << utf16(QString::fromUtf8("Æ\r\nø\rå\n\n😀"), false);
+        QTest::newRow("utf-16 be") << utf16(QString::fromUtf8("Æ\r\nø\rå"), true);
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only breaks") << QByteArray("\r\n\r\r\n\n");
+    }
+    void lineReaderMatchesTheWholeFileRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("linjer.txt");
+        QVERIFY(TextFile::writeBytes(path, bytes).ok());
+        const DecodedText whole = TextFile::decode(bytes);
+        // Chunks of every small size put every split of a sequence and a CR LF to the test.
+        for (qint64 chunk : { 1, 2, 3, 5, 7, 4096 }) {
+            LinjeLaeser laeser(path, chunk);
+            QVERIFY(laeser.open().ok());
+            QStringList lines;
+            QString line;
+            while (laeser.next(line))
+                lines << line;
+            QCOMPARE(laeser.encoding(), whole.encoding);
+            QCOMPARE(lines, TextFile::splitLines(whole.text));
+        }
     }
 
     void missingFileIsAnError()

@@ -36,6 +36,11 @@ public:
     virtual QString lineText(int line) const = 0;
     virtual int lineCount() const = 0;
 
+    // A document that could not be shown whole is only viewed.
+    virtual void setDocumentReadOnly(bool on) = 0;
+    // True when the loaded text has lines too long to wrap and colour, so both are off.
+    virtual bool simplified() const { return false; }
+
     virtual bool isModified() const = 0;
     virtual void setModified(bool modified) = 0;
 

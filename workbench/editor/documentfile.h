@@ -14,6 +14,14 @@ struct PlainDocument {
     PlainFormat format;
 };
 
+// Larger files are refused rather than freezing the window while they load: the editor
+// needs about four times a file's size while it takes it in.
+constexpr qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
+// The editor lays a line out whole, about half a second for every million characters; a
+// longer line would freeze the window when it is drawn.
+constexpr qsizetype kMaxLineLength = 1000000;
+Status checkDocumentSize(const QString& path);
+
 Result<PlainDocument> readPlainDocument(const QString& path);
 
 // Writes the text atomically. The format's encoding is kept unless it cannot hold the text

@@ -19,6 +19,7 @@ public:
     void loadText(const QString& text) override;
     QString lineText(int line) const override;
     int lineCount() const override;
+    void setDocumentReadOnly(bool on) override { setReadOnly(on); }
 
     bool isModified() const override;
     void setModified(bool modified) override;

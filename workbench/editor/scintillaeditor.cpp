@@ -8,6 +8,21 @@
 namespace {
 // Positions this near the start are counted directly, without the line index.
 constexpr long kShortScan = 65536;
+// Longer lines make Scintilla's wrapping and styling take minutes to lay out.
+constexpr qsizetype kLongLine = 100000;
+
+bool hasLongLine(const QString& text)
+{
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(u'\n', start);
+        if ((at < 0 ? text.size() : at) - start > kLongLine)
+            return true;
+        if (at < 0)
+            return false;
+        start = at + 1;
+    }
+}
 } // namespace
 
 ScintillaEditor::ScintillaEditor(QWidget* parent)
@@ -60,6 +75,8 @@ bool ScintillaEditor::event(QEvent* event)
 
 void ScintillaEditor::setHighlight(Highlight highlight)
 {
+    if (m_longLines)
+        highlight = Highlight::None;
     if (highlight == m_highlight && (m_lexer || highlight == Highlight::None))
         return;
     m_highlight = highlight;
@@ -70,22 +87,42 @@ void ScintillaEditor::setHighlight(Highlight highlight)
     applyFont();
 }
 
+// Scintilla's own text calls stop at the first NUL byte; a text is put in and read out with
+// its length, so a NUL in a file is kept like any other character.
 QString ScintillaEditor::text() const
 {
-    return QsciScintilla::text();
+    const long length = SendScintilla(SCI_GETLENGTH);
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return bytes ? QString::fromUtf8(bytes, length) : QString();
+}
+
+void ScintillaEditor::putText(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    SendScintilla(SCI_CLEARALL);
+    // Room for the whole text at once, not grown step by step while it is appended.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes.size()) + 1);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
 }
 
 void ScintillaEditor::setPlainText(const QString& text)
 {
-    QsciScintilla::setText(text);
+    beginUndoAction();
+    putText(text);
+    endUndoAction();
     updateMarginWidth();
 }
 
 void ScintillaEditor::loadText(const QString& text)
 {
+    m_longLines = hasLongLine(text);
+    if (m_longLines) {
+        setHighlight(Highlight::None);
+        setWordWrap(false);
+    }
     // A loaded text is not an edit to undo; not recording it also saves a copy of it.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    QsciScintilla::setText(text);
+    putText(text);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
@@ -105,10 +142,12 @@ void ScintillaEditor::ensureCharacterIndex() const
 
 QString ScintillaEditor::lineText(int line) const
 {
-    QString s = QsciScintilla::text(line);
-    if (s.endsWith(u'\n'))
-        s.chop(1);
-    return s;
+    if (line < 0 || line >= lines())
+        return {};
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return bytes ? QString::fromUtf8(bytes + start, end - start) : QString();
 }
 
 int ScintillaEditor::lineCount() const
@@ -247,6 +286,7 @@ bool ScintillaEditor::wordWrap() const
 
 void ScintillaEditor::setWordWrap(bool on)
 {
+    on = on && !m_longLines;
     setWrapMode(on ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     // With wrapping there is nothing to scroll sideways.
     SendScintilla(SCI_SETHSCROLLBAR, on ? 0L : 1L);

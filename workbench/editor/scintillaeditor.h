@@ -25,6 +25,8 @@ public:
     void setPlainText(const QString& text) override;
     void loadText(const QString& text) override;
     QString lineText(int line) const override;
+    void setDocumentReadOnly(bool on) override { setReadOnly(on); }
+    bool simplified() const override { return m_longLines; }
     int lineCount() const override;
 
     bool isModified() const override;
@@ -65,6 +67,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void putText(const QString& text);
     void ensureCharacterIndex() const;
     long bytePosition(int charPosition) const;
     int charPosition(long bytePosition) const;
@@ -77,6 +80,7 @@ private:
     Highlight m_highlight = Highlight::None;
     QsciLexer* m_lexer = nullptr;
     bool m_forcedModified = false;
+    bool m_longLines = false; // wrapping and styling are off for this text
     int m_marginDigits = 0;
     mutable bool m_characterIndex = false;
 };

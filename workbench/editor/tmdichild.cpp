@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -345,28 +346,49 @@ void TMDIChild::InfoCap()
 
 void TMDIChild::readFile()
 {
+    m_kunVist = false;
+    m_edit->setDocumentReadOnly(false);
     if (m_kind.rich) {
         auto* rich = static_cast<RichEditor*>(m_edit);
         const Status read = readRichDocument(Filnavn, rich->document(), &m_rich);
         if (!read)
-            m_host.prompter().information(read.error());
+            unreadable(read.error());
         rich->document()->setModified(false);
         rich->moveCursor(QTextCursor::Start);
         return;
     }
     auto doc = readPlainDocument(Filnavn);
     if (!doc) {
-        m_host.prompter().information(doc.error());
         m_edit->loadText(QString());
+        unreadable(doc.error());
         return;
     }
     m_format = doc->format;
     m_edit->loadText(doc->text);
     m_edit->setCaretPosition(0);
+    // What the editor cannot hold whole is only shown, so it is never saved shorter.
+    m_kunVist = doc->text.contains(QChar(0)) && m_edit->text() != doc->text;
+    if (m_kunVist)
+        unreadable(QStringLiteral("Filen %1 kan ikke vises hel og åbnes skrivebeskyttet.")
+                       .arg(QDir::toNativeSeparators(Filnavn)));
+    if (m_edit->simplified())
+        m_host.setStatusPanel(
+            4, QStringLiteral("Meget lange linjer: ombrydning og farver er slået fra."));
+}
+
+// A file that was not read whole must never be saved over with what is shown.
+void TMDIChild::unreadable(const QString& message)
+{
+    m_kunVist = true;
+    m_edit->setDocumentReadOnly(true);
+    m_host.prompter().information(message);
 }
 
 Status TMDIChild::writeTo(const QString& path)
 {
+    if (m_kunVist)
+        return Status::failure(QStringLiteral("Filen %1 blev ikke vist hel og kan ikke gemmes.")
+                                   .arg(QDir::toNativeSeparators(Filnavn)));
     // The target's name decides the format, so a document saved as ".rtf" is RTF on disk
     // even before its window turns rich, and a rich one saved as ".vbs" is plain text.
     const bool richTarget = kindTraits(Paths::extension(path)).rich;

@@ -69,6 +69,7 @@ public:
 
     // Writes the editor's text to the file (plain or rich by the document's kind).
     Status writeTo(const QString& path);
+    void unreadable(const QString& message);
 
     // The close handling: asks about saving a modified document. False when the
     // window must stay open.
@@ -112,6 +113,7 @@ private:
     KindTraits m_kind;
     PlainFormat m_format;
     RichFileState m_rich;
+    bool m_kunVist = false; // read only: the editor could not hold the whole file
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_editorArea = nullptr;
     QList<QToolBar*> m_toolbars; // in the order of DocToolbar

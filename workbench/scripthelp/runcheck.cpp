@@ -1,6 +1,7 @@
 #include "runcheck.h"
 
 #include "platform/paths.h"
+#include "shared/linjelaeser.h"
 #include "shared/textfile.h"
 #include "strukturliste.h"
 #include "vbschecker.h"
@@ -53,9 +54,10 @@ int runCheck(
     int status = 0;
     for (const QString& fil : filer) {
         ud << "== " << fil << '\n';
-        const Result<DecodedText> tekst = TextFile::read(fil);
-        if (!tekst) {
-            fejl << fil << ": " << tekst.error() << '\n';
+        // Line by line: a file of any size is checked in the memory of its longest line.
+        LinjeLaeser laeser(fil);
+        if (const Status aaben = laeser.open(); !aaben) {
+            fejl << fil << ": " << aaben.error() << '\n';
             status = 2;
             continue;
         }
@@ -64,7 +66,15 @@ int runCheck(
             continue;
         }
         VbsChecker checker(&opslag);
-        checker.readScript(TextFile::splitLines(tekst->text), defaults);
+        checker.readScript({}, defaults);
+        QString linje;
+        for (int i = 0; laeser.next(linje); ++i)
+            checker.analyserLinie(linje, i);
+        if (!laeser.error().isEmpty()) {
+            fejl << fil << ": " << laeser.error() << '\n';
+            status = 2;
+            continue;
+        }
         skrivPanel(checker, ud);
         if (!checker.infoBox().isEmpty() && status == 0)
             status = 1;

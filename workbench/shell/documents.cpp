@@ -1,5 +1,7 @@
 #include "documents.h"
 
+#include "shared/struktur/navneregler.h"
+
 #include "documentarea.h"
 #include "documenttypes.h"
 #include "mainoptions.h"
@@ -182,8 +184,17 @@ void Documents::newFromTemplate(const std::optional<TemplateRow>& row)
         }
         return;
     }
-    QDir().mkpath(m_wb.stier().klichedir);
-    TextFile::writeBytes(kliche, QByteArray());
+    // A mask from the type list names the template; it must not lead out of its folder.
+    Status made = Navneregler::checkFileName(
+        QStringLiteral("kliche") + ext, QStringLiteral("Klichenavnet"));
+    if (made) {
+        QDir().mkpath(m_wb.stier().klichedir);
+        made = TextFile::writeBytes(kliche, QByteArray());
+    }
+    if (!made) {
+        m_wb.prompter().information(made.error());
+        return;
+    }
     openWin(kliche);
     m_wb.prompter().information(
         QStringLiteral("Der fandtes ikke nogen kliche til filtypen.\nDen er nu "

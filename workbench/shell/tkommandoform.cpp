@@ -1,6 +1,7 @@
 #include "tkommandoform.h"
 
 #include "shared/settingsfile.h"
+#include "shared/vinduesplads.h"
 #include "shared/widgets/appicons.h"
 
 #include <QFormLayout>
@@ -75,7 +76,7 @@ void Tkommandoform::HentOpt()
     opstart = false;
     const SettingsFile f = SettingsFile::load(m_optfil);
     if (f.count() >= 2)
-        move(f.integer(2, x()), f.integer(1, y()));
+        move(Vinduesplads::position(f, size(), pos()));
 }
 
 void Tkommandoform::GemOpt() const

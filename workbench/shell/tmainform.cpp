@@ -17,6 +17,8 @@
 #include "reopenmenu.h"
 #include "runactions.h"
 #include "shared/prompter.h"
+#include "shared/struktur/navneregler.h"
+#include "shared/vinduesplads.h"
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/printrichtext.h"
 #include "shared/widgets/print/tprintform.h"
@@ -187,9 +189,11 @@ void TMainForm::connectActions()
 void TMainForm::applyOptions()
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    resize(std::max(m_opt.width, 866), std::max(m_opt.height, 570));
+    const QRect fitted = Vinduesplads::fitOntoScreen(
+        m_opt.left, m_opt.top, std::max(m_opt.width, 866), std::max(m_opt.height, 570));
+    resize(fitted.size());
     if (m_opt.hasGeometry)
-        move(m_opt.left, m_opt.top);
+        move(fitted.topLeft());
     else
         move(screen.center() - QPoint(width() / 2, height() / 2));
     m_fileTypes->filtypeBoxItemIndex = m_opt.filtypeBoxItemIndex;

@@ -1,6 +1,7 @@
 #include "topenform.h"
 
 #include "shared/settingsfile.h"
+#include "shared/vinduesplads.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -103,7 +104,7 @@ void Topenform::HentOpt()
     const SettingsFile f = SettingsFile::load(m_optfil);
     if (f.count() < 3)
         return;
-    move(f.integer(2, x()), f.integer(1, y()));
+    move(Vinduesplads::position(f, size(), pos()));
     for (int i = 0; i < m_list->topLevelItemCount() && i + 3 <= f.count(); ++i)
         m_list->topLevelItem(i)->setCheckState(
             0, f.truth(i + 3, false) ? Qt::Checked : Qt::Unchecked);

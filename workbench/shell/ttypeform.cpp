@@ -2,6 +2,7 @@
 
 #include "shared/prompter.h"
 #include "shared/settingsfile.h"
+#include "shared/vinduesplads.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -154,7 +155,7 @@ void Ttypeform::HentOpt()
     opstart = false;
     const SettingsFile f = SettingsFile::load(m_optfil);
     if (f.count() >= 2)
-        move(f.integer(2, x()), f.integer(1, y()));
+        move(Vinduesplads::position(f, size(), pos()));
 }
 
 void Ttypeform::GemOpt() const

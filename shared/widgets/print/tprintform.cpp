@@ -2,6 +2,7 @@
 
 #include "printrichtext.h"
 #include "shared/settingsfile.h"
+#include "shared/vinduesplads.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,5 +151,5 @@ void Tprintform::HentOpt()
 {
     const SettingsFile f = SettingsFile::load(m_optfil);
     if (f.exists())
-        move(f.integer(2, x()), f.integer(1, y()));
+        move(Vinduesplads::position(f, size(), pos()));
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -235,6 +236,124 @@ private slots:
         QCOMPARE(readAll(m.Strukturfile()), QByteArray("\xef\xbb\xbf\xce\xa9mega\r\n"));
     }
 
+    void partlyLoadedTreeIsNotSavedOverItsFile_data()
+    {
+        QTest::addColumn<QByteArray>("structure");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("bad level on line 3") << QByteArray("A\r\n\tB\r\n\t\t\tC\r\nD\r\nE\r\n")
+                                             << QByteArray("0a\r\n0b\r\n0c\r\n0d\r\n0e\r\n");
+        QTest::newRow("bad data line")
+            << QByteArray("A\r\nB\r\nC\r\n") << QByteArray("0a\r\nx\r\n0c\r\n");
+    }
+    void partlyLoadedTreeIsNotSavedOverItsFile()
+    {
+        QFETCH(QByteArray, structure);
+        QFETCH(QByteArray, data);
+        StrukturModel m;
+        setFiles(m, "delvis");
+        writeAll(m.Strukturfile(), structure);
+        writeAll(m.Datafile(), data);
+        QVERIFY(!m.HentStruktur().ok());
+        QVERIFY(m.partlyLoaded());
+
+        m.NyNode("Ny", "ny", 0, false, true); // "Auto gem"
+        QVERIFY(m.lastSaveError().contains("kunne ikke indlæses helt"));
+        QVERIFY(m.Modified());
+        QVERIFY(!m.GemStruktur().ok());
+        QCOMPARE(readAll(m.Strukturfile()), structure);
+        QCOMPARE(readAll(m.Datafile()), data);
+
+        m.allowOverwrite(); // the user said yes
+        QVERIFY(m.GemStruktur().value());
+        QVERIFY(!m.Modified());
+
+        // A tree that reads whole again may be saved as usual.
+        QVERIFY(m.HentStruktur().value());
+        QVERIFY(!m.partlyLoaded());
+    }
+
+    void failedAutoSaveKeepsTheTreeModified()
+    {
+        StrukturModel m;
+        setFiles(m, "fejl");
+        m.setStrukturfile(m_dir.filePath("findes-ikke/struktur.txt"));
+        m.setDatafile(m_dir.filePath("findes-ikke/data.txt"));
+        m.NyNode("Emne", "emne", 0, false, true);
+        QVERIFY(!m.lastSaveError().isEmpty());
+        QVERIFY(m.Modified());
+        m.RedigerNode("Emne 2", "emne", 0, false, true);
+        QVERIFY(m.Modified());
+    }
+
+    void dataNamesOutsideWindows1252AreKept()
+    {
+        StrukturModel m;
+        setFiles(m, "navne");
+        m.NyNode("Emne", QString::fromUtf8("Ωmega"), 2, false, false);
+        m.NyNode("Blå", QString::fromUtf8("blå"), 1, false, false);
+        QVERIFY(m.GemStruktur().value());
+        QCOMPARE(readAll(m.Datafile()),
+            QByteArray("\xef\xbb\xbf"
+                       "2\xce\xa9mega\r\n1bl\xc3\xa5\r\n"));
+        QVERIFY(m.HentStruktur().value());
+        m.setSelectedNode(m.firstNode());
+        QCOMPARE(m.SelectedData(), QString::fromUtf8("Ωmega"));
+
+        StrukturModel ansi;
+        setFiles(ansi, "ansi");
+        ansi.NyNode("Blå", QString::fromUtf8("blå"), 1, false, false);
+        QVERIFY(ansi.GemStruktur().value());
+        QCOMPARE(readAll(ansi.Datafile()), QByteArray("1bl\xe5\r\n"));
+    }
+
+    void changesKeepWhatTheViewHolds()
+    {
+        StrukturModel m;
+        new QAbstractItemModelTester(
+            &m, QAbstractItemModelTester::FailureReportingMode::QtTest, &m);
+        m.setDataOn(true);
+        for (const char* t : { "B", "D", "A" })
+            m.NyNode(t, "x", 0, false, false);
+        m.setSelectedNode(m.nodeAt(1));
+        m.setFlytmode(TNodeAttachMode::naAddChild);
+        m.NyNode("Barn", "x", 0, false, false);
+        const QPersistentModelIndex d = m.indexOf(m.nodeAt(1));
+        const QPersistentModelIndex barn = m.indexOf(m.nodeAt(2));
+        QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
+
+        const TNodeAttachMode modes[] = { TNodeAttachMode::naAdd, TNodeAttachMode::naAddFirst,
+            TNodeAttachMode::naInsert, TNodeAttachMode::naAddChildFirst };
+        for (TNodeAttachMode mode : modes) {
+            m.setSelectedNode(m.firstNode());
+            m.setFlytmode(mode);
+            m.NyNode("Ny", "x", 0, false, false);
+        }
+        // D moves to the end of the top level, then into the first node.
+        m.setFlytmode(TNodeAttachMode::naAdd);
+        m.MusDown(m.nodeOf(d));
+        m.MusUp(m.firstNode(), false);
+        QCOMPARE(m.topLevel().back().get(), m.nodeOf(d));
+        m.setFlytmode(TNodeAttachMode::naAddChild);
+        m.MusDown(m.nodeOf(d));
+        m.MusUp(m.firstNode(), false);
+        QCOMPARE(m.nodeOf(d)->parent, m.firstNode());
+        m.sortAll();
+        StrukturNode* leaf = nullptr;
+        m.forEach([&leaf](StrukturNode& n) {
+            if (!leaf && n.text == "Ny" && !n.hasChildren())
+                leaf = &n;
+        });
+        m.setSelectedNode(leaf);
+        m.SletNode();
+
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(d.isValid());
+        QCOMPARE(m.nodeOf(d)->text, QString("D"));
+        QVERIFY(barn.isValid());
+        QCOMPARE(m.nodeOf(barn)->text, QString("Barn"));
+        QCOMPARE(m.nodeOf(barn.parent()), m.nodeOf(d));
+    }
+
     void sortedInsertIsNotSaved()
     {
         StrukturModel m;
@@ -361,7 +480,8 @@ private slots:
 
     void deleteInRavnpenTrashesPagesOfNodeAndChildren()
     {
-        StrukturModel m(StrukturModel::Variant::Ravnpen);
+        StrukturModel m;
+        m.setSletFiler(StrukturModel::htmlTilPapirkurv());
         setFiles(m, "slet");
         QDir(m_dir.path()).mkpath("xdg");
         QDir(m_dir.path()).mkpath("tekst");

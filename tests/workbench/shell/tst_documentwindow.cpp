@@ -1,4 +1,6 @@
 #include "mainformfixture.h"
+#include "shared/textfile.h"
+#include "workbench/editor/documentfile.h"
 
 #include <QCheckBox>
 #include <QTabBar>
@@ -202,6 +204,97 @@ private slots:
         QVERIFY(w.closeDocument(doc));
         QCOMPARE(w.documents()->count(), 0);
         QCOMPARE(MainFormFixture::read(target), QByteArray("vigtig tekst"));
+    }
+
+    void nulBytesStayInTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("31 bytes, NUL after 4")
+            << QByteArray("abc\r\n\0defghijklmnopqrstuvwxyz\r\n", 31);
+        QByteArray big(65536, 'x');
+        big[143] = '\0';
+        big[60000] = '\0';
+        QTest::newRow("64 KiB, NUL at 143") << big;
+        QByteArray lead(1000, 'y');
+        lead[0] = '\0';
+        QTest::newRow("NUL first") << lead;
+    }
+    void nulBytesStayInTheDocument()
+    {
+        QFETCH(QByteArray, bytes);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("nul.txt");
+        MainFormFixture::write(path, bytes);
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(doc->Edit()->text().size(), TextFile::decode(bytes).text.size());
+        QVERIFY(fx.prompter.asked.isEmpty());
+        QCOMPARE(doc->Edit()->lineText(0), TextFile::decode(bytes).text.section(u'\n', 0, 0));
+
+        // An edit at the end, saved: every byte before it is still there.
+        doc->Edit()->setCaretPosition(doc->Edit()->text().size());
+        doc->Edit()->replaceSelection("!");
+        QVERIFY(w.Gem(doc));
+        const QByteArray saved = MainFormFixture::read(path);
+        QVERIFY(saved.startsWith(bytes.left(bytes.size() - 2)));
+        QCOMPARE(saved.size(), bytes.size() + 1);
+    }
+
+    void fileTooLargeIsRefusedAndNeverOverwritten_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("oneLine");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("over the size limit")
+            << kMaxDocumentBytes + 1 << false << "er for stor til at blive åbnet";
+        QTest::newRow("one line over the line limit")
+            << qint64(kMaxLineLength + 1) << true << "kan ikke vises her";
+    }
+    void fileTooLargeIsRefusedAndNeverOverwritten()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, oneLine);
+        QFETCH(QString, said);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("stor.log");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (oneLine)
+                f.write(QByteArray(size, 'a'));
+            else
+                QVERIFY(f.resize(size)); // sparse: no time, no disk
+        }
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(fx.prompter.texts("information").size(), 1);
+        QVERIFY2(fx.prompter.texts("information")[0].contains(said),
+            qPrintable(fx.prompter.texts("information")[0]));
+        QVERIFY(doc->Edit()->text().isEmpty());
+        doc->Edit()->setPlainText("kort");
+        QVERIFY(!w.Gem(doc));
+        QCOMPARE(QFileInfo(path).size(), size);
+    }
+
+    void veryLongLinesTurnWrappingAndColoursOff()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("lang.vbs");
+        MainFormFixture::write(path, "kort\r\n" + QByteArray(300000, 'a') + "\r\n");
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(doc->Edit()->text().size(), 300000 + 6);
+        QVERIFY(doc->Edit()->simplified());
+        doc->Edit()->setWordWrap(true);
+        QVERIFY(!doc->Edit()->wordWrap());
+        QCOMPARE(
+            w.statusPanel(4), QString("Meget lange linjer: ombrydning og farver er slået fra."));
     }
 
     void failedWriteKeepsTheModifiedMark()

@@ -233,6 +233,15 @@ private slots:
         const auto& docs = w.documents()->windows();
         QVERIFY(docs[docs.size() - 2]->CapNavn.startsWith("Dokument: "));
         QCOMPARE(w.activeDocument()->Filnavn, fx.work("options/klicheer/kliche"));
+
+        // A mask that leads out of the template folder makes nothing and says so.
+        const int before = fx.prompter.texts("information").size();
+        w.newFromTemplate(TemplateRow { "Ud", "*/../../x.txt", true });
+        QVERIFY(!QFile::exists(fx.work("x.txt")));
+        QVERIFY(!QFile::exists(fx.work("options/x.txt")));
+        const QStringList said = fx.prompter.texts("information").mid(before);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith("Klichenavnet"), qPrintable(said.first()));
     }
 
     void recentListsFollowClosing()

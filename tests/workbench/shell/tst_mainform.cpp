@@ -1,9 +1,13 @@
 #include "mainformfixture.h"
+#include "workbench/shell/filetypes.h"
 #include "workbench/shell/tmappeform.h"
+#include "workbench/shell/topenform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabBar>
 
 // Start, the personal folders, the command line and the end of the program.
@@ -32,6 +36,41 @@ private slots:
                   .split("\r\n");
         QCOMPARE(written.size(), 27); // 26 lines, each ended
         QCOMPARE(written[25], QString("anna"));
+    }
+
+    void windowPlacesFromFilesFitTheScreen()
+    {
+        MainFormFixture fx;
+        QStringList lines(26, "0");
+        for (int i = 0; i < 4; ++i)
+            lines[i] = "2147483647";
+        MainFormFixture::write(
+            fx.work("options/mainoptions.txt"), lines.join("\r\n").toUtf8() + "\r\n");
+        MainFormFixture::write(
+            fx.work("options/filtyper.txt"), "-2147483647\r\n2147483647\r\n1\r\n");
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // On the screen, and no larger than it unless the window cannot be made smaller.
+        QVERIFY(screen.contains(w.pos()));
+        QVERIFY(w.width() <= std::max(screen.width(), w.minimumSizeHint().width()));
+        QVERIFY(w.height() <= std::max(screen.height(), w.minimumSizeHint().height()));
+        Topenform* form = w.fileTypes().openform();
+        form->show();
+        QVERIFY(screen.contains(QRect(form->pos(), form->size())));
+        form->hide();
+    }
+
+    void aBrokenObjectStructureIsReportedAtStart()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        MainFormFixture::write(
+            fx.work("strukturobjekter/allestrukturer.txt"), "Objekt\r\n\t\t\tFor dyb\r\n");
+        MainFormFixture::write(fx.work("strukturobjekter/alledata.txt"), "0a\r\n0b\r\n");
+        fx.start();
+        const QStringList said = fx.prompter.texts("information");
+        QVERIFY2(said.join('|').contains("For dyb"), qPrintable(said.join('|')));
     }
 
     void storedNameServesWhenTheSystemGivesNone()
