@@ -33,7 +33,16 @@ QString SystemPlatform::programDir() const
     QString dir = QCoreApplication::applicationDirPath();
     if (dir.isEmpty())
         dir = QDir::currentPath();
-    return QDir::cleanPath(dir);
+    return programFolderFor(dir);
+}
+
+QString SystemPlatform::programFolderFor(const QString& exeDir)
+{
+    const QString dir = QDir::cleanPath(exeDir);
+    if (QFileInfo(dir + QStringLiteral("/programfiler")).isDir())
+        return dir;
+    const QString installed = QDir::cleanPath(dir + QStringLiteral("/../share/ravnpen"));
+    return QFileInfo(installed).isDir() ? installed : dir;
 }
 
 QString SystemPlatform::workFolder() const

@@ -25,3 +25,10 @@ void chooseIconTheme()
         }
     }
 }
+
+void setApplicationIdentity(const QString& appId)
+{
+    QGuiApplication::setDesktopFileName(appId);
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(appId, QIcon(QStringLiteral(":/icons/%1.svg").arg(appId))));
+}

@@ -8,3 +8,7 @@ QIcon themedIcon(const char* name, QStyle::StandardPixmap fallback = QStyle::SP_
 
 // Picks an installed icon theme with full-colour toolbar icons when the desktop set none.
 void chooseIconTheme();
+
+// Ties the running program to its desktop entry (appId.desktop) and gives every window the
+// program's icon: the installed theme icon, else the SVG in the resources.
+void setApplicationIdentity(const QString& appId);

@@ -29,6 +29,34 @@ private slots:
         QCOMPARE(p.workFolder(), QDir::homePath() + "/Ravnpenmappe");
     }
 
+    // A build keeps the data beside the executable; an installed tree keeps it in
+    // share/ravnpen beside bin/, wherever the tree was moved to.
+    void programFolder_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("build") << QStringList { "build/bin/programfiler", "build/share/ravnpen" }
+                               << "build/bin"
+                               << "build/bin";
+        QTest::newRow("installed")
+            << QStringList { "opt/x/bin", "opt/x/share/ravnpen" } << "opt/x/bin/"
+            << "opt/x/share/ravnpen";
+        QTest::newRow("neither") << QStringList { "loose" } << "loose"
+                                 << "loose";
+    }
+
+    void programFolder()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, exe);
+        QFETCH(QString, expected);
+        QTemporaryDir tmp;
+        for (const QString& f : folders)
+            QVERIFY(QDir(tmp.path()).mkpath(f));
+        QCOMPARE(SystemPlatform::programFolderFor(tmp.filePath(exe)), tmp.filePath(expected));
+    }
+
     void firstStartSeedsTheWorkFolder()
     {
         QTemporaryDir tmp;
