@@ -60,9 +60,8 @@ set(CPACK_PACKAGE_NAME ravnpen)
 set(CPACK_PACKAGE_VENDOR "Ravnpen")
 set(CPACK_PACKAGE_CONTACT "Ravnpen <ravnpen@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Værksted til Windows-scripts og bygger af hjælpestrukturer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ravnpen skriver, kontrollerer og kører Windows-scripts (.vbs, .wsf, .bat, .js, .ps1) og\n"
-    "websider; Tavlebygger bygger de hjælpestrukturer, Ravnpen viser.")
+set(CPACK_PACKAGE_DESCRIPTION "Ravnpen skriver, kontrollerer og kører Windows-scripts \
+(.vbs, .wsf, .bat, .js, .ps1) og websider. Tavlebygger bygger de hjælpestrukturer, Ravnpen viser.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)

@@ -19,4 +19,7 @@ for path in ./usr/bin/ravnpen ./usr/bin/tavlebygger ./usr/share/ravnpen/workfold
     ./usr/share/applications/dk.ravnpen.Ravnpen.desktop ./usr/share/mime/packages/ravnpen.xml; do
     grep -q " $path" <<<"$contents" || { echo "the package lacks $path"; exit 1; }
 done
+# Every dependency exists in the archive the machine knows (what a clean machine would fetch).
+apt-get install --simulate --no-install-recommends "$deb" >"$out/apt.log" 2>&1 \
+    || { cat "$out/apt.log"; echo "apt cannot install the package"; exit 1; }
 echo "built $deb"
