@@ -28,19 +28,18 @@ Status RecoveryKeeper::copy(int documentId)
         m_store.remove(documentId);
         return {};
     }
-    Status written = m_store.write(*entry);
-    if (written.ok() || written.error() == m_lastError)
-        return {};
-    m_lastError = written.error();
-    return written;
+    return m_store.write(*entry);
 }
 
 Status RecoveryKeeper::tick(qint64 now)
 {
     Status result;
     for (int id : m_throttle.takeDue(now)) {
-        if (Status s = copy(id); !s.ok())
-            result = s;
+        Status s = copy(id);
+        if (s.ok() || s.error() == m_lastError)
+            continue;
+        m_lastError = s.error();
+        result = s;
     }
     return result;
 }

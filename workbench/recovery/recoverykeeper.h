@@ -29,7 +29,8 @@ public:
     // full disk is reported once and not on every keystroke.
     Status tick(qint64 now);
     std::optional<qint64> nextDue() const { return m_throttle.nextDue(); }
-    // Writes the copy at once (a restored document must not wait for the throttle).
+    // Writes the copy at once (a restored document must not wait for the throttle); every
+    // failure is returned.
     Status copyNow(int documentId);
 
 private:

@@ -189,11 +189,16 @@ private slots:
         const RecoveryStore store(folder(), 10, [](qint64) { return false; });
         FakeSource source;
         source.modified[1] = "a";
-        RecoveryKeeper keeper(store, source);
-        const Status first = keeper.copyNow(1);
+        source.modified[2] = "b";
+        RecoveryKeeper keeper(store, source, RecoveryThrottle(100, 100));
+        keeper.changed(1, 0);
+        keeper.changed(2, 0);
+        const Status first = keeper.tick(100);
         QVERIFY(!first.ok());
         QVERIFY(first.error().contains("kunne ikke oprettes"));
-        QVERIFY(keeper.copyNow(1).ok());
+        keeper.changed(1, 200);
+        QVERIFY(keeper.tick(300).ok()); // the same cause is not reported again
+        QVERIFY(!keeper.copyNow(1).ok()); // but a restore must know its copy failed
         QFile::remove(folder());
     }
 
