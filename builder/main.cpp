@@ -3,6 +3,7 @@
 #include "shared/commandline.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
+#include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
 #include "tmainform.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlebygger"));
+    installDanishTranslations(app);
     const SystemPlatform platform;
     const QString work = platform.workFolder();
     applyChosenStyle(app, work);

@@ -3,6 +3,7 @@
 #include "shared/commandline.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
+#include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
@@ -60,7 +61,7 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ravnpen"));
+    installDanishTranslations(app);
     std::unique_ptr<Platform> platform = makeSystemPlatform();
     applyChosenStyle(app, platform->workFolder());
     chooseIconTheme();
