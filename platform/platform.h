@@ -19,6 +19,9 @@ public:
     virtual QString programDir() const = 0;
     // The work folder: $RAVNPEN_HOME when set, else the user's home + "/Ravnpenmappe".
     virtual QString workFolder() const = 0;
+    // Where copies of modified documents are kept for after a crash; empty: no copies
+    // (the default, so windows built in tests leave the user's state alone).
+    virtual QString recoveryFolder() const { return {}; }
 };
 
 // The implementation for the system the program runs on.

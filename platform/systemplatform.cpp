@@ -57,6 +57,15 @@ QString SystemPlatform::workFolder() const
 #endif
 }
 
+QString SystemPlatform::recoveryFolder() const
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // The base directory specification: a relative path is to be ignored.
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(state + QStringLiteral("/ravnpen/recovery"));
+}
+
 std::unique_ptr<Platform> makeSystemPlatform()
 {
     return std::make_unique<SystemPlatform>();

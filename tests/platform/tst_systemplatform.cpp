@@ -57,6 +57,17 @@ private slots:
         QCOMPARE(SystemPlatform::programFolderFor(tmp.filePath(exe)), tmp.filePath(expected));
     }
 
+    void recoveryFolderFollowsXdg()
+    {
+        SystemPlatform p;
+        qputenv("XDG_STATE_HOME", "/srv/state");
+        QCOMPARE(p.recoveryFolder(), QString("/srv/state/ravnpen/recovery"));
+        qputenv("XDG_STATE_HOME", "relative/state");
+        QCOMPARE(p.recoveryFolder(), QDir::homePath() + "/.local/state/ravnpen/recovery");
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(p.recoveryFolder(), QDir::homePath() + "/.local/state/ravnpen/recovery");
+    }
+
     void firstStartSeedsTheWorkFolder()
     {
         QTemporaryDir tmp;

@@ -13,15 +13,6 @@ RecoveryStore::RecoveryStore(QString folder, qint64 ownPid, ProcessAlive alive)
     , m_alive(std::move(alive))
 { }
 
-QString RecoveryStore::defaultFolder()
-{
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification: a relative path is to be ignored.
-    if (state.isEmpty() || QDir::isRelativePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return QDir::cleanPath(state + QStringLiteral("/ravnpen/recovery"));
-}
-
 bool RecoveryStore::isProcessAlive(qint64 pid)
 {
     if (pid <= 0)

@@ -15,8 +15,6 @@ public:
 
     RecoveryStore(QString folder, qint64 ownPid, ProcessAlive alive = isProcessAlive);
 
-    // $XDG_STATE_HOME/ravnpen/recovery, else ~/.local/state/ravnpen/recovery.
-    static QString defaultFolder();
     static bool isProcessAlive(qint64 pid);
 
     const QString& folder() const { return m_folder; }

@@ -141,15 +141,8 @@ private slots:
         QVERIFY(QFile::exists(folder() + "/40-1.gendan"));
     }
 
-    void defaultFolderFollowsXdg()
+    void processes()
     {
-        const QByteArray old = qgetenv("XDG_STATE_HOME");
-        qputenv("XDG_STATE_HOME", "/srv/state");
-        QCOMPARE(RecoveryStore::defaultFolder(), QString("/srv/state/ravnpen/recovery"));
-        qputenv("XDG_STATE_HOME", "relative/state");
-        QCOMPARE(
-            RecoveryStore::defaultFolder(), QDir::homePath() + "/.local/state/ravnpen/recovery");
-        qputenv("XDG_STATE_HOME", old);
         QVERIFY(RecoveryStore::isProcessAlive(QCoreApplication::applicationPid()));
         QVERIFY(!RecoveryStore::isProcessAlive(0));
     }
