@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "appearancepart.h"
 #include "buttonbar.h"
 #include "documentarea.h"
 #include "documents.h"
@@ -128,6 +129,7 @@ void TMainForm::createParts()
     m_runActions = run.get();
     m_parts.push_back(std::move(run));
     m_parts.push_back(std::make_unique<RecoveryPart>(*m_workbench));
+    m_parts.push_back(std::make_unique<AppearancePart>(*m_workbench));
 }
 
 void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)
