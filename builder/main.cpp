@@ -1,6 +1,8 @@
 #include "platform/systemplatform.h"
 #include "platform/workfolder.h"
 #include "shared/afbrudtegem.h"
+#include "shared/commandline.h"
+#include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
@@ -8,17 +10,37 @@
 
 #include <QApplication>
 
+namespace {
+
+CommandLine::Program tavlebyggerProgram()
+{
+    CommandLine::Program p;
+    p.command = QStringLiteral("tavlebygger");
+    p.name = QStringLiteral("Tavlebygger");
+    p.version = QStringLiteral(RAVN_VERSION);
+    p.purpose = QStringLiteral(
+        "Bygger de hjælpestrukturer, Ravnpen viser: emnetræer med en tekstfil pr. emne.");
+    return p;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    const CommandLine::Program program = tavlebyggerProgram();
+    if (const std::optional<int> code = CommandLine::answer(
+            CommandLine::parse(CommandLine::fromArgv(argc, argv), program), program))
+        return *code;
     // The style sheet lives in a static library; its resources must be registered by hand.
     Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlebygger"));
     installDanishTranslations(app);
-    applyIcebergClassico(app);
-
     const SystemPlatform platform;
     const QString work = platform.workFolder();
+    applyChosenStyle(app, work);
+    setApplicationIdentity(QStringLiteral("dk.ravnpen.Tavlebygger"));
+
     if (const QString problem = WorkFolder::ensure(work, platform.programDir()); !problem.isEmpty())
         QtPrompter(nullptr, QStringLiteral("Tavlebygger")).information(problem);
 

@@ -30,6 +30,9 @@ function(ravn_logic_library name)
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     ravn_warnings(${name})
     set_property(TARGET ${name} PROPERTY RAVN_LOGIC TRUE)
+    # Installed beside each other in lib/ravnpen, where the programs' run path looks.
+    set_property(GLOBAL APPEND PROPERTY RAVN_LOGIC_LIBRARIES ${name})
+    set_target_properties(${name} PROPERTIES INSTALL_RPATH "$ORIGIN")
 endfunction()
 
 function(ravn_widgets_library name)

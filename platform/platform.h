@@ -29,7 +29,9 @@ public:
 
     // The name of the user logged on to the system; empty when the system gives none.
     virtual QString userName() const = 0;
-    // The folder of the running executable, without a trailing separator.
+    // The program's own folder, without a trailing separator: where programfiler/, ikoner/
+    // and the work folder's seed lie (beside the executable in a build, share/ravnpen when
+    // installed). Sibling programs are started from here too.
     virtual QString programDir() const = 0;
     // The work folder: $RAVNPEN_HOME when set, else the user's home + "/Ravnpenmappe".
     virtual QString workFolder() const = 0;
@@ -44,6 +46,9 @@ public:
     // The recycle bin: one entry into it, silently; emptying all of it.
     virtual bool moveToTrash(const QString& path) const;
     virtual bool emptyTrash() const;
+    // Where copies of modified documents are kept for after a crash; empty: no copies
+    // (the default, so windows built in tests leave the user's state alone).
+    virtual QString recoveryFolder() const { return {}; }
 };
 
 // The implementation for the system the program runs on.

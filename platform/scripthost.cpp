@@ -27,11 +27,7 @@ QString ScriptHost::defaultPrefix()
 
 QString ScriptHost::hostScriptIn(const QString& programDir)
 {
-    const QString name = QStringLiteral("/programfiler/scriptvaert.js");
-    const QString beside = programDir + name;
-    const QString installed
-        = QDir::cleanPath(programDir + QStringLiteral("/../share/ravnpen") + name);
-    return QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed;
+    return programDir + QStringLiteral("/programfiler/scriptvaert.js");
 }
 
 QString ScriptHost::windowsPath(const QString& linuxPath)

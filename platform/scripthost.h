@@ -18,8 +18,7 @@ public:
 
     // Under the user's data home: ~/.local/share/ravnpen/wine.
     static QString defaultPrefix();
-    // Where the host script lies beside the program: programDir/programfiler/scriptvaert.js,
-    // or ../share/ravnpen/programfiler/scriptvaert.js for an installed copy.
+    // Where the host script lies in the program folder: programDir/programfiler/scriptvaert.js.
     static QString hostScriptIn(const QString& programDir);
     // The Windows name Wine gives a Linux path: "/a/b c.vbs" is "Z:\a\b c.vbs". A relative
     // path only gets its separators turned.

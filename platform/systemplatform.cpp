@@ -33,7 +33,16 @@ QString SystemPlatform::programDir() const
     QString dir = QCoreApplication::applicationDirPath();
     if (dir.isEmpty())
         dir = QDir::currentPath();
-    return QDir::cleanPath(dir);
+    return programFolderFor(dir);
+}
+
+QString SystemPlatform::programFolderFor(const QString& exeDir)
+{
+    const QString dir = QDir::cleanPath(exeDir);
+    if (QFileInfo(dir + QStringLiteral("/programfiler")).isDir())
+        return dir;
+    const QString installed = QDir::cleanPath(dir + QStringLiteral("/../share/ravnpen"));
+    return QFileInfo(installed).isDir() ? installed : dir;
 }
 
 QString SystemPlatform::workFolder() const
@@ -46,6 +55,15 @@ QString SystemPlatform::workFolder() const
 #else
     return QDir::cleanPath(QDir::homePath() + QStringLiteral("/Ravnpenmappe"));
 #endif
+}
+
+QString SystemPlatform::recoveryFolder() const
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // The base directory specification: a relative path is to be ignored.
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(state + QStringLiteral("/ravnpen/recovery"));
 }
 
 std::unique_ptr<Platform> makeSystemPlatform()

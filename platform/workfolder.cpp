@@ -9,10 +9,7 @@ namespace WorkFolder {
 
 QString seedFolder(const QString& programDir)
 {
-    const QString beside = programDir + QStringLiteral("/workfolder");
-    if (QFileInfo(beside).isDir())
-        return beside;
-    return QDir::cleanPath(programDir + QStringLiteral("/../share/ravnpen/workfolder"));
+    return programDir + QStringLiteral("/workfolder");
 }
 
 bool copyTree(const QString& from, const QString& to)

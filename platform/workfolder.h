@@ -6,7 +6,7 @@
 // the seed that ships beside the program (an installer does this on Windows).
 namespace WorkFolder {
 
-// Where the seed lies: programDir/workfolder, or ../share/ravnpen/workfolder when installed.
+// Where the seed lies: in the program folder's workfolder/.
 QString seedFolder(const QString& programDir);
 
 // Creates and seeds the work folder when it does not exist or is empty; one that holds

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 #include "platform/workfolder.h"
 #include "shared/afbrudtegem.h"
+#include "shared/commandline.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/danish.h"
@@ -13,12 +14,26 @@
 
 namespace {
 
+CommandLine::Program ravnpenProgram()
+{
+    CommandLine::Program p;
+    p.command = QStringLiteral("ravnpen");
+    p.name = QStringLiteral("Ravnpen");
+    p.version = QStringLiteral(RAVN_VERSION);
+    p.purpose
+        = QStringLiteral("Værkstedet til Windows-scripts. Filerne FIL... åbnes som dokumenter.");
+    p.takesFiles = true;
+    p.modes = { { QStringLiteral("--check"), QStringLiteral("FIL..."),
+        QStringLiteral("kontrollér scripts uden vindue: 0 uden fejl, 1 ved fejl, 2 når en fil ikke "
+                       "kan læses") } };
+    return p;
+}
+
 // "ravnpen --check FILE...": the checker without a window, for build pipelines. The
 // structure is the user's work folder's; before the first start, the one that ships.
-int checkScripts(int argc, char* argv[])
+int checkScripts(int argc, char* argv[], const QStringList& filer)
 {
     QCoreApplication app(argc, argv);
-    const QStringList filer = app.arguments().mid(2);
     QTextStream ud(stdout);
     QTextStream fejl(stderr);
     if (filer.isEmpty()) {
@@ -36,24 +51,31 @@ int checkScripts(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], "--check") == 0)
-        return checkScripts(argc, argv);
+    const CommandLine::Program program = ravnpenProgram();
+    const CommandLine::Parsed early
+        = CommandLine::parse(CommandLine::fromArgv(argc, argv), program);
+    if (const std::optional<int> code = CommandLine::answer(early, program))
+        return *code;
+    if (early.action == CommandLine::Parsed::Action::Mode)
+        return checkScripts(argc, argv, early.files);
     // The style sheet lives in a static library, whose resources must be pulled in by name.
     Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
     installDanishTranslations(app);
-    applyIcebergClassico(app);
-    chooseIconTheme();
-
     std::unique_ptr<Platform> platform = makeSystemPlatform();
+    applyChosenStyle(app, platform->workFolder());
+    chooseIconTheme();
+    setApplicationIdentity(QStringLiteral("dk.ravnpen.Ravnpen"));
+
     const QString problem = WorkFolder::ensure(platform->workFolder(), platform->programDir());
     if (!problem.isEmpty()) {
         QtPrompter(nullptr, QStringLiteral("Ravnpen")).information(problem);
         return 1;
     }
 
-    TMainForm main(*platform, app.arguments().mid(1));
+    // Qt has taken its own options out of the arguments by now; what is left are file names.
+    TMainForm main(*platform, CommandLine::parse(app.arguments(), program).files);
     QtPrompter prompter(&main, QStringLiteral("Ravnpen"));
     main.setPrompter(&prompter);
     AfbrudteGem::tilbyd(prompter);

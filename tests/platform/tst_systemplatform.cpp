@@ -29,6 +29,45 @@ private slots:
         QCOMPARE(p.workFolder(), QDir::homePath() + "/Ravnpenmappe");
     }
 
+    // A build keeps the data beside the executable; an installed tree keeps it in
+    // share/ravnpen beside bin/, wherever the tree was moved to.
+    void programFolder_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("exe");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("build") << QStringList { "build/bin/programfiler", "build/share/ravnpen" }
+                               << "build/bin"
+                               << "build/bin";
+        QTest::newRow("installed")
+            << QStringList { "opt/x/bin", "opt/x/share/ravnpen" } << "opt/x/bin/"
+            << "opt/x/share/ravnpen";
+        QTest::newRow("neither") << QStringList { "loose" } << "loose"
+                                 << "loose";
+    }
+
+    void programFolder()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, exe);
+        QFETCH(QString, expected);
+        QTemporaryDir tmp;
+        for (const QString& f : folders)
+            QVERIFY(QDir(tmp.path()).mkpath(f));
+        QCOMPARE(SystemPlatform::programFolderFor(tmp.filePath(exe)), tmp.filePath(expected));
+    }
+
+    void recoveryFolderFollowsXdg()
+    {
+        SystemPlatform p;
+        qputenv("XDG_STATE_HOME", "/srv/state");
+        QCOMPARE(p.recoveryFolder(), QString("/srv/state/ravnpen/recovery"));
+        qputenv("XDG_STATE_HOME", "relative/state");
+        QCOMPARE(p.recoveryFolder(), QDir::homePath() + "/.local/state/ravnpen/recovery");
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(p.recoveryFolder(), QDir::homePath() + "/.local/state/ravnpen/recovery");
+    }
+
     void firstStartSeedsTheWorkFolder()
     {
         QTemporaryDir tmp;

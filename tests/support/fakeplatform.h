@@ -8,8 +8,10 @@ public:
     QString user;
     QString program;
     QString work;
+    QString recovery; // empty: no crash-recovery copies
 
     QString userName() const override { return user; }
     QString programDir() const override { return program; }
     QString workFolder() const override { return work; }
+    QString recoveryFolder() const override { return recovery; }
 };

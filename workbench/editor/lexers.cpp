@@ -1,5 +1,6 @@
 #include "lexers.h"
 
+#include <algorithm>
 #include <Qsci/qscilexerbatch.h>
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qscilexerhtml.h>
@@ -213,6 +214,30 @@ QsciLexer* makeLexer(Highlight highlight, QObject* parent)
         break;
     }
     return nullptr;
+}
+
+QColor lightenForDarkPage(const QColor& color)
+{
+    const QColor hsl = color.toHsl();
+    // Mid-light shades keep their hue visible on the dark page; darker inks end up lighter.
+    const double l = std::clamp(0.70 + (0.5 - hsl.lightnessF()) * 0.25, 0.0, 1.0);
+    return QColor::fromHslF(hsl.hslHueF() < 0 ? 0 : hsl.hslHueF(), hsl.hslSaturationF(), l)
+        .toRgb();
+}
+
+void fitLexerToPage(QsciLexer* lexer, const QColor& paper)
+{
+    if (!lexer || paper.lightness() >= 128)
+        return;
+    // Scintilla has at most 128 styles (some lexers use the upper ones for embedded code).
+    for (int style = 0; style < 128; ++style) {
+        if (lexer->description(style).isEmpty())
+            continue;
+        lexer->setColor(lightenForDarkPage(lexer->defaultColor(style)), style);
+        lexer->setPaper(paper, style);
+    }
+    lexer->setDefaultPaper(paper);
+    lexer->setDefaultColor(lightenForDarkPage(lexer->defaultColor()));
 }
 
 void applyLexerStyleFonts(QsciLexer* lexer, const QFont& font)

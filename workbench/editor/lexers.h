@@ -35,5 +35,12 @@ public:
 // The lexer for a kind of highlighting; nullptr for plain text.
 QsciLexer* makeLexer(Highlight highlight, QObject* parent);
 
+// On a dark page (the style's dark variant) every style of the lexer gets the page's colour
+// and a lighter shade of its own colour, hue kept, so the highlighting stays readable.
+// Nothing changes on a light page.
+void fitLexerToPage(QsciLexer* lexer, const QColor& paper);
+// A text colour readable on the dark page.
+QColor lightenForDarkPage(const QColor& color);
+
 // Keeps keywords bold in the document's font after the font has been set for all styles.
 void applyLexerStyleFonts(QsciLexer* lexer, const QFont& font);

@@ -33,12 +33,9 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
     setEolVisibility(false);
     setMarginType(0, QsciScintilla::NumberMargin);
     setMarginLineNumbers(0, true);
-    setMarginsBackgroundColor(QColor(0xED, 0xF2, 0xF7));
-    setMarginsForegroundColor(QColor(0x7A, 0x8B, 0x9E));
     setMarginWidth(1, 0);
     setCaretLineVisible(true);
-    setCaretLineBackgroundColor(QColor(0xF2, 0xF7, 0xFC));
-    setSelectionBackgroundColor(QColor(0xC5, 0xDB, 0xF2));
+    applyPageColours();
     setBraceMatching(QsciScintilla::SloppyBraceMatch);
     setTabWidth(4);
     setIndentationsUseTabs(false);
@@ -82,9 +79,30 @@ void ScintillaEditor::setHighlight(Highlight highlight)
     m_highlight = highlight;
     QsciLexer* old = m_lexer;
     m_lexer = makeLexer(highlight, this);
+    fitLexerToPage(m_lexer, palette().color(QPalette::Base));
     setLexer(m_lexer);
     delete old;
     applyFont();
+}
+
+void ScintillaEditor::applyPageColours()
+{
+    const QPalette p = palette();
+    if (p.color(QPalette::Base).lightness() >= 128) {
+        setMarginsBackgroundColor(QColor(0xED, 0xF2, 0xF7));
+        setMarginsForegroundColor(QColor(0x7A, 0x8B, 0x9E));
+        setCaretLineBackgroundColor(QColor(0xF2, 0xF7, 0xFC));
+        setSelectionBackgroundColor(QColor(0xC5, 0xDB, 0xF2));
+        return;
+    }
+    // The dark variant of the style: a dark page with pale text.
+    setPaper(p.color(QPalette::Base));
+    setColor(p.color(QPalette::Text));
+    setCaretForegroundColor(p.color(QPalette::Text));
+    setMarginsBackgroundColor(p.color(QPalette::Window));
+    setMarginsForegroundColor(p.color(QPalette::Disabled, QPalette::Text));
+    setCaretLineBackgroundColor(p.color(QPalette::Base).lighter(125));
+    setSelectionBackgroundColor(QColor(0x2F, 0x55, 0x80));
 }
 
 // Scintilla's own text calls stop at the first NUL byte; a text is put in and read out with

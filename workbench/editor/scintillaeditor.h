@@ -73,6 +73,8 @@ private:
     int charPosition(long bytePosition) const;
     void applyFont();
     void updateMarginWidth();
+    // Margins, caret line, selection and (on a dark page) paper from the style's palette.
+    void applyPageColours();
 
     EditorNotifier m_notifier;
     QFont m_font;

@@ -52,6 +52,8 @@ public:
     DocumentEditor* Edit() const { return m_edit; }
     const KindTraits& kind() const { return m_kind; }
     PlainFormat plainFormat() const { return m_format; }
+    // How a restored text is to be written when it is saved.
+    void setPlainFormat(const PlainFormat& format) { m_format = format; }
 
     void InfoCap();
     void SetDocKind();

@@ -1,5 +1,6 @@
 #include "tmainform.h"
 
+#include "appearancepart.h"
 #include "buttonbar.h"
 #include "documentarea.h"
 #include "documents.h"
@@ -14,6 +15,7 @@
 #include "mainscripthelp.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "recoverypart.h"
 #include "reopenmenu.h"
 #include "runactions.h"
 #include "shared/prompter.h"
@@ -128,6 +130,8 @@ void TMainForm::createParts()
     auto run = std::make_unique<RunActions>(*m_workbench);
     m_runActions = run.get();
     m_parts.push_back(std::move(run));
+    m_parts.push_back(std::make_unique<RecoveryPart>(*m_workbench));
+    m_parts.push_back(std::make_unique<AppearancePart>(*m_workbench));
 }
 
 void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)

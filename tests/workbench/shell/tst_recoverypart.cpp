@@ -1,0 +1,223 @@
+#include "mainformfixture.h"
+#include "platform/systemplatform.h"
+#include "workbench/recovery/recoverystore.h"
+
+#include <csignal>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+// The pid of a process that has ended: its copies count as left by a crash.
+qint64 deadPid()
+{
+    QProcess p;
+    p.start(QStringLiteral("true"));
+    p.waitForFinished();
+    return p.processId() > 0 ? p.processId() : 999'999;
+}
+
+QString recoveryFolder(const MainFormFixture& f)
+{
+    return f.dir.filePath(QStringLiteral("state/ravnpen/recovery"));
+}
+
+QStringList copies(const MainFormFixture& f)
+{
+    return QDir(recoveryFolder(f)).entryList({ QStringLiteral("*.gendan") }, QDir::Files);
+}
+
+RecoveryEntry entry(const QString& filnavn, const QString& text)
+{
+    RecoveryEntry e;
+    e.documentId = 3;
+    e.filnavn = filnavn;
+    e.capNavn = filnavn.isEmpty() ? QStringLiteral("Ny.vbs") : QFileInfo(filnavn).fileName();
+    e.docExt = QStringLiteral(".vbs");
+    e.encoding = TextEncoding::Utf8Bom;
+    e.lineEnding = LineEnding::Lf;
+    e.written = QDateTime::currentDateTimeUtc();
+    e.text = text;
+    return e;
+}
+
+} // namespace
+
+class TstRecoveryPart : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Edits are copied a moment later; saving or closing removes the copy.
+    void copiesFollowTheDocument()
+    {
+        MainFormFixture f;
+        f.platform.recovery = recoveryFolder(f);
+        f.makePersonalFolders();
+        const QString path = f.work("a.vbs");
+        MainFormFixture::write(path, "Option Explicit\r\n");
+        TMainForm& main = f.start({ path });
+        TMDIChild* child = f.active();
+        QVERIFY(child);
+        QVERIFY(copies(f).isEmpty());
+        child->Edit()->setPlainText("Option Explicit\nMsgBox 1\n");
+        QTRY_COMPARE_WITH_TIMEOUT(copies(f).size(), 1, 5000);
+        QVERIFY(
+            copies(f).constFirst().startsWith(QString::number(QCoreApplication::applicationPid())));
+        QVERIFY(main.documents()->count() == 1);
+        QVERIFY(f.main->Gem(child));
+        QVERIFY(copies(f).isEmpty());
+
+        // A new document closed without saving takes its copy with it.
+        main.openWin(QString());
+        TMDIChild* unnamed = f.active();
+        unnamed->Edit()->setPlainText("kladde");
+        QTRY_COMPARE_WITH_TIMEOUT(copies(f).size(), 1, 5000);
+        f.prompter.yesNoCancelAnswers = { Prompter::Answer::No };
+        QVERIFY(main.closeDocument(unnamed));
+        QVERIFY(copies(f).isEmpty());
+        QVERIFY(f.prompter.asked.size() == 1); // the question about saving, no other
+    }
+
+    // Copies a crashed run left are offered; "Ja" opens them modified under their own
+    // names, and nothing is written to disk.
+    void restoresWhatACrashLeft()
+    {
+        MainFormFixture f;
+        f.platform.recovery = recoveryFolder(f);
+        f.makePersonalFolders();
+        const QString named = f.work("b.vbs");
+        MainFormFixture::write(named, "gemt\r\n");
+        const QString gone = f.work("slettet.vbs");
+        const RecoveryStore dead(recoveryFolder(f), deadPid());
+        RecoveryEntry one = entry(named, "gemt\nog mere æøå\n");
+        QVERIFY(dead.write(one).ok());
+        RecoveryEntry two = entry(QString(), "aldrig gemt");
+        two.documentId = 4;
+        QVERIFY(dead.write(two).ok());
+        RecoveryEntry three = entry(gone, "filen er væk");
+        three.documentId = 5;
+        QVERIFY(dead.write(three).ok());
+
+        f.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
+        TMainForm& main = f.start();
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QVERIFY(f.prompter.asked[0].text.contains("    b.vbs  ("));
+        QCOMPARE(main.documents()->count(), 3);
+        const QList<TMDIChild*> windows = main.documents()->windows();
+        auto byText = [&windows](const QString& text) -> TMDIChild* {
+            for (TMDIChild* c : windows)
+                if (c->Edit()->text() == text)
+                    return c;
+            return nullptr;
+        };
+        TMDIChild* b = byText("gemt\nog mere æøå\n");
+        QVERIFY(b);
+        QCOMPARE(b->Filnavn, named);
+        QVERIFY(b->Edit()->isModified());
+        QCOMPARE(b->plainFormat().encoding, TextEncoding::Utf8Bom);
+        QCOMPARE(b->plainFormat().lineEnding, LineEnding::Lf);
+        QCOMPARE(MainFormFixture::read(named), QByteArray("gemt\r\n"));
+        TMDIChild* unnamed = byText("aldrig gemt");
+        QVERIFY(unnamed && unnamed->Filnavn.isEmpty() && unnamed->Edit()->isModified());
+        TMDIChild* g = byText("filen er væk");
+        QVERIFY(g && g->Filnavn == gone && g->Edit()->isModified());
+        QVERIFY(!QFile::exists(gone));
+        // This run now holds the copies; the crashed run's are gone.
+        const QString own = QString::number(QCoreApplication::applicationPid()) + u'-';
+        QCOMPARE(copies(f).size(), 3);
+        for (const QString& name : copies(f))
+            QVERIFY2(name.startsWith(own), qPrintable(name));
+    }
+
+    // The real program, killed while a typed text is unsaved, loses nothing: the next
+    // start (this process) offers the text and opens it.
+    void survivesSigkill()
+    {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString xdotool = QStandardPaths::findExecutable("xdotool");
+        if (xvfb.isEmpty() || xdotool.isEmpty())
+            QSKIP("Xvfb and xdotool are needed to type into the real program");
+        MainFormFixture f;
+        // The real program names the folders after the system's user; with them in place
+        // no "Bestem mapper" window covers the editor.
+        f.makePersonalFolders(SystemPlatform().userName());
+        const QString path = f.work("c.vbs");
+        MainFormFixture::write(path, "Option Explicit\r\n");
+
+        // A display of our own.
+        int display = 140;
+        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
+            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+            ++display;
+        const QString name = QStringLiteral(":%1").arg(display);
+        // Both processes end with the test, whatever it finds.
+        struct Stopped {
+            QProcess server, ravnpen;
+            ~Stopped()
+            {
+                for (QProcess* p : { &ravnpen, &server }) {
+                    p->terminate();
+                    if (!p->waitForFinished(5000)) {
+                        p->kill();
+                        p->waitForFinished(5000);
+                    }
+                }
+            }
+        } procs;
+        procs.server.start(xvfb, { name, "-screen", "0", "1280x900x24", "-nolisten", "tcp" });
+        QVERIFY(procs.server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", name);
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("RAVNPEN_HOME", f.platform.work);
+        env.insert("XDG_STATE_HOME", f.dir.filePath("state"));
+        procs.ravnpen.setProcessEnvironment(env);
+        procs.ravnpen.start(qEnvironmentVariable("RAVN_BIN_DIR") + "/ravnpen", { path });
+        QVERIFY(procs.ravnpen.waitForStarted());
+        auto tool = [&env, &xdotool](const QStringList& args) {
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(xdotool, args);
+            if (!p.waitForFinished(10000))
+                p.kill();
+            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        };
+        // The main window, its title naming the document; a click in the middle of the
+        // editor, then the keys.
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(window = tool({ "search", "--name", "c\\.vbs" }).section('\n', 0, 0)).isEmpty(),
+            20000);
+        QTest::qWait(1500);
+        const QString geometry = tool({ "getwindowgeometry", "--shell", window });
+        const int width = geometry.section("WIDTH=", 1).section('\n', 0, 0).toInt();
+        const int height = geometry.section("HEIGHT=", 1).section('\n', 0, 0).toInt();
+        tool({ "mousemove", "--window", window, QString::number(width / 2),
+            QString::number(height * 6 / 10), "click", "1" });
+        tool({ "type", "--delay", "20", "MsgBox 42" });
+        QTRY_COMPARE_WITH_TIMEOUT(copies(f).size(), 1, 10000);
+        ::kill(pid_t(procs.ravnpen.processId()), SIGKILL);
+        QVERIFY(procs.ravnpen.waitForFinished(5000));
+        QCOMPARE(MainFormFixture::read(path), QByteArray("Option Explicit\r\n"));
+
+        f.platform.recovery = recoveryFolder(f);
+        f.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
+        f.start();
+        QCOMPARE(f.prompter.asked.size(), 1);
+        QVERIFY(f.prompter.asked[0].text.contains("c.vbs"));
+        TMDIChild* restored = f.active();
+        QVERIFY(restored);
+        QCOMPARE(restored->Filnavn, path);
+        QVERIFY2(
+            restored->Edit()->text().contains("MsgBox 42"), qPrintable(restored->Edit()->text()));
+        QVERIFY(restored->Edit()->text().contains("Option Explicit"));
+        QVERIFY(restored->Edit()->isModified());
+        QCOMPARE(restored->plainFormat().lineEnding, LineEnding::CrLf);
+    }
+};
+
+QTEST_MAIN(TstRecoveryPart)
+#include "tst_recoverypart.moc"

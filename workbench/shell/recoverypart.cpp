@@ -1,0 +1,107 @@
+#include "recoverypart.h"
+
+#include "documents.h"
+#include "platform/platform.h"
+#include "workbench.h"
+#include "workbench/editor/documenteditor.h"
+#include "workbench/editor/tmdichild.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+RecoveryPart::RecoveryPart(Workbench& workbench)
+    : m_wb(workbench)
+    , m_timer(new QTimer(this))
+{
+    const QString folder = m_wb.platform().recoveryFolder();
+    if (folder.isEmpty())
+        return;
+    m_store = std::make_unique<RecoveryStore>(folder, QCoreApplication::applicationPid());
+    m_keeper = std::make_unique<RecoveryKeeper>(*m_store, *this);
+    m_clock.start();
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &RecoveryPart::tick);
+    Documents& docs = m_wb.documents();
+    connect(&docs, &Documents::documentChanged, this, &RecoveryPart::changed);
+    // Written under its name, or closed (with or without saving): the copy goes.
+    connect(&docs, &Documents::documentSaved, this, [this](int id) { m_keeper->settled(id); });
+    connect(&docs, &Documents::documentClosed, this, [this](int id) { m_keeper->settled(id); });
+}
+
+RecoveryPart::~RecoveryPart() = default;
+
+void RecoveryPart::changed(int id)
+{
+    const TMDIChild* child = m_wb.documents().window(id);
+    if (child && child->Edit()->isModified()) {
+        m_keeper->changed(id, m_clock.elapsed());
+        schedule();
+    } else {
+        // Undone back to the saved text.
+        m_keeper->settled(id);
+    }
+}
+
+void RecoveryPart::schedule()
+{
+    const std::optional<qint64> due = m_keeper->nextDue();
+    if (!due)
+        return;
+    const qint64 wait = std::max<qint64>(0, *due - m_clock.elapsed());
+    if (!m_timer->isActive() || m_timer->remainingTime() > wait)
+        m_timer->start(int(wait));
+}
+
+void RecoveryPart::tick()
+{
+    if (const Status s = m_keeper->tick(m_clock.elapsed()); !s.ok())
+        m_wb.frame().showMessage(
+            QStringLiteral("Kopien til gendannelse kunne ikke gemmes: %1").arg(s.error()));
+    schedule();
+}
+
+std::optional<RecoveryEntry> RecoveryPart::snapshot(int documentId) const
+{
+    const TMDIChild* child = m_wb.documents().window(documentId);
+    if (!child || !child->Edit()->isModified())
+        return std::nullopt;
+    RecoveryEntry e;
+    e.documentId = documentId;
+    e.filnavn = child->Filnavn;
+    e.capNavn = child->CapNavn;
+    e.docExt = child->DocExt;
+    e.rich = child->Edit()->isRich();
+    e.encoding = child->plainFormat().encoding;
+    e.lineEnding = child->plainFormat().lineEnding;
+    e.written = QDateTime::currentDateTimeUtc();
+    e.text = child->Edit()->text();
+    return e;
+}
+
+void RecoveryPart::firstShow()
+{
+    if (!m_store)
+        return;
+    for (const RecoveryEntry& e : Recovery::offer(*m_store, m_wb.prompter()))
+        restore(e);
+}
+
+void RecoveryPart::restore(const RecoveryEntry& e)
+{
+    Documents& docs = m_wb.documents();
+    docs.openWin(QString());
+    TMDIChild* child = docs.active();
+    if (!child)
+        return;
+    // The file on disk (if there is one) is read first and the copy goes over it as an edit:
+    // nothing is written until the user saves, and Undo brings back the saved text.
+    child->Filnavn = e.filnavn;
+    child->DocExt = e.docExt;
+    child->InfoCap();
+    child->setPlainFormat({ e.encoding, e.lineEnding });
+    child->Edit()->setPlainText(e.text);
+    child->Edit()->setModified(true);
+    // The old copy goes only once this run holds its own.
+    if (m_keeper->copyNow(docs.idOf(child)).ok())
+        m_store->discard(e);
+}
