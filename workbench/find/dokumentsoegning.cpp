@@ -1,0 +1,56 @@
+#include "dokumentsoegning.h"
+
+namespace Soegning {
+
+namespace {
+
+QList<Fund> fundI(const QString& navn, QStringView tekst, const QList<int>& positioner)
+{
+    QList<Fund> ud;
+    Linjer linjer(tekst);
+    for (int pos : positioner)
+        ud.append({ navn, pos, linjer.ved(pos) });
+    return ud;
+}
+
+} // namespace
+
+QList<Fund> soegDokumenter(
+    OpenDocuments& dokumenter, const QString& soeg, const QString& med, Valg valg, bool erstat)
+{
+    QList<Fund> ud;
+    if (soeg.isEmpty())
+        return ud;
+    for (const OpenDocument& d : dokumenter.documents()) {
+        const QString navn = d.filnavn.isEmpty() ? d.capNavn : d.filnavn;
+        const QString tekst = dokumenter.text(d.id);
+        const QList<int> positioner = findAlle(tekst, soeg, valg);
+        if (positioner.isEmpty())
+            continue;
+        if (!erstat) {
+            ud += fundI(navn, tekst, positioner);
+            continue;
+        }
+        QList<TextEdit> edits;
+        QList<int> nye;
+        const int forskel = int(med.size() - soeg.size());
+        for (int i = 0; i < positioner.size(); ++i) {
+            edits.append({ positioner[i], int(soeg.size()), med });
+            nye.append(positioner[i] + i * forskel);
+        }
+        dokumenter.replace(d.id, edits);
+        ud += fundI(navn, anvend(tekst, edits), nye);
+    }
+    return ud;
+}
+
+int erstatAlleI(
+    OpenDocuments& dokumenter, int id, const QString& soeg, const QString& med, Valg valg)
+{
+    const QList<TextEdit> edits = erstatAlle(dokumenter.text(id), soeg, med, valg);
+    if (!edits.isEmpty())
+        dokumenter.replace(id, edits);
+    return int(edits.size());
+}
+
+} // namespace Soegning

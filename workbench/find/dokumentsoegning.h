@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tekstsoegning.h"
+
+// One line of the result list: "Dokument", "Position", "Tekst".
+struct Fund {
+    QString dokument; // full path, or the caption of a document never saved
+    int position = 0;
+    QString tekst; // the line the hit stands on
+};
+
+namespace Soegning {
+
+// Searches every open document, in tab order, and with `erstat` replaces each match as one
+// undo step per document. A hit's position and line are those of the changed text, so
+// showing it selects the replacement.
+QList<Fund> soegDokumenter(
+    OpenDocuments& dokumenter, const QString& soeg, const QString& med, Valg valg, bool erstat);
+
+// Replaces every match in one document as one undo step; the number replaced.
+int erstatAlleI(OpenDocuments& dokumenter, int id, const QString& soeg, const QString& med,
+    Valg valg);
+
+} // namespace Soegning
