@@ -1,5 +1,8 @@
 #include "dokumentsoegning.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace Soegning {
 
 namespace {
@@ -51,6 +54,39 @@ int erstatAlleI(
     if (!edits.isEmpty())
         dokumenter.replace(id, edits);
     return int(edits.size());
+}
+
+namespace {
+
+int medFilnavn(OpenDocuments& dokumenter, const QString& sti)
+{
+    const QString ren = QDir::cleanPath(sti);
+    for (const OpenDocument& d : dokumenter.documents()) {
+        if (!d.filnavn.isEmpty() && QDir::cleanPath(d.filnavn) == ren)
+            return d.id;
+    }
+    return -1;
+}
+
+} // namespace
+
+int dokumentFor(
+    OpenDocuments& dokumenter, const QString& navn, const std::function<void(const QString&)>& aabn)
+{
+    if (navn.isEmpty())
+        return -1;
+    int id = medFilnavn(dokumenter, navn);
+    if (id < 0 && aabn && QFileInfo(navn).isFile()) {
+        aabn(navn);
+        id = medFilnavn(dokumenter, navn);
+    }
+    if (id >= 0)
+        return id;
+    for (const OpenDocument& d : dokumenter.documents()) {
+        if (d.capNavn == navn)
+            return d.id;
+    }
+    return -1;
 }
 
 } // namespace Soegning

@@ -2,6 +2,8 @@
 
 #include "tekstsoegning.h"
 
+#include <functional>
+
 // One line of the result list: "Dokument", "Position", "Tekst".
 struct Fund {
     QString dokument; // full path, or the caption of a document never saved
@@ -18,7 +20,12 @@ QList<Fund> soegDokumenter(
     OpenDocuments& dokumenter, const QString& soeg, const QString& med, Valg valg, bool erstat);
 
 // Replaces every match in one document as one undo step; the number replaced.
-int erstatAlleI(OpenDocuments& dokumenter, int id, const QString& soeg, const QString& med,
-    Valg valg);
+int erstatAlleI(
+    OpenDocuments& dokumenter, int id, const QString& soeg, const QString& med, Valg valg);
+
+// The open document a hit belongs to: a file name is opened (or brought forward) through
+// `aabn`, any other name is looked up among the captions. -1 when there is none.
+int dokumentFor(OpenDocuments& dokumenter, const QString& navn,
+    const std::function<void(const QString&)>& aabn);
 
 } // namespace Soegning

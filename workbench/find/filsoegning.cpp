@@ -18,8 +18,8 @@ bool stoppet(const std::atomic_bool* stop)
     return stop && stop->load(std::memory_order_relaxed);
 }
 
-void tilfoejMappe(const QString& mappe, const Opgave& opgave, QSet<QString>& besoegt,
-    Filliste& ud, const std::atomic_bool* stop)
+void tilfoejMappe(const QString& mappe, const Opgave& opgave, QSet<QString>& besoegt, Filliste& ud,
+    const std::atomic_bool* stop)
 {
     const QFileInfo info(mappe);
     const QString kanonisk = info.canonicalFilePath();
@@ -34,13 +34,14 @@ void tilfoejMappe(const QString& mappe, const Opgave& opgave, QSet<QString>& bes
         return;
     }
     const QDir::SortFlags orden = QDir::Name | QDir::IgnoreCase;
-    const QStringList masker = opgave.masker.isEmpty() ? QStringList { QStringLiteral("*") }
-                                                       : opgave.masker;
+    const QStringList masker
+        = opgave.masker.isEmpty() ? QStringList { QStringLiteral("*") } : opgave.masker;
     for (const QString& navn : dir.entryList(masker, QDir::Files | QDir::Hidden, orden))
         ud.filer.append(dir.filePath(navn));
     if (!opgave.undermapper)
         return;
-    for (const QString& navn : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, orden))
+    for (const QString& navn :
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, orden))
         tilfoejMappe(dir.filePath(navn), opgave, besoegt, ud, stop);
 }
 
@@ -132,6 +133,21 @@ Filliste filer(const Opgave& opgave, const std::atomic_bool* stop)
     QSet<QString> besoegt;
     if (QFileInfo(opgave.mappe).isDir())
         tilfoejMappe(opgave.mappe, opgave, besoegt, ud, stop);
+    return ud;
+}
+
+QStringList masker(const QString& filterpost)
+{
+    const qsizetype aab = filterpost.indexOf(u'('), luk = filterpost.lastIndexOf(u')');
+    const QString maske
+        = aab >= 0 && luk > aab ? filterpost.mid(aab + 1, luk - aab - 1) : QString();
+    QStringList ud;
+    for (const QString& m : maske.split(u';', Qt::SkipEmptyParts)) {
+        const QString t = m.trimmed();
+        if (t == QLatin1String("*.*") || t == QLatin1String("*"))
+            return {};
+        ud.append(t);
+    }
     return ud;
 }
 

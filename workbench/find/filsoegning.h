@@ -36,9 +36,12 @@ struct FilResultat {
 // Larger files are skipped rather than read into memory whole.
 constexpr qint64 stoersteFil = qint64(512) * 1024 * 1024;
 
-FilResultat soegBytes(const QString& sti, const QByteArray& bytes, const QString& soeg,
-    Soegning::Valg valg);
+FilResultat soegBytes(
+    const QString& sti, const QByteArray& bytes, const QString& soeg, Soegning::Valg valg);
 FilResultat soegFil(const QString& sti, const QString& soeg, Soegning::Valg valg);
+
+// The masks of a file-type filter entry such as "Scripts (*.vbs;*.wsf)"; "*.*" is every file.
+QStringList masker(const QString& filterpost);
 
 // True unless the bytes surely hold no match: a quick look at the raw bytes that lets most
 // files of a folder go without decoding.

@@ -51,8 +51,8 @@ void FundModel::indsaetOrdnet(int filnummer, const QList<Fund>& fund)
 {
     if (fund.isEmpty())
         return;
-    const auto sted = std::upper_bound(m_fund.begin(), m_fund.end(), filnummer,
-        [](int n, const Linje& l) { return n < l.orden; });
+    const auto sted = std::upper_bound(
+        m_fund.begin(), m_fund.end(), filnummer, [](int n, const Linje& l) { return n < l.orden; });
     const int row = int(sted - m_fund.begin());
     beginInsertRows({}, row, row + int(fund.size()) - 1);
     QList<Linje> nye;

@@ -71,8 +71,8 @@ void MappeSoegning::koer(const Filsoegning::Opgave& opgave, std::shared_ptr<Tils
         Qt::QueuedConnection);
 }
 
-void MappeSoegning::soegEn(const QString& sti, int nummer, const Filsoegning::Opgave& opgave,
-    std::shared_ptr<Tilstand> t)
+void MappeSoegning::soegEn(
+    const QString& sti, int nummer, const Filsoegning::Opgave& opgave, std::shared_ptr<Tilstand> t)
 {
     Filsoegning::FilResultat r = Filsoegning::soegFil(sti, opgave.soeg, opgave.valg);
     ++t->behandlet;

@@ -98,7 +98,7 @@ QString klip(QStringView tekst, int start, int slut, int pos, int maks)
         return tekst.mid(start, slut - start).toString();
     const int fra = qMax(start, pos - maks / 4);
     const int til = int(qMin<qsizetype>(slut, fra + maks));
-    return (fra > start ? QStringLiteral("…") : QString()) + tekst.mid(fra, til - fra)
+    return (fra > start ? QStringLiteral("…") : QString()) + tekst.mid(fra, til - fra).toString()
         + (til < slut ? QStringLiteral("…") : QString());
 }
 

@@ -30,7 +30,10 @@ class TestFilsoegning : public QObject {
     {
         QStringList ud;
         for (const Fund& f : fund)
-            ud << QStringLiteral("%1|%2|%3").arg(QDir(rod).relativeFilePath(f.dokument)).arg(f.position).arg(f.tekst);
+            ud << QStringLiteral("%1|%2|%3")
+                      .arg(QDir(rod).relativeFilePath(f.dokument))
+                      .arg(f.position)
+                      .arg(f.tekst);
         return ud;
     }
 
@@ -101,7 +104,8 @@ private slots:
         const Filliste liste = filer(o);
         QCOMPARE(liste.filer, QStringList { d.filePath("a/b/x.vbs") });
         QCOMPARE(liste.sprunget, 1); // the link back to the top
-        QCOMPARE(soegFil(d.filePath("nowhere.vbs"), "fso", {}).status, Filsoegning::Status::Ulaeselig);
+        QCOMPARE(
+            soegFil(d.filePath("nowhere.vbs"), "fso", {}).status, Filsoegning::Status::Ulaeselig);
     }
 
     void prefilterAgreesWithFullSearch_data()
@@ -114,9 +118,14 @@ private slots:
         QTest::newRow("match case") << QByteArray("x ReAdAlL y") << "readall" << true << false;
         QTest::newRow("absent") << QByteArray("x ReAdAl y") << "readall" << false << false;
         QTest::newRow("at the very end") << QByteArray("xxreadall") << "READALL" << false << true;
-        QTest::newRow("needle longer than text") << QByteArray("read") << "readall" << false << false;
-        QTest::newRow("Kelvin sign folds to k") << QByteArray("\xe2\x84\xaa" "ey") << "key" << false << true;
-        QTest::newRow("utf-16 always decoded") << QByteArray("\xff\xfe" "a\0", 4) << "zz" << false << true;
+        QTest::newRow("needle longer than text")
+            << QByteArray("read") << "readall" << false << false;
+        QTest::newRow("Kelvin sign folds to k") << QByteArray("\xe2\x84\xaa"
+                                                              "ey")
+                                                << "key" << false << true;
+        QTest::newRow("utf-16 always decoded") << QByteArray("\xff\xfe"
+                                                             "a\0",
+            4) << "zz" << false << true;
     }
     void prefilterAgreesWithFullSearch()
     {

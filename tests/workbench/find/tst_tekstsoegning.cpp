@@ -21,24 +21,29 @@ private slots:
         QTest::addColumn<bool>("storeSmaa");
         QTest::addColumn<QList<int>>("fund");
         QTest::newRow("plain ignores case, inside words")
-            << "Dim objFSO, fso\nSet FSO = x" << "fso" << false << false << QList<int> { 7, 12, 20 };
-        QTest::newRow("match case") << "Dim objFSO, fso\nSet FSO = x" << "FSO" << false << true
-                                    << QList<int> { 7, 20 };
-        QTest::newRow("whole word") << "Dim objFSO, fso\nSet FSO = x" << "fso" << true << false
-                                    << QList<int> { 12, 20 };
-        QTest::newRow("whole word and case") << "Dim objFSO, fso\nSet FSO = x" << "fso" << true
-                                             << true << QList<int> { 12 };
+            << "Dim objFSO, fso\nSet FSO = x"
+            << "fso" << false << false << QList<int> { 7, 12, 20 };
+        QTest::newRow("match case") << "Dim objFSO, fso\nSet FSO = x"
+                                    << "FSO" << false << true << QList<int> { 7, 20 };
+        QTest::newRow("whole word") << "Dim objFSO, fso\nSet FSO = x"
+                                    << "fso" << true << false << QList<int> { 12, 20 };
+        QTest::newRow("whole word and case") << "Dim objFSO, fso\nSet FSO = x"
+                                             << "fso" << true << true << QList<int> { 12 };
         QTest::newRow("underscore and digits are word characters")
-            << "a_b ab a1b ab." << "ab" << true << false << QList<int> { 4, 11 };
+            << "a_b ab a1b ab."
+            << "ab" << true << false << QList<int> { 4, 11 };
         QTest::newRow("Danish letters are word characters, case folds")
-            << "Æble æbler ÆBLE" << "æble" << true << false << QList<int> { 0, 11 };
-        QTest::newRow("line breaks bound words") << "x\nx\nxx" << "x" << true << false
-                                                 << QList<int> { 0, 2 };
-        QTest::newRow("matches do not overlap") << "aaaa" << "aa" << false << false
-                                                << QList<int> { 0, 2 };
+            << "Æble æbler ÆBLE"
+            << "æble" << true << false << QList<int> { 0, 11 };
+        QTest::newRow("line breaks bound words") << "x\nx\nxx"
+                                                 << "x" << true << false << QList<int> { 0, 2 };
+        QTest::newRow("matches do not overlap") << "aaaa"
+                                                << "aa" << false << false << QList<int> { 0, 2 };
         QTest::newRow("a whole word inside a rejected one")
-            << "abab ab" << "ab" << true << false << QList<int> { 5 };
-        QTest::newRow("empty search finds nothing") << "abc" << "" << false << false << QList<int> {};
+            << "abab ab"
+            << "ab" << true << false << QList<int> { 5 };
+        QTest::newRow("empty search finds nothing") << "abc"
+                                                    << "" << false << false << QList<int> {};
     }
     void options()
     {
@@ -81,7 +86,8 @@ private slots:
         using S = Udfald::Slags;
         // "Dim x: x = 1: x = x" has x at 4, 7, 14, 18.
         QTest::newRow("down from caret") << 0 << 5 << 0 << int(S::Vaelg) << 7;
-        QTest::newRow("down after the last puts caret at top") << 0 << 18 << 1 << int(S::Caret) << 0;
+        QTest::newRow("down after the last puts caret at top")
+            << 0 << 18 << 1 << int(S::Caret) << 0;
         QTest::newRow("down from the top again") << 0 << 0 << 0 << int(S::Vaelg) << 4;
         QTest::newRow("up before selection") << 1 << 14 << 1 << int(S::Vaelg) << 7;
         QTest::newRow("up right before the selection") << 1 << 5 << 0 << int(S::Vaelg) << 4;
@@ -95,8 +101,8 @@ private slots:
         QFETCH(int, selLen);
         QFETCH(int, slags);
         QFETCH(int, start);
-        const Udfald u = bogmaerke(u"Dim x: x = 1: x = x", u"x", Sel { selStart, selLen }, { true, false },
-            Retning(retning));
+        const Udfald u = bogmaerke(u"Dim x: x = 1: x = x", u"x", Sel { selStart, selLen },
+            { true, false }, Retning(retning));
         QCOMPARE(int(u.slags), slags);
         QCOMPARE(u.start, start);
     }
