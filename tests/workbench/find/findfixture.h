@@ -5,6 +5,8 @@
 #include "workbench/editor/scintillaeditor.h"
 #include "workbench/find/findhost.h"
 
+#include <QFileInfo>
+
 // One real plain-text editor as the active document, plus any number of documents held
 // as strings. The editor's document is id 1.
 class EditorDocuments : public FakeDocuments {

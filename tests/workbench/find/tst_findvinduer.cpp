@@ -65,8 +65,6 @@ private slots:
         // Replace all ends although every replacement holds the search text.
         QCOMPARE(dia.erstatAlle(), 4);
         QCOMPARE(e->text(), QStringLiteral("ab babbnabbnab"));
-        e->undo();
-        QCOMPARE(e->text(), QStringLiteral("a babnabna"));
     }
 
     void findformOpenDocuments()

@@ -60,7 +60,8 @@ private slots:
         skriv(t.udsMemo(), "Ny udskrift");
         QVERIFY(t.action("Agem")->isEnabled());
         QVERIFY(t.gemBegge());
-        QCOMPARE(laes(fil("eks/File.txt")), QByteArray("Ny beskrivelse\r\n"));
+        // Each memo keeps the encoding it last read: UTF-8 with a mark for the description.
+        QCOMPARE(laes(fil("eks/File.txt")), QByteArray("\xEF\xBB\xBFNy beskrivelse\r\n"));
         QCOMPARE(laes(fil("uds/File.txt")), QByteArray("Ny udskrift\r\n"));
 
         t.rydOgDeaktiver();
