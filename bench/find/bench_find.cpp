@@ -5,6 +5,7 @@
 //   bench_find [folder] [word]     (folder defaults to /tmp/ravn-bench-find)
 
 #include "shared/textfile.h"
+#include "workbench/find/filsoegning.h"
 #include "workbench/find/mappesoegning.h"
 
 #include <algorithm>
@@ -15,12 +16,13 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <sys/resource.h>
 
 namespace {
 
 constexpr int kFiles = 10000;
 constexpr int kFolders = 100;
-constexpr int kFileSize = 10 * 1024;
+constexpr int kFileSize = 8 * 1024;
 
 const char* const kLinjer[] = {
     "Set objFSO = CreateObject(\"Scripting.FileSystemObject\")",
@@ -104,6 +106,15 @@ QSet<QString> ripgrep(const QString& rod, const QString& ord, qint64* ms)
     return filer;
 }
 
+// Processor time in ms (user and system) of this process, or of its waited-for children.
+qint64 cpu(int hvem)
+{
+    rusage r {};
+    getrusage(hvem, &r);
+    return qint64(r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000
+        + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+}
+
 qint64 median(QList<qint64> v)
 {
     std::sort(v.begin(), v.end());
@@ -122,19 +133,37 @@ int main(int argc, char** argv)
         std::printf("generating %d files in %s ...\n", kFiles, qPrintable(rod));
         generer(rod, ord);
     }
-    QList<qint64> vores, deres;
+    QList<qint64> vores, deres, voresCpu, deresCpu;
     QSet<QString> a, b;
-    for (int runde = 0; runde < 5; ++runde) {
+    for (int runde = 0; runde < 7; ++runde) {
         qint64 ms = 0;
+        qint64 c = cpu(RUSAGE_SELF);
         a = ravnpen(rod, ord, &ms);
+        voresCpu.append(cpu(RUSAGE_SELF) - c);
         vores.append(ms);
+        c = cpu(RUSAGE_CHILDREN);
         b = ripgrep(rod, ord, &ms);
+        deresCpu.append(cpu(RUSAGE_CHILDREN) - c);
         deres.append(ms);
     }
+    // Where the time goes: listing the tree, and searching it on one thread.
+    qint64 c = cpu(RUSAGE_SELF);
+    const Filsoegning::Filliste liste = Filsoegning::filer({ rod, {}, true, ord, {} });
+    const qint64 listning = cpu(RUSAGE_SELF) - c;
+    c = cpu(RUSAGE_SELF);
+    for (const QString& f : liste.filer)
+        Filsoegning::soegFil(f, ord, {});
+    const qint64 enTraad = cpu(RUSAGE_SELF) - c;
+    std::printf(
+        "processor time: listing %lld files %lld ms; searching them on one thread %lld ms\n",
+        qlonglong(liste.filer.size()), qlonglong(listning), qlonglong(enTraad));
     const qint64 v = median(vores), d = median(deres);
     std::printf("files with \"%s\": Ravnpen %lld, rg %lld, same set: %s\n", qPrintable(ord),
         qlonglong(a.size()), qlonglong(b.size()), a == b ? "yes" : "NO");
-    std::printf("median of 5 (ms): Ravnpen %lld, rg -l %lld, ratio %.2f\n", qlonglong(v),
+    std::printf("wall, median of 7 (ms): Ravnpen %lld, rg -l %lld, ratio %.2f\n", qlonglong(v),
         qlonglong(d), d > 0 ? double(v) / double(d) : 0.0);
+    const qint64 vc = median(voresCpu), dc = median(deresCpu);
+    std::printf("processor time, median of 7 (ms): Ravnpen %lld, rg -l %lld, ratio %.2f\n",
+        qlonglong(vc), qlonglong(dc), dc > 0 ? double(vc) / double(dc) : 0.0);
     return a == b ? 0 : 1;
 }

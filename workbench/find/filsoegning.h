@@ -37,7 +37,7 @@ struct FilResultat {
 constexpr qint64 stoersteFil = qint64(512) * 1024 * 1024;
 
 FilResultat soegBytes(
-    const QString& sti, const QByteArray& bytes, const QString& soeg, Soegning::Valg valg);
+    const QString& sti, QByteArrayView bytes, const QString& soeg, Soegning::Valg valg);
 FilResultat soegFil(const QString& sti, const QString& soeg, Soegning::Valg valg);
 
 // The masks of a file-type filter entry such as "Scripts (*.vbs;*.wsf)"; "*.*" is every file.

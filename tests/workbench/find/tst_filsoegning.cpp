@@ -123,9 +123,16 @@ private slots:
         QTest::newRow("Kelvin sign folds to k") << QByteArray("\xe2\x84\xaa"
                                                               "ey")
                                                 << "key" << false << true;
-        QTest::newRow("utf-16 always decoded") << QByteArray("\xff\xfe"
-                                                             "a\0",
-            4) << "zz" << false << true;
+        QTest::newRow("other letters beyond ASCII do not fold") << QByteArray("\xC3\xA6"
+                                                                              "ble")
+                                                                << "sk" << false << false;
+        QTest::newRow("utf-16 little endian") << QByteArray("\xff\xfe"
+                                                            "x\0A\0b\0",
+            8) << "ab" << false << true;
+        QTest::newRow("utf-16 big endian, case")
+            << QByteArray("\xfe\xff\0A\0b", 6) << "ab" << true << false;
+        QTest::newRow("utf-16 Kelvin sign")
+            << QByteArray("\xff\xfe\x2a\x21", 4) << "k" << false << true;
     }
     void prefilterAgreesWithFullSearch()
     {
@@ -134,7 +141,7 @@ private slots:
         QFETCH(bool, storeSmaa);
         QFETCH(bool, kan);
         QCOMPARE(kanIndeholde(bytes, soeg, { false, storeSmaa }), kan);
-        if (kan && !bytes.startsWith("\xff"))
+        if (kan)
             QCOMPARE(soegBytes("x", bytes, soeg, { false, storeSmaa }).fund.size(), 1);
     }
 
