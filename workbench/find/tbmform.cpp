@@ -77,7 +77,6 @@ void TBmForm::lavHandlinger()
     QAction* ins = handling("AinsertBM", QStringLiteral("Indsæt bogmærke"),
         QStringLiteral("F2: Indsæt valgte tekst (eller hele linien) i bogmærkelisten"),
         "bookmark-new");
-    ins->setShortcut(QKeySequence(Qt::Key_F2));
     connect(ins, &QAction::triggered, this, &TBmForm::indsaetFraDokument);
     connect(handling("AfindBM", QStringLiteral("Find valgte tekst"),
                 QStringLiteral("Find valgte tekst i dokumentet"), "edit-find"),
@@ -102,7 +101,6 @@ void TBmForm::lavHandlinger()
     vis->setText(QStringLiteral("Bogmærke panel..."));
     vis->setToolTip(QStringLiteral("Vis/skjul bogmærkepanel"));
     vis->setStatusTip(vis->toolTip());
-    vis->setShortcut(QKeySequence(Qt::Key_F11));
     vis->setIcon(themedIcon("bookmarks"));
     m_handlinger.append(vis);
 }

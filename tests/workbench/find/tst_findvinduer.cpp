@@ -1,5 +1,7 @@
 #include "findfixture.h"
 #include "shared/textfile.h"
+#include "workbench/editor/richeditor.h"
+#include "workbench/find/editorhjaelp.h"
 #include "workbench/find/tbmform.h"
 #include "workbench/find/terstatdialog.h"
 #include "workbench/find/tfinddialog.h"
@@ -65,6 +67,20 @@ private slots:
         // Replace all ends although every replacement holds the search text.
         QCOMPARE(dia.erstatAlle(), 4);
         QCOMPARE(e->text(), QStringLiteral("ab babbnabbnab"));
+    }
+
+    void replacingIsOneUndoStepInBothEditors()
+    {
+        ScintillaEditor plain;
+        RichEditor rig;
+        for (DocumentEditor* e :
+            { static_cast<DocumentEditor*>(&plain), static_cast<DocumentEditor*>(&rig) }) {
+            e->loadText("æble banan\nanden linje");
+            Editorhjaelp::erstat(*e, Soegning::erstatAlle(e->text(), u"an", "AN", {}));
+            QCOMPARE(e->text(), QStringLiteral("æble bANAN\nANden linje"));
+            e->undo();
+            QCOMPARE(e->text(), QStringLiteral("æble banan\nanden linje"));
+        }
     }
 
     void findformOpenDocuments()
