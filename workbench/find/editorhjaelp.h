@@ -13,8 +13,4 @@ void vaelg(DocumentEditor& editor, int start, int length);
 // Selects (with focus), moves the caret (without), or does nothing. True for a selection.
 bool udfoer(DocumentEditor& editor, const Soegning::Udfald& udfald);
 
-// Applies the edits (sorted, not overlapping, in positions of the unchanged text) as one
-// step the user can undo, for either kind of editor.
-void erstat(DocumentEditor& editor, const QList<TextEdit>& edits);
-
 } // namespace Editorhjaelp

@@ -15,14 +15,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,7 +56,9 @@ TBmForm::TBmForm(FindHost& host, const QString& optfil, const QString& bogdir_, 
     ErIndlejret = s.indlejret;
     setFloating(!ErIndlejret);
     indlejringSkiftet(!ErIndlejret);
-    if (!ErIndlejret)
+    if (ErIndlejret)
+        bredDok();
+    else
         setGeometry(vLeft, vTop, vWidth, vHeight);
     setVisible(ErIndlejret || s.synlig);
     opdaterHandlinger();
@@ -123,7 +126,7 @@ QWidget* TBmForm::byg()
     hele->setContentsMargins(4, 4, 4, 4);
 
     auto* oeverst = new QToolBar(side);
-    oeverst->setIconSize(QSize(18, 18));
+    oeverst->setIconSize(QSize(16, 16));
     const char* raekke[] = { "AinsertBM", "AfindBM", nullptr, "AsletBM", "AsletListe", nullptr,
         "AopenBM", "AgemBM", "AgemBMsom" };
     for (const char* navn : raekke) {
@@ -134,19 +137,24 @@ QWidget* TBmForm::byg()
     }
     hele->addWidget(oeverst);
 
-    m_bogliste = new QTreeWidget(side);
+    m_bogliste = new QTableWidget(0, 1, side);
     m_bogliste->setObjectName(QStringLiteral("Bogliste"));
-    m_bogliste->setHeaderLabels({ QStringLiteral("Bogmærker") });
-    m_bogliste->setRootIsDecorated(false);
+    m_bogliste->setHorizontalHeaderLabels({ QStringLiteral("Bogmærker") });
+    m_bogliste->horizontalHeader()->setStretchLastSection(true);
+    m_bogliste->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_bogliste->verticalHeader()->hide();
+    m_bogliste->verticalHeader()->setDefaultSectionSize(m_bogliste->fontMetrics().height() + 6);
+    m_bogliste->setShowGrid(true);
+    m_bogliste->setWordWrap(false);
+    m_bogliste->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_bogliste->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_bogliste->setStyleSheet(
-        QStringLiteral("QTreeWidget::item { border-bottom: 1px solid #d4dde6; }"));
+    m_bogliste->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_bogliste->installEventFilter(this);
-    connect(m_bogliste, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(m_bogliste, &QTableWidget::cellDoubleClicked, this, [this] {
         if (m_host.aktivEditor() && !m_liste.erTom())
             findValgte();
     });
-    connect(m_bogliste, &QTreeWidget::currentItemChanged, this, &TBmForm::opdaterHandlinger);
+    connect(m_bogliste, &QTableWidget::currentCellChanged, this, &TBmForm::opdaterHandlinger);
     hele->addWidget(m_bogliste, 1);
 
     auto* ny = new QHBoxLayout;
@@ -232,17 +240,26 @@ void TBmForm::setValg(Soegning::Valg v)
 
 void TBmForm::vaelgBogmaerke(int index)
 {
-    m_bogliste->setCurrentItem(m_bogliste->topLevelItem(index));
+    if (index >= 0 && index < m_bogliste->rowCount())
+        m_bogliste->setCurrentCell(index, 0);
+}
+
+int TBmForm::valgtIndex() const
+{
+    const QModelIndexList valgte = m_bogliste->selectionModel()->selectedRows();
+    return valgte.isEmpty() ? -1 : valgte.first().row();
 }
 
 void TBmForm::visListe()
 {
-    const int valgt = m_bogliste->indexOfTopLevelItem(m_bogliste->currentItem());
-    m_bogliste->clear();
-    for (const QString& t : m_liste.tekster()) {
-        auto* item = new QTreeWidgetItem(m_bogliste);
-        item->setText(0, QString(t).replace(u'\n', QStringLiteral(" ⏎ ")));
-        item->setToolTip(0, t);
+    const int valgt = valgtIndex();
+    m_bogliste->clearContents();
+    m_bogliste->setRowCount(m_liste.antal());
+    for (int i = 0; i < m_liste.antal(); ++i) {
+        const QString& t = m_liste.tekster().at(i);
+        auto* item = new QTableWidgetItem(QString(t).replace(u'\n', QStringLiteral(" ⏎ ")));
+        item->setToolTip(t);
+        m_bogliste->setItem(i, 0, item);
     }
     if (valgt >= 0 && valgt < m_liste.antal())
         vaelgBogmaerke(valgt);
@@ -272,7 +289,7 @@ void TBmForm::indsaetFraDokument()
 
 void TBmForm::findValgte()
 {
-    const int valgt = m_bogliste->indexOfTopLevelItem(m_bogliste->currentItem());
+    const int valgt = valgtIndex();
     DocumentEditor* e = m_host.aktivEditor();
     if (valgt < 0 || valgt >= m_liste.antal() || !e)
         return;
@@ -284,7 +301,7 @@ void TBmForm::findValgte()
 
 void TBmForm::sletValgte()
 {
-    const int valgt = m_bogliste->indexOfTopLevelItem(m_bogliste->currentItem());
+    const int valgt = valgtIndex();
     if (valgt < 0)
         return;
     m_liste.fjern(valgt);
@@ -347,7 +364,14 @@ void TBmForm::indlejr()
     } else {
         husk();
         setFloating(false);
+        bredDok();
     }
+}
+
+void TBmForm::bredDok()
+{
+    // Docked, the window gets room for its whole upper tool bar.
+    m_main->resizeDocks({ this }, { qBound(260, vWidth, 400) }, Qt::Horizontal);
 }
 
 void TBmForm::indlejringSkiftet(bool svaevende)
@@ -397,7 +421,7 @@ void TBmForm::GemOpt()
 
 bool TBmForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_bogliste && event->type() == QEvent::KeyPress && m_bogliste->currentItem()) {
+    if (watched == m_bogliste && event->type() == QEvent::KeyPress && valgtIndex() >= 0) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (m_host.aktivEditor())

@@ -12,7 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QMainWindow;
 class QToolButton;
-class QTreeWidget;
+class QTableWidget;
 
 // "Bogmærker": a list of texts to find again in the active document. It floats beside the
 // main window or is docked at its right edge; hiding it keeps the list.
@@ -45,10 +45,11 @@ public:
     Soegning::Valg valg() const;
     void setValg(Soegning::Valg v);
     void vaelgBogmaerke(int index);
+    int valgtIndex() const; // -1 when no bookmark is selected
     QAction* action(const QString& objectName) const;
     // The actions of the "Bogmærker" category, for the main window's menus and tool bars.
     QList<QAction*> handlinger() const { return m_handlinger; }
-    QTreeWidget* bogliste() const { return m_bogliste; }
+    QTableWidget* bogliste() const { return m_bogliste; }
     QLineEdit* bmEdit() const { return m_bmEdit; }
 
 protected:
@@ -65,13 +66,14 @@ private:
     void visListe();
     void gemTil(const QString& sti);
     void husk();
+    void bredDok();
     void indlejringSkiftet(bool svaevende);
 
     FindHost& m_host;
     QString m_optfil;
     QMainWindow* m_main;
     Bogmaerker m_liste;
-    QTreeWidget* m_bogliste = nullptr;
+    QTableWidget* m_bogliste = nullptr;
     QLineEdit* m_bmEdit = nullptr;
     QButtonGroup* m_retning = nullptr;
     QListWidget* m_options = nullptr;

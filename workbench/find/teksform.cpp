@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSplitter>
@@ -58,6 +59,8 @@ void TeksForm::byg()
         m->setObjectName(QString::fromLatin1(navn));
         m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // The examples line up in columns.
+        m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         connect(m, &QPlainTextEdit::modificationChanged, this, &TeksForm::opdaterHandlinger);
         return m;
     };

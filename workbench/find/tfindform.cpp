@@ -23,13 +23,15 @@
 
 namespace {
 
-QToolButton* knapFor(QAction* a, QWidget* parent, const QString& tekst = {})
+// A push button for an action: its caption (or one of its own), hint and enabled state.
+QPushButton* knapFor(QAction* a, QWidget* parent, const QString& tekst = {})
 {
-    auto* k = new QToolButton(parent);
-    k->setDefaultAction(a);
-    k->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    if (!tekst.isEmpty())
-        k->setText(tekst);
+    auto* k = new QPushButton(tekst.isEmpty() ? a->text() : tekst, parent);
+    k->setObjectName(a->objectName() + QStringLiteral("Knap"));
+    k->setToolTip(a->toolTip());
+    k->setEnabled(a->isEnabled());
+    QObject::connect(k, &QPushButton::clicked, a, &QAction::trigger);
+    QObject::connect(a, &QAction::changed, k, [k, a] { k->setEnabled(a->isEnabled()); });
     return k;
 }
 
@@ -60,6 +62,7 @@ Tfindform::Tfindform(FindHost& host, const QString& optfil, QWidget* parent)
     setWindowTitle(QStringLiteral("Søg i dokumenter"));
     setMinimumSize(631, 500);
     byg();
+    resize(880, 560);
     connect(&m_soegning, &MappeSoegning::fundet, &m_model, &FundModel::indsaetOrdnet);
     connect(&m_soegning, &MappeSoegning::fundet, this, &Tfindform::visAntal);
     connect(&m_soegning, &MappeSoegning::fremskridt, this, &Tfindform::fremskridt);
@@ -101,7 +104,8 @@ void Tfindform::byg()
     m_findis->setUniformRowHeights(true);
     m_findis->setAlternatingRowColors(true);
     m_findis->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_findis->header()->resizeSection(0, 260);
+    m_findis->setTextElideMode(Qt::ElideMiddle);
+    m_findis->header()->resizeSection(0, 300);
     m_findis->header()->resizeSection(1, 70);
     connect(m_findis, &QTreeView::doubleClicked, this, &Tfindform::visValgte);
 
@@ -114,23 +118,27 @@ void Tfindform::byg()
     m_countdis->setObjectName(QStringLiteral("countdis"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("status"));
+    auto* knapper = new QHBoxLayout;
+    for (const char* navn : { "AvisValgte", "AopenAll", "Afjern", "AsletAlt" })
+        knapper->addWidget(knapFor(action(QString::fromLatin1(navn)), this));
+    knapper->addStretch();
+    auto* info = new QPushButton(QStringLiteral("?"), this);
+    info->setObjectName(QStringLiteral("infoKnap"));
+    info->setToolTip(QStringLiteral("Information om Find-specialboksen"));
+    info->setFixedWidth(32);
+    connect(info, &QPushButton::clicked, this,
+        [this] { m_host.programInfo(QStringLiteral("Find-Specialboks")); });
+    auto* luk = new QPushButton(QStringLiteral("Luk"), this);
+    connect(luk, &QPushButton::clicked, this, &QWidget::close);
+    knapper->addWidget(info);
+    knapper->addWidget(luk);
+    hele->addLayout(knapper);
+
     auto* bund = new QHBoxLayout;
     bund->addWidget(new QLabel(QStringLiteral("Fundne:"), this));
     bund->addWidget(m_countdis);
     bund->addSpacing(16);
     bund->addWidget(m_status, 1);
-    for (const char* navn : { "AvisValgte", "AopenAll", "Afjern", "AsletAlt" })
-        bund->addWidget(knapFor(action(QString::fromLatin1(navn)), this));
-    auto* info = new QPushButton(QStringLiteral("?"), this);
-    info->setObjectName(QStringLiteral("infoKnap"));
-    info->setToolTip(QStringLiteral("Information om Find-specialboksen"));
-    info->setFixedWidth(28);
-    connect(info, &QPushButton::clicked, this,
-        [this] { m_host.programInfo(QStringLiteral("Find-Specialboks")); });
-    auto* luk = new QPushButton(QStringLiteral("Luk"), this);
-    connect(luk, &QPushButton::clicked, this, &QWidget::close);
-    bund->addWidget(info);
-    bund->addWidget(luk);
     hele->addLayout(bund);
 }
 

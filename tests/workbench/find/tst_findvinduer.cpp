@@ -1,7 +1,6 @@
 #include "findfixture.h"
 #include "shared/textfile.h"
 #include "workbench/editor/richeditor.h"
-#include "workbench/find/editorhjaelp.h"
 #include "workbench/find/tbmform.h"
 #include "workbench/find/terstatdialog.h"
 #include "workbench/find/tfinddialog.h"
@@ -15,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
-#include <QTreeWidget>
 
 class TestFindvinduer : public QObject {
     Q_OBJECT
@@ -71,12 +69,19 @@ private slots:
 
     void replacingIsOneUndoStepInBothEditors()
     {
+        // The edits of a replace run, applied as the documents service applies them.
         ScintillaEditor plain;
         RichEditor rig;
         for (DocumentEditor* e :
             { static_cast<DocumentEditor*>(&plain), static_cast<DocumentEditor*>(&rig) }) {
             e->loadText("æble banan\nanden linje");
-            Editorhjaelp::erstat(*e, Soegning::erstatAlle(e->text(), u"an", "AN", {}));
+            const QList<TextEdit> edits = Soegning::erstatAlle(e->text(), u"an", "AN", {});
+            e->beginUndoGroup();
+            for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
+                e->select(it->start, it->length);
+                e->replaceSelection(it->text);
+            }
+            e->endUndoGroup();
             QCOMPARE(e->text(), QStringLiteral("æble bANAN\nANden linje"));
             e->undo();
             QCOMPARE(e->text(), QStringLiteral("æble banan\nanden linje"));
