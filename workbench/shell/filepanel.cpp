@@ -99,6 +99,14 @@ void FilePanel::setFilters(const QStringList& entries)
     m_filter->addItems(entries);
 }
 
+QStringList FilePanel::filters() const
+{
+    QStringList entries;
+    for (int i = 0; i < m_filter->count(); ++i)
+        entries.append(m_filter->itemText(i));
+    return entries;
+}
+
 int FilePanel::filterIndex() const
 {
     return m_filter->currentIndex();

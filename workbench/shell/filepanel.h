@@ -29,7 +29,8 @@ public:
     QToolBar* toolBar() const { return m_toolBar; }
 
     void setFilters(const QStringList& entries) override;
-    int filterIndex() const;
+    QStringList filters() const override;
+    int filterIndex() const override;
     void setFilterIndex(int index);
 
     int folderListHeight() const;

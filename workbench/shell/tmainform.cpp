@@ -8,6 +8,7 @@
 #include "editactions.h"
 #include "filepanel.h"
 #include "filepanelpart.h"
+#include "findpart.h"
 #include "filetypes.h"
 #include "fonttools.h"
 #include "mainactions.h"
@@ -30,6 +31,9 @@
 #include "topenform.h"
 #include "ttypeform.h"
 #include "workbench.h"
+#include "workbench/find/findvaerktoej.h"
+#include "workbench/find/teksform.h"
+#include "workbench/scripthelp/tstrukturpanel.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
@@ -132,6 +136,13 @@ void TMainForm::createParts()
     m_parts.push_back(std::move(run));
     m_parts.push_back(std::make_unique<RecoveryPart>(*m_workbench));
     m_parts.push_back(std::make_unique<AppearancePart>(*m_workbench));
+    auto find = std::make_unique<FindPart>(*m_workbench);
+    // The object-structure panel hands the selected element to the descriptions panel, whose
+    // tool bar carries the panel's "Udskriv".
+    TeksForm* teks = find->vaerktoej().teksForm();
+    m_scriptHelp->panel()->setBeskrivelser(teks);
+    teks->setUdskrivHandling(m_scriptHelp->panel()->action(QStringLiteral("Audskriv")));
+    m_parts.push_back(std::move(find));
 }
 
 void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)

@@ -30,6 +30,9 @@ public:
     virtual void refresh() = 0;
     // The entries of the filter box ("Alle filer (*.*)", ...); the selection is kept by index.
     virtual void setFilters(const QStringList& entries) = 0;
+    // The filter box's entries and the one selected (the find window starts with them).
+    virtual QStringList filters() const = 0;
+    virtual int filterIndex() const = 0;
 };
 
 // The main window's frame as parts see it: where panels, docks and tool bars go, and the

@@ -1,0 +1,363 @@
+#include "filsoegning.h"
+
+#include "shared/rtf/rtf.h"
+#include "shared/textfile.h"
+
+#include <algorithm>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace Filsoegning {
+
+namespace {
+
+bool stoppet(const std::atomic_bool* stop)
+{
+    return stop && stop->load(std::memory_order_relaxed);
+}
+
+// One pass over a folder: its files that match a mask and its subfolders, each sorted by
+// name ignoring case. The entries' kinds come from the listing itself, without a stat of
+// each file where the system tells them.
+void tilfoejMappe(const QString& mappe, const Opgave& opgave,
+    const QList<QRegularExpression>& masker, QSet<QString>& besoegt, Filliste& ud,
+    const std::atomic_bool* stop)
+{
+    const QFileInfo info(mappe);
+    const QString kanonisk = info.canonicalFilePath();
+    if (stoppet(stop) || kanonisk.isEmpty() || besoegt.contains(kanonisk)) {
+        ++ud.sprunget;
+        return;
+    }
+    besoegt.insert(kanonisk);
+    if (!info.isReadable() || !info.isExecutable()) {
+        ++ud.sprunget;
+        return;
+    }
+    QStringList filer, mapper;
+    QDirIterator it(mappe, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo e = it.fileInfo();
+        if (e.isDir()) {
+            mapper.append(e.fileName());
+            continue;
+        }
+        const QString navn = e.fileName();
+        const bool passer = masker.isEmpty()
+            || std::any_of(masker.begin(), masker.end(),
+                [&navn](const QRegularExpression& m) { return m.match(navn).hasMatch(); });
+        if (passer)
+            filer.append(navn);
+    }
+    const auto orden
+        = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+    std::sort(filer.begin(), filer.end(), orden);
+    const QString foran = mappe.endsWith(u'/') ? mappe : mappe + u'/';
+    for (const QString& navn : filer)
+        ud.filer.append(foran + navn);
+    if (!opgave.undermapper)
+        return;
+    std::sort(mapper.begin(), mapper.end(), orden);
+    for (const QString& navn : mapper)
+        tilfoejMappe(foran + navn, opgave, masker, besoegt, ud, stop);
+}
+
+bool erUtf16(QByteArrayView b)
+{
+    return b.size() >= 2
+        && ((uchar(b[0]) == 0xFF && uchar(b[1]) == 0xFE)
+            || (uchar(b[0]) == 0xFE && uchar(b[1]) == 0xFF));
+}
+
+bool erBinaer(QByteArrayView b)
+{
+    if (erUtf16(b))
+        return false;
+    const QByteArrayView start = b.first(qMin<qsizetype>(b.size(), 8192));
+    return std::memchr(start.data(), 0, size_t(start.size())) != nullptr;
+}
+
+// The UTF-8 forms of the two characters outside ASCII that fold to ASCII letters: the
+// Kelvin sign (to k) and the long s (to s). Windows-1252 has neither.
+bool harFoldendeTegn(QByteArrayView b, const QByteArray& n)
+{
+    const bool k = n.contains('k') || n.contains('K');
+    const bool s = n.contains('s') || n.contains('S');
+    auto har = [b](const char* seq, size_t lengde) {
+        const char* slut = b.data() + b.size();
+        for (const char* p = b.data(); p < slut; ++p) {
+            p = static_cast<const char*>(std::memchr(p, seq[0], size_t(slut - p)));
+            if (!p)
+                return false;
+            if (size_t(slut - p) >= lengde && std::memcmp(p, seq, lengde) == 0)
+                return true;
+        }
+        return false;
+    };
+    return (k && har("\xE2\x84\xAA", 3)) || (s && har("\xC5\xBF", 2));
+}
+
+char lille(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+char stor(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
+}
+
+// The needle's letter least common in script text anchors the scan. `udenKS` keeps k and s
+// out of it where another letter will do (in UTF-16 they have look-alikes that fold to them).
+int ankerIndex(const QByteArray& n, bool udenKS = false)
+{
+    static const char hyppighed[] = "etaoinsrhldcumfpgwybvkxjqz";
+    int bedst = 0, bedstRang = -1;
+    for (int i = 0; i < n.size(); ++i) {
+        const char c = lille(n[i]);
+        const char* p = std::strchr(hyppighed, c);
+        int rang = p && c ? int(p - hyppighed) : 30;
+        if (udenKS && (c == 'k' || c == 's'))
+            rang = -1;
+        if (rang > bedstRang) {
+            bedst = i;
+            bedstRang = rang;
+        }
+    }
+    return bedst;
+}
+
+bool ligeUdenKasus(const char* a, const char* b, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        if (lille(a[i]) != lille(b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool lig8(const char* sted, const QByteArray& n, bool storeSmaa)
+{
+    return storeSmaa ? std::memcmp(sted, n.data(), size_t(n.size())) == 0
+                     : ligeUdenKasus(sted, n.data(), n.size());
+}
+
+#if defined(__SSE2__)
+// Sixteen places at a time: a place is looked at closer only where both the needle's first
+// and its last character stand at the right distance. Letters are compared with the 0x20
+// bit set, which folds ASCII case (and lets a few other bytes through to the closer look).
+bool indeholder8(QByteArrayView h, const QByteArray& n, bool storeSmaa)
+{
+    const qsizetype m = n.size(), len = h.size();
+    const char* d = h.data();
+    const auto bogstav = [storeSmaa](char c) { return !storeSmaa && lille(c) != stor(c); };
+    const char f = n[0], l = n[m - 1];
+    const __m128i foerste = _mm_set1_epi8(bogstav(f) ? lille(f) : f);
+    const __m128i sidste = _mm_set1_epi8(bogstav(l) ? lille(l) : l);
+    const __m128i foersteBit = _mm_set1_epi8(bogstav(f) ? 0x20 : 0);
+    const __m128i sidsteBit = _mm_set1_epi8(bogstav(l) ? 0x20 : 0);
+    qsizetype i = 0;
+    for (; i + m - 1 + 16 <= len; i += 16) {
+        const __m128i a
+            = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)), foersteBit);
+        const __m128i b = _mm_or_si128(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + m - 1)), sidsteBit);
+        unsigned maske = unsigned(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(a, foerste), _mm_cmpeq_epi8(b, sidste))));
+        while (maske) {
+            if (lig8(d + i + __builtin_ctz(maske), n, storeSmaa))
+                return true;
+            maske &= maske - 1;
+        }
+    }
+    for (; i + m <= len; ++i) {
+        if (lig8(d + i, n, storeSmaa))
+            return true;
+    }
+    return false;
+}
+#else
+bool indeholder8(QByteArrayView h, const QByteArray& n, bool storeSmaa)
+{
+    if (storeSmaa)
+        return h.indexOf(n) >= 0;
+    const int k = ankerIndex(n);
+    const char lo = lille(n[k]), hi = stor(n[k]);
+    const char* data = h.data();
+    const char* slut = data + h.size();
+    auto naeste = [slut](const char* fra, char c) -> const char* {
+        if (fra >= slut)
+            return nullptr;
+        return static_cast<const char*>(std::memchr(fra, c, size_t(slut - fra)));
+    };
+    // The next place of each case of the anchor; only the one used is looked for again, so
+    // a rare case is not searched for over and over.
+    const char* a = naeste(data + k, lo);
+    const char* b = lo == hi ? nullptr : naeste(data + k, hi);
+    while (a || b) {
+        const char* p = a && b ? qMin(a, b) : (a ? a : b);
+        const char* start = p - k;
+        if (slut - start >= n.size() && ligeUdenKasus(start, n.data(), n.size()))
+            return true;
+        if (p == a)
+            a = naeste(p + 1, lo);
+        else
+            b = naeste(p + 1, hi);
+    }
+    return false;
+}
+#endif
+
+// The same on UTF-16 text. The anchor's low byte is looked for with memchr, as above, and
+// a place counts only where it is the low byte of a whole unit.
+bool indeholderUtf16(QByteArrayView h, const QByteArray& n, bool storeSmaa)
+{
+    const bool big = uchar(h[0]) == 0xFE;
+    const auto* u = reinterpret_cast<const uchar*>(h.data()) + 2;
+    const qsizetype antal = (h.size() - 2) / 2;
+    auto tegn = [u, big](qsizetype i) -> char16_t {
+        return big ? char16_t(u[2 * i] << 8 | u[2 * i + 1])
+                   : char16_t(u[2 * i + 1] << 8 | u[2 * i]);
+    };
+    auto lig = [storeSmaa](char16_t c, char m) {
+        // The Kelvin sign and the long s fold to k and s.
+        if (!storeSmaa && (c == 0x212A || c == 0x017F))
+            c = c == 0x212A ? u'k' : u's';
+        if (c >= 0x80)
+            return false;
+        return storeSmaa ? char(c) == m : lille(char(c)) == lille(m);
+    };
+    auto match = [&](qsizetype i) {
+        if (i < 0 || i + n.size() > antal)
+            return false;
+        for (qsizetype j = 0; j < n.size(); ++j) {
+            if (!lig(tegn(i + j), n[j]))
+                return false;
+        }
+        return true;
+    };
+    const int k = ankerIndex(n, !storeSmaa);
+    const char anker = lille(n[k]);
+    if (!storeSmaa && (anker == 'k' || anker == 's')) {
+        for (qsizetype i = 0; i + n.size() <= antal; ++i) {
+            if (match(i))
+                return true;
+        }
+        return false;
+    }
+    const char* start = reinterpret_cast<const char*>(u);
+    const char* slut = start + antal * 2;
+    const qsizetype lavIndex = big ? 1 : 0;
+    for (const char c : { storeSmaa ? n[k] : anker, storeSmaa ? n[k] : stor(anker) }) {
+        for (const char* p = start; p < slut;) {
+            p = static_cast<const char*>(std::memchr(p, c, size_t(slut - p)));
+            if (!p)
+                break;
+            const qsizetype off = p - start;
+            if (off % 2 == lavIndex && tegn(off / 2) == char16_t(uchar(c)) && match(off / 2 - k))
+                return true;
+            ++p;
+        }
+        if (storeSmaa || anker == stor(anker))
+            break;
+    }
+    return false;
+}
+
+} // namespace
+
+Filliste filer(const Opgave& opgave, const std::atomic_bool* stop)
+{
+    Filliste ud;
+    QSet<QString> besoegt;
+    QList<QRegularExpression> masker;
+    for (const QString& m : opgave.masker) {
+        masker.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
+                                             m, QRegularExpression::UnanchoredWildcardConversion)
+                                             .prepend(u'^')
+                                             .append(u'$'),
+            QRegularExpression::CaseInsensitiveOption));
+    }
+    if (QFileInfo(opgave.mappe).isDir())
+        tilfoejMappe(QDir::cleanPath(opgave.mappe), opgave, masker, besoegt, ud, stop);
+    return ud;
+}
+
+QStringList masker(const QString& filterpost)
+{
+    const qsizetype aab = filterpost.indexOf(u'('), luk = filterpost.lastIndexOf(u')');
+    const QString maske
+        = aab >= 0 && luk > aab ? filterpost.mid(aab + 1, luk - aab - 1) : QString();
+    QStringList ud;
+    for (const QString& m : maske.split(u';', Qt::SkipEmptyParts)) {
+        const QString t = m.trimmed();
+        if (t == QLatin1String("*.*") || t == QLatin1String("*"))
+            return {};
+        ud.append(t);
+    }
+    return ud;
+}
+
+bool kanIndeholde(QByteArrayView bytes, const QString& soeg, Soegning::Valg valg)
+{
+    bool ascii = !soeg.isEmpty();
+    for (QChar c : soeg)
+        ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x80;
+    // RTF holds the text in another form than its bytes.
+    if (!ascii || isRtf(bytes))
+        return true;
+    const QByteArray n = soeg.toLatin1();
+    if (erUtf16(bytes))
+        return indeholderUtf16(bytes, n, valg.storeSmaa);
+    return indeholder8(bytes, n, valg.storeSmaa) || (!valg.storeSmaa && harFoldendeTegn(bytes, n));
+}
+
+FilResultat soegBytes(
+    const QString& sti, QByteArrayView bytes, const QString& soeg, Soegning::Valg valg)
+{
+    if (erBinaer(bytes))
+        return { Status::Binaer, {} };
+    if (!kanIndeholde(bytes, soeg, valg))
+        return {};
+    const QString tekst = isRtf(bytes) ? rtfToPlainText(bytes) : TextFile::decode(bytes).text;
+    FilResultat ud;
+    Soegning::Linjer linjer(tekst);
+    for (int pos : Soegning::findAlle(tekst, soeg, valg))
+        ud.fund.append({ sti, pos, linjer.ved(pos) });
+    return ud;
+}
+
+FilResultat soegFil(const QString& sti, const QString& soeg, Soegning::Valg valg)
+{
+    // One buffer per thread, reused file after file: most files are read, looked at and
+    // dropped, and fresh memory for each costs more than the search.
+    thread_local QByteArray buffer;
+    QFile f(sti);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return { Status::Ulaeselig, {} };
+    const qint64 stoerrelse = f.size();
+    if (stoerrelse > stoersteFil)
+        return { Status::Ulaeselig, {} };
+    if (buffer.size() < stoerrelse)
+        buffer.resize(stoerrelse);
+    qint64 laest = 0;
+    while (laest < stoerrelse) {
+        const qint64 n = f.read(buffer.data() + laest, stoerrelse - laest);
+        if (n <= 0)
+            break;
+        laest += n;
+    }
+    if (f.error() != QFileDevice::NoError)
+        return { Status::Ulaeselig, {} };
+    return soegBytes(sti, QByteArrayView(buffer.constData(), laest), soeg, valg);
+}
+
+} // namespace Filsoegning

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "filsoegning.h"
+
+#include <atomic>
+#include <memory>
+#include <QFuture>
+#include <QObject>
+#include <QTimer>
+
+struct MappeResultat {
+    int filer = 0; // files searched
+    int fund = 0;
+    int sprunget = 0; // files and folders skipped: unreadable, binary, too large, loops
+    bool stoppet = false;
+};
+Q_DECLARE_METATYPE(MappeResultat)
+
+// A folder search off the user-interface thread. Hits come back per file, in signals on
+// the thread that owns this object, as the files are searched; the file's number in the
+// search order comes along, so a list can keep the hits in file order.
+class MappeSoegning : public QObject {
+    Q_OBJECT
+public:
+    explicit MappeSoegning(QObject* parent = nullptr);
+    ~MappeSoegning() override;
+
+    // Stops a search that is running, then starts this one.
+    void start(const Filsoegning::Opgave& opgave);
+    // Asks the running search to end; faerdig() follows with `stoppet` set.
+    void stop();
+    bool koerer() const { return m_koerer; }
+    // Waits for the worker (tests and shutdown).
+    void vent();
+
+signals:
+    void fundet(int filnummer, const QList<Fund>& fund);
+    void fremskridt(int behandlet, int ialt);
+    void faerdig(const MappeResultat& resultat);
+
+private:
+    struct Tilstand {
+        std::atomic_bool stop { false };
+        std::atomic_int behandlet { 0 };
+        std::atomic_int ialt { -1 };
+        std::atomic_int sprunget { 0 };
+        std::atomic_int fund { 0 };
+    };
+    void koer(const Filsoegning::Opgave& opgave, std::shared_ptr<Tilstand> t);
+    void soegEn(const QString& sti, int nummer, const Filsoegning::Opgave& opgave,
+        std::shared_ptr<Tilstand> t);
+    void meldFremskridt();
+
+    std::shared_ptr<Tilstand> m_tilstand;
+    QFuture<void> m_arbejde;
+    QTimer m_ur;
+    bool m_koerer = false;
+};
