@@ -69,6 +69,11 @@ int ScriptRunner::AktiverFil(const QString& path)
     return shell({ openVerb, path, {}, {} });
 }
 
+int ScriptRunner::openIn(const QString& file, const QStringList& arguments, const QString& folder)
+{
+    return shell({ openVerb, file, arguments, folder });
+}
+
 int ScriptRunner::aktiverScript(const FileSelection& selection)
 {
     const QString path = selection.selectedFile();

@@ -49,6 +49,9 @@ public:
     int runCommand(const QString& command, const QString& parameters);
     // Starts a file after three checks, each with its own message.
     int goScript(const QString& Fname);
+    // A file opened with arguments, running in folder (the WMI generators); a failed
+    // start is shown.
+    int openIn(const QString& file, const QStringList& arguments, const QString& folder);
     // A sibling program in Ravnpen's own folder.
     int openProgram(const QString& fName);
     // The box for a shell result; nothing for a success.
