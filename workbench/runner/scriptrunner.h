@@ -2,6 +2,7 @@
 
 #include "platform/shellstart.h"
 
+#include <functional>
 #include <optional>
 #include <QString>
 
@@ -36,6 +37,11 @@ public:
 
     ScriptRunner(ShellStart& shell, ScriptHost& host, Prompter& prompter, QString programDir);
 
+    // The folder a start runs in when it names none: the file panel's folder. The process's
+    // own current folder is never changed for a run; without this (or when the folder is
+    // gone) the start runs where Ravnpen was started.
+    void setCurrentFolder(std::function<QString()> folder) { m_currentFolder = std::move(folder); }
+
     // "Kør scriptet" (verb "open", F9) and "Rediger i andet program" (verb "edit"): an
     // unnamed document is only saved; a modified one is saved first, and not started when
     // that fails.
@@ -65,11 +71,12 @@ public:
     int openAddress(const QString& address, bool internalBrowser);
 
 private:
-    int shell(const ShellRequest& request);
+    int shell(ShellRequest request);
     int startChecked(const QString& path);
 
     ShellStart& m_shell;
     ScriptHost& m_host;
     Prompter& m_prompter;
     QString m_programDir;
+    std::function<QString()> m_currentFolder;
 };
