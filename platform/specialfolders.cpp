@@ -53,10 +53,49 @@ QString publicFolder()
     return existing(xdgPublicShare());
 }
 
-QString publicDocuments()
+QString pictures()
+{
+    return existing(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+}
+
+QString music()
+{
+    return existing(QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
+}
+
+QString videos()
+{
+    return existing(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
+}
+
+namespace {
+
+QString publicSub(const char* name)
 {
     const QString base = publicFolder();
-    return base.isEmpty() ? QString() : existing(base + QStringLiteral("/Documents"));
+    return base.isEmpty() ? QString() : existing(base + u'/' + QLatin1String(name));
+}
+
+} // namespace
+
+QString publicDocuments()
+{
+    return publicSub("Documents");
+}
+
+QString publicPictures()
+{
+    return publicSub("Pictures");
+}
+
+QString publicMusic()
+{
+    return publicSub("Music");
+}
+
+QString publicVideos()
+{
+    return publicSub("Videos");
 }
 
 } // namespace SpecialFolders

@@ -8,8 +8,14 @@ namespace SpecialFolders {
 
 QString desktop();
 QString documents();
+QString pictures();
+QString music();
+QString videos();
 // The folder shared by all users (the XDG public folder) and its documents folder.
 QString publicFolder();
 QString publicDocuments();
+QString publicPictures();
+QString publicMusic();
+QString publicVideos();
 
 } // namespace SpecialFolders
