@@ -100,4 +100,6 @@ void WmiPanel::updateActions()
     m_wmi->setEnabled(m_generator.kanIndlaese());
     m_makeFile->setEnabled(m_generator.kanSkrive(valgt, WmiGenerator::Slags::Script));
     m_makeFileHTML->setEnabled(m_generator.kanSkrive(valgt, WmiGenerator::Slags::Html));
+    // Until the information viewer is there, "?" has nowhere to go.
+    m_helpKnap->setEnabled(bool(m_help));
 }
