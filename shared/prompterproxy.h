@@ -50,6 +50,11 @@ public:
     {
         return m_target ? m_target->chooseColor(initial) : std::nullopt;
     }
+    std::optional<QString> askText(
+        const QString& caption, const QString& prompt, const QString& initial) override
+    {
+        return m_target ? m_target->askText(caption, prompt, initial) : std::nullopt;
+    }
 
 private:
     Prompter* m_target = nullptr;

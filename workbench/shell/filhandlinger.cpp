@@ -2,10 +2,12 @@
 
 #include "platform/paths.h"
 #include "platform/trash.h"
+#include "typeliste.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace FilHandlinger {
 
@@ -84,6 +86,18 @@ bool FileDeleteRB(const QString& AFileName)
     if (!QFileInfo(AFileName).isFile())
         return false;
     return Trash::moveToTrash(QFileInfo(AFileName).absoluteFilePath());
+}
+
+QString filInfo(const QString& sti)
+{
+    const QFileInfo info(sti);
+    if (!info.isFile())
+        return {};
+    return QStringLiteral("Filnavn: %1\nMappe: %2\nSidst modificeret: %3\nDokumenttype: "
+                          "%4\nFilstørelse: %5 bytes\n")
+        .arg(info.fileName(), QDir::toNativeSeparators(Paths::folderPart(sti)),
+            QLocale().toString(info.lastModified().date(), QLocale::ShortFormat),
+            Typeliste::DokumentType(Paths::extension(sti).toLower()), QString::number(info.size()));
 }
 
 } // namespace FilHandlinger

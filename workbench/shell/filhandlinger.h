@@ -40,4 +40,8 @@ bool opretMappe(const QString& mappe, const QString& navn);
 // The file to the recycle bin, silently; false when there is no such file.
 bool FileDeleteRB(const QString& AFileName);
 
+// The information text about a file: name, folder, date, document type and size; empty
+// when there is no such file.
+QString filInfo(const QString& sti);
+
 } // namespace FilHandlinger
