@@ -2,6 +2,7 @@
 #include "platform/workfolder.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
+#include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ravnpen"));
+    installDanishTranslations(app);
     applyIcebergClassico(app);
     chooseIconTheme();
 

@@ -24,7 +24,8 @@ Tstrukturform::Tstrukturform(
     setWindowTitle(QStringLiteral("Objektstrukturer"));
     m_liste->setObjectName(QStringLiteral("strukturBoks"));
     m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_liste->setSortingEnabled(true);
+    // The names come sorted without regard to case; the list's own sort would put capitals
+    // first.
     m_medtag->setObjectName(QStringLiteral("medtagBox"));
     m_valgte->setObjectName(QStringLiteral("Agammelstruktur"));
     m_valgte->setToolTip(QStringLiteral("Indlæs valgte struktur eller valgte strukturer"));

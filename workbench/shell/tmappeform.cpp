@@ -3,6 +3,7 @@
 #include "personalfolders.h"
 #include "shared/prompter.h"
 #include "tmainform.h"
+#include "workbench.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -68,7 +69,7 @@ void Tmappeform::showEvent(QShowEvent* event)
 void Tmappeform::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
-    m_main.refreshFolderList();
+    m_main.workbench().folderView().refresh();
 }
 
 void Tmappeform::opretKnapClick()
