@@ -25,6 +25,7 @@
 #include "tmappeform.h"
 #include "topenform.h"
 #include "ttypeform.h"
+#include "wmipart.h"
 #include "workbench.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
@@ -126,6 +127,8 @@ void TMainForm::createParts()
     auto run = std::make_unique<RunActions>(*m_workbench);
     m_runActions = run.get();
     m_parts.push_back(std::move(run));
+    m_parts.push_back(std::make_unique<WmiPart>(
+        *m_workbench, [this]() -> ScriptRunner& { return m_runActions->runner(); }));
 }
 
 void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)

@@ -22,6 +22,7 @@ public:
     // Enabled states, at idle time.
     void updateActions();
 
+    WmiGenerator& generator() const { return m_generator; }
     QComboBox* wmiBox() const { return m_wmiBox; }
     QAction* AloadListe() const { return m_loadListe; }
     QAction* Awmi() const { return m_wmi; }
