@@ -117,10 +117,8 @@ void FilePanelPart::applyOptions(const MainOptions& o)
     m_wb.actions().get(QStringLiteral("Afilelist"))->setChecked(o.filePanelVisible);
     // A folder list at the root of the system drive moves to the user's script folder.
     const QString scripts = m_wb.folders().scriptMappe;
-    if (m_panel->folder() == QDir::rootPath() && QFileInfo(scripts).isDir()) {
-        QDir::setCurrent(scripts);
+    if (m_panel->folder() == QDir::rootPath() && QFileInfo(scripts).isDir())
         m_panel->setFolder(scripts);
-    }
 }
 
 void FilePanelPart::collectOptions(MainOptions& o) const

@@ -86,7 +86,8 @@ private slots:
     {
         RunFixture fx;
         TMainForm& w = fx.startRun();
-        QDir::setCurrent(fx.dir.path());
+        // Commands run in the file panel's folder, wherever Ravnpen was started.
+        w.filePanel()->setFolder(fx.dir.path());
         Tkommandoform* box = w.runActions().kommandoform();
         fx.trigger("AKommandoboks");
         QVERIFY(box->isVisible());
