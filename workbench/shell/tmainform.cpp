@@ -127,6 +127,8 @@ void TMainForm::createParts()
     auto run = std::make_unique<RunActions>(*m_workbench);
     m_runActions = run.get();
     m_parts.push_back(std::move(run));
+    m_filePart->setAktiverFil(
+        [this](const QString& path) { m_runActions->runner().AktiverFil(path); });
     m_parts.push_back(std::make_unique<WmiPart>(
         *m_workbench, [this]() -> ScriptRunner& { return m_runActions->runner(); }));
 }
