@@ -34,12 +34,6 @@ QString xdgPublicShare()
 #endif
 }
 
-QString publicSub(const QString& name)
-{
-    const QString base = existing(xdgPublicShare());
-    return base.isEmpty() ? QString() : existing(base + u'/' + name);
-}
-
 } // namespace
 
 namespace SpecialFolders {
@@ -52,6 +46,11 @@ QString desktop()
 QString documents()
 {
     return existing(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+QString publicFolder()
+{
+    return existing(xdgPublicShare());
 }
 
 QString pictures()
@@ -69,29 +68,34 @@ QString videos()
     return existing(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
 }
 
-QString publicFolder()
+namespace {
+
+QString publicSub(const char* name)
 {
-    return existing(xdgPublicShare());
+    const QString base = publicFolder();
+    return base.isEmpty() ? QString() : existing(base + u'/' + QLatin1String(name));
 }
+
+} // namespace
 
 QString publicDocuments()
 {
-    return publicSub(QStringLiteral("Documents"));
-}
-
-QString publicMusic()
-{
-    return publicSub(QStringLiteral("Music"));
+    return publicSub("Documents");
 }
 
 QString publicPictures()
 {
-    return publicSub(QStringLiteral("Pictures"));
+    return publicSub("Pictures");
+}
+
+QString publicMusic()
+{
+    return publicSub("Music");
 }
 
 QString publicVideos()
 {
-    return publicSub(QStringLiteral("Videos"));
+    return publicSub("Videos");
 }
 
 } // namespace SpecialFolders

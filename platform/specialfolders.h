@@ -14,8 +14,8 @@ QString videos();
 // The folder shared by all users (the XDG public folder) and its documents folder.
 QString publicFolder();
 QString publicDocuments();
-QString publicMusic();
 QString publicPictures();
+QString publicMusic();
 QString publicVideos();
 
 } // namespace SpecialFolders

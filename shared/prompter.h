@@ -47,4 +47,13 @@ public:
         Q_UNUSED(initial)
         return std::nullopt;
     }
+    // A line of text in an input box ("OK", "Annuller"); nothing when the user cancelled.
+    virtual std::optional<QString> askText(
+        const QString& caption, const QString& prompt, const QString& initial)
+    {
+        Q_UNUSED(caption)
+        Q_UNUSED(prompt)
+        Q_UNUSED(initial)
+        return std::nullopt;
+    }
 };

@@ -70,6 +70,11 @@ public:
     {
         return m_target ? m_target->chooseColor(initial) : std::nullopt;
     }
+    std::optional<QString> askText(
+        const QString& caption, const QString& prompt, const QString& initial) override
+    {
+        return m_target ? m_target->askText(caption, prompt, initial) : std::nullopt;
+    }
 
 private:
     struct Held {

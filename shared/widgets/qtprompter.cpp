@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -84,4 +86,13 @@ std::optional<QColor> QtPrompter::chooseColor(const QColor& initial)
 {
     const QColor color = QColorDialog::getColor(initial, m_parent, QStringLiteral("Farver"));
     return color.isValid() ? std::optional<QColor>(color) : std::nullopt;
+}
+
+std::optional<QString> QtPrompter::askText(
+    const QString& caption, const QString& prompt, const QString& initial)
+{
+    bool ok = false;
+    const QString text
+        = QInputDialog::getText(m_parent, caption, prompt, QLineEdit::Normal, initial, &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
 }

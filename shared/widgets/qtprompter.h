@@ -27,6 +27,8 @@ public:
     QString chooseFolder(const QString& caption, const QString& folder) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
     std::optional<QColor> chooseColor(const QColor& initial) override;
+    std::optional<QString> askText(
+        const QString& caption, const QString& prompt, const QString& initial) override;
 
 private:
     QPointer<QWidget> m_parent;

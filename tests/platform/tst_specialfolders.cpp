@@ -18,7 +18,8 @@ private slots:
         QFile f(m_dir.filePath("config/user-dirs.dirs"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("XDG_DESKTOP_DIR=\"$HOME/Skrivebord\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumenter\"\n"
-                "XDG_PUBLICSHARE_DIR=\"$HOME/Offentlig\"\n");
+                "XDG_PUBLICSHARE_DIR=\"$HOME/Offentlig\"\nXDG_PICTURES_DIR=\"$HOME/Billeder\"\n"
+                "XDG_MUSIC_DIR=\"$HOME/Musik\"\nXDG_VIDEOS_DIR=\"$HOME/Film\"\n");
     }
 
     void missingFoldersGiveNothing()
@@ -26,6 +27,10 @@ private slots:
         QCOMPARE(SpecialFolders::desktop(), QString());
         QCOMPARE(SpecialFolders::publicFolder(), QString());
         QCOMPARE(SpecialFolders::publicDocuments(), QString());
+        QCOMPARE(SpecialFolders::pictures(), QString());
+        QCOMPARE(SpecialFolders::music(), QString());
+        QCOMPARE(SpecialFolders::videos(), QString());
+        QCOMPARE(SpecialFolders::publicVideos(), QString());
     }
 
     void existingFoldersAreFound()
@@ -37,9 +42,15 @@ private slots:
         QCOMPARE(SpecialFolders::documents(), m_dir.filePath("Dokumenter"));
         QCOMPARE(SpecialFolders::publicFolder(), m_dir.filePath("Offentlig"));
         QCOMPARE(SpecialFolders::publicDocuments(), m_dir.filePath("Offentlig/Documents"));
-        QCOMPARE(SpecialFolders::publicMusic(), QString());
-        QVERIFY(QDir(m_dir.path()).mkpath("Offentlig/Music"));
+        for (const char* sub : { "Billeder", "Musik", "Film", "Offentlig/Pictures",
+                 "Offentlig/Music", "Offentlig/Videos" })
+            QVERIFY(QDir(m_dir.path()).mkpath(sub));
+        QCOMPARE(SpecialFolders::pictures(), m_dir.filePath("Billeder"));
+        QCOMPARE(SpecialFolders::music(), m_dir.filePath("Musik"));
+        QCOMPARE(SpecialFolders::videos(), m_dir.filePath("Film"));
+        QCOMPARE(SpecialFolders::publicPictures(), m_dir.filePath("Offentlig/Pictures"));
         QCOMPARE(SpecialFolders::publicMusic(), m_dir.filePath("Offentlig/Music"));
+        QCOMPARE(SpecialFolders::publicVideos(), m_dir.filePath("Offentlig/Videos"));
     }
 };
 

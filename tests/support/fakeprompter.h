@@ -32,6 +32,7 @@ public:
     Answers<QString> fileAnswers;
     Answers<std::optional<QFont>> fontAnswers;
     Answers<std::optional<QColor>> colorAnswers;
+    Answers<std::optional<QString>> textAnswers;
 
     QList<Asked> asked;
 
@@ -78,6 +79,12 @@ public:
     {
         asked.append({ QStringLiteral("color"), initial.name() });
         return colorAnswers.isEmpty() ? std::nullopt : colorAnswers.dequeue();
+    }
+    std::optional<QString> askText(
+        const QString& caption, const QString& prompt, const QString& initial) override
+    {
+        asked.append({ QStringLiteral("text"), prompt + u'|' + initial, caption });
+        return textAnswers.isEmpty() ? std::nullopt : textAnswers.dequeue();
     }
 
     QStringList texts(const QString& kind) const

@@ -34,8 +34,13 @@ ScriptRunner::ScriptRunner(
     , m_programDir(std::move(programDir))
 { }
 
-int ScriptRunner::shell(const ShellRequest& request)
+int ScriptRunner::shell(ShellRequest request)
 {
+    if (request.workingFolder.isEmpty() && m_currentFolder) {
+        const QString folder = m_currentFolder();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            request.workingFolder = folder;
+    }
     const int code = m_shell.execute(request);
     ErrorInfo(code);
     return code;
@@ -67,6 +72,11 @@ int ScriptRunner::AktiverFil(const QString& path)
         return shell({ openVerb, QStringLiteral("cmd"),
             { QStringLiteral("/K"), Paths::fileName(path) }, folderOf(path) });
     return shell({ openVerb, path, {}, {} });
+}
+
+int ScriptRunner::openIn(const QString& file, const QStringList& arguments, const QString& folder)
+{
+    return shell({ openVerb, file, arguments, folder });
 }
 
 int ScriptRunner::aktiverScript(const FileSelection& selection)

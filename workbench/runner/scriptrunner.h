@@ -2,6 +2,7 @@
 
 #include "platform/shellstart.h"
 
+#include <functional>
 #include <optional>
 #include <QString>
 
@@ -36,6 +37,11 @@ public:
 
     ScriptRunner(ShellStart& shell, ScriptHost& host, Prompter& prompter, QString programDir);
 
+    // The folder a start runs in when it names none: the file panel's folder. The process's
+    // own current folder is never changed for a run; without this (or when the folder is
+    // gone) the start runs where Ravnpen was started.
+    void setCurrentFolder(std::function<QString()> folder) { m_currentFolder = std::move(folder); }
+
     // "Kør scriptet" (verb "open", F9) and "Rediger i andet program" (verb "edit"): an
     // unnamed document is only saved; a modified one is saved first, and not started when
     // that fails.
@@ -49,6 +55,9 @@ public:
     int runCommand(const QString& command, const QString& parameters);
     // Starts a file after three checks, each with its own message.
     int goScript(const QString& Fname);
+    // A file opened with arguments, running in folder (the WMI generators); a failed
+    // start is shown.
+    int openIn(const QString& file, const QStringList& arguments, const QString& folder);
     // A sibling program in Ravnpen's own folder.
     int openProgram(const QString& fName);
     // The box for a shell result; nothing for a success.
@@ -62,11 +71,12 @@ public:
     int openAddress(const QString& address, bool internalBrowser);
 
 private:
-    int shell(const ShellRequest& request);
+    int shell(ShellRequest request);
     int startChecked(const QString& path);
 
     ShellStart& m_shell;
     ScriptHost& m_host;
     Prompter& m_prompter;
     QString m_programDir;
+    std::function<QString()> m_currentFolder;
 };

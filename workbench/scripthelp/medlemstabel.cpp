@@ -44,6 +44,33 @@ constexpr Raekke tabel[] = {
     { "folder", "parentfolder", "folder" },
     { "folder", "subfolders", "subfolders" },
     { "wshcontroller", "createscript", "createscript" },
+    // WMI. Members ending in "_" lose the underscore in the tokeniser: properties_ is
+    // "properties".
+    { "swbemlocator", "connectserver", "swbemservices" },
+    { "swbemservices", "execquery", "swbemobjectset" },
+    { "swbemservices", "instancesof", "swbemobjectset" },
+    { "swbemservices", "subclassesof", "swbemobjectset" },
+    { "swbemservices", "associatorsof", "swbemobjectset" },
+    { "swbemservices", "referencesof", "swbemobjectset" },
+    { "swbemservices", "get", "swbemobject" },
+    { "swbemobjectset", "item", "swbemobject" },
+    { "swbemobjectset", "itemindex", "swbemobject" },
+    { "swbemobject", "properties", "swbempropertyset" },
+    { "swbemobject", "path", "swbemobjectpath" },
+    { "swbemobject", "instances", "swbemobjectset" },
+    { "swbemobject", "subclasses", "swbemobjectset" },
+    { "swbemobject", "associators", "swbemobjectset" },
+    { "swbemobject", "references", "swbemobjectset" },
+    { "swbempropertyset", "item", "swbemproperty" },
+    // The shell's own folders (Shell.Application).
+    { "application", "namespace", "shellfolder" },
+    { "application", "browseforfolder", "shellfolder" },
+    { "shellfolder", "items", "folderitems" },
+    { "shellfolder", "parsename", "folderitem" },
+    { "shellfolder", "self", "folderitem" },
+    { "shellfolder", "parentfolder", "shellfolder" },
+    { "folderitems", "item", "folderitem" },
+    { "folderitem", "getfolder", "shellfolder" },
 };
 
 struct TypeRapport {
@@ -63,6 +90,15 @@ constexpr TypeRapport rapporter[] = {
     { "file", ". File..." },
     { "folder", ". Folder..." },
     { "wshcontroller", ". WshController???" },
+    { "swbemlocator", ". SWbemLocator..." },
+    { "swbemservices", ". SWbemServices..." },
+    { "swbemobjectset", ". SWbemObjectSet..." },
+    { "swbemobject", ". SWbemObject..." },
+    { "swbempropertyset", ". SWbemPropertySet..." },
+    { "application", ". Application..." },
+    { "shellfolder", ". ShellFolder..." },
+    { "folderitems", ". FolderItems..." },
+    { "folderitem", ". FolderItem..." },
 };
 
 struct Samling {
@@ -75,6 +111,9 @@ constexpr Samling samlinger[] = {
     { "files", "file" },
     { "folders", "folder" },
     { "drives", "drive" },
+    { "swbemobjectset", "swbemobject" },
+    { "swbempropertyset", "swbemproperty" },
+    { "folderitems", "folderitem" },
 };
 
 } // namespace
@@ -100,6 +139,11 @@ MedlemsOpslag slaaMedlemOp(QStringView type, QStringView medlem)
     return svar;
 }
 
+QString monikerType(QStringView moniker)
+{
+    return moniker == u"winmgmts" ? QStringLiteral("swbemservices") : QString();
+}
+
 QString elementTypeAf(QStringView samling)
 {
     for (const Samling& s : samlinger) {
@@ -116,6 +160,7 @@ QStringList alleAfledteTyper()
         typer.append(QString::fromLatin1(r.resultat));
     for (const Samling& s : samlinger)
         typer.append(QString::fromLatin1(s.element));
+    typer.append(monikerType(u"winmgmts"));
     typer.removeDuplicates();
     return typer;
 }

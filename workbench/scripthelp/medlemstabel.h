@@ -14,8 +14,12 @@ struct MedlemsOpslag {
 
 MedlemsOpslag slaaMedlemOp(QStringView type, QStringView medlem);
 
+// The type a GetObject moniker gives: swbemservices for "winmgmts:"; empty for others.
+QString monikerType(QStringView moniker);
+
 // The element type of a collection in a For Each: folder for subfolders and folders,
-// file for files, drive for drives; empty for anything else.
+// file for files, drive for drives, and the elements of the WMI and shell collections;
+// empty for anything else.
 QString elementTypeAf(QStringView samling);
 
 // Every type the table and the For Each rule can hand out, for checking shipped data.

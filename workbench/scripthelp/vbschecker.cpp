@@ -82,6 +82,13 @@ void VbsChecker::analyserSet(const QStringList& tokens, int linjeIndeks)
     }
     if (tokens.size() <= 3)
         return;
+    // Set svc = GetObject("winmgmts:...") gives a WMI connection.
+    if (tokens[2] == u"getobject") {
+        if (const QString type = monikerType(tokens[3]); !type.isEmpty()) {
+            registrerObjekt(tokens[1], type, linjeIndeks);
+            return;
+        }
+    }
     const MedlemsOpslag svar = slaaMedlemOp(findObjektType(tokens[2]), tokens[3]);
     if (!svar.resultat.isEmpty())
         registrerObjekt(tokens[1], svar.resultat, linjeIndeks);
@@ -93,7 +100,11 @@ void VbsChecker::analyserSet(const QStringList& tokens, int linjeIndeks)
 
 void VbsChecker::analyserForEach(const QStringList& tokens, int linjeIndeks)
 {
-    QString element = elementTypeAf(findObjektType(tokens[4]));
+    const QString samling = findObjektType(tokens[4]);
+    QString element = elementTypeAf(samling);
+    // "For Each p In obj.Properties_": the collection a member of a known object gives.
+    if (element.isEmpty() && tokens.size() > 5)
+        element = elementTypeAf(slaaMedlemOp(samling, tokens[5]).resultat);
     if (element.isEmpty())
         element = elementTypeAf(tokens.back());
     if (element.isEmpty())

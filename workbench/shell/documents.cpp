@@ -105,10 +105,8 @@ void Documents::followFolder(const QString& folder)
 void Documents::toScriptFolder()
 {
     const QString scripts = m_wb.folders().scriptMappe;
-    if (m_wb.options().skiftDir && QFileInfo(scripts).isDir()) {
-        QDir::setCurrent(scripts);
+    if (m_wb.options().skiftDir && QFileInfo(scripts).isDir())
         m_wb.folderView().setFolder(scripts);
-    }
 }
 
 TMDIChild* Documents::createChild()

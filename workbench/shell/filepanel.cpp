@@ -5,6 +5,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
+#include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeView>
@@ -70,6 +71,18 @@ void FilePanel::setFolder(const QString& path)
     m_folderList->setCurrentIndex(dir);
     m_folderList->scrollTo(dir, QAbstractItemView::PositionAtCenter);
     m_fileList->setRootIndex(m_files->setRootPath(m_folder));
+}
+
+void FilePanel::setContextMenus(QMenu* fileMenu, QMenu* folderMenu)
+{
+    const std::pair<QAbstractItemView*, QMenu*> views[]
+        = { { m_fileList, fileMenu }, { m_folderList, folderMenu } };
+    for (const auto& [view, menu] : views) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, menu,
+            [view = view, menu = menu](
+                const QPoint& at) { menu->popup(view->viewport()->mapToGlobal(at)); });
+    }
 }
 
 void FilePanel::refresh()

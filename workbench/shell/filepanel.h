@@ -7,6 +7,7 @@
 class QComboBox;
 class QFileSystemModel;
 class QListView;
+class QMenu;
 class QSplitter;
 class QToolBar;
 class QTreeView;
@@ -25,6 +26,8 @@ public:
     // FileSelection: the selected file of the file list.
     QString selectedFile() const override;
     void selectFile(const QString& path);
+    // The context menus of the file list and of the folder list.
+    void setContextMenus(QMenu* fileMenu, QMenu* folderMenu);
     // The panel's own toolbar, above the folder list; the main window puts its buttons there.
     QToolBar* toolBar() const { return m_toolBar; }
 

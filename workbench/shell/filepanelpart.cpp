@@ -3,6 +3,7 @@
 #include "documents.h"
 #include "documenttypes.h"
 #include "filepanel.h"
+#include "filpanelhandlinger.h"
 #include "mainactions.h"
 #include "mainoptions.h"
 #include "stier.h"
@@ -30,9 +31,27 @@ QString balloonTip(RunnerTables::RunButton button, bool enabled)
 
 } // namespace
 
+// The panel as its file and folder actions see it.
+class FilePanelPart::Visning : public FilpanelVisning {
+public:
+    explicit Visning(FilePanel& panel)
+        : m_panel(panel)
+    { }
+    QString folder() const override { return m_panel.folder(); }
+    QString selectedFile() const override { return m_panel.selectedFile(); }
+    void setFolder(const QString& path) override { m_panel.setFolder(path); }
+    void refresh() override { m_panel.refresh(); }
+
+private:
+    FilePanel& m_panel;
+};
+
 FilePanelPart::FilePanelPart(Workbench& workbench)
     : m_wb(workbench)
     , m_panel(new FilePanel(workbench.frame().window()))
+    , m_visning(std::make_unique<Visning>(*m_panel))
+    , m_handlinger(new FilpanelHandlinger(
+          *m_visning, workbench.prompter(), workbench.stier(), workbench.frame().window()))
 {
     m_wb.frame().addPanel(m_panel, WorkbenchFrame::Side::Left);
     m_wb.setFolderView(*m_panel);
@@ -50,6 +69,36 @@ FilePanelPart::FilePanelPart(Workbench& workbench)
             [this, field = field] { goToPersonalFolder(field); });
     }
     fillToolBar();
+    m_panel->setContextMenus(
+        m_handlinger->filMenu(actions.get(QStringLiteral("Amusikvideo")), m_panel),
+        m_handlinger->mappeMenu(nullptr, m_panel));
+}
+
+FilePanelPart::~FilePanelPart() = default;
+
+void FilePanelPart::setAktiverFil(std::function<void(const QString&)> aktiverFil)
+{
+    m_handlinger->aktiverFil = std::move(aktiverFil);
+}
+
+void FilePanelPart::registerSettings(SettingsWindows& windows)
+{
+    m_handlinger->registerSettings(windows);
+}
+
+// Dokumentmappe, Skrivebordsmappe; Klichemappe, Objekt mappe; "Andre mapper" with the
+// user's and all users' music, video and picture folders.
+void FilePanelPart::addFolderActions()
+{
+    const QList<QAction*> mapper = m_handlinger->mappeHandlinger();
+    m_folderMenu->addSeparator();
+    m_folderMenu->addActions(mapper.mid(0, 2));
+    m_folderMenu->addSeparator();
+    m_folderMenu->addActions(mapper.mid(2, 2));
+    QMenu* andre = m_folderMenu->addMenu(QStringLiteral("Andre mapper"));
+    andre->addActions(mapper.mid(4, 3));
+    andre->addSeparator();
+    andre->addActions(mapper.mid(7));
 }
 
 void FilePanelPart::goToPersonalFolder(QString PersonalFolders::*field)
@@ -75,10 +124,13 @@ void FilePanelPart::fillToolBar()
         const QString path = folder.path;
         examples->addAction(folder.caption, m_panel, [this, path] { m_panel->setFolder(path); });
     }
+    addFolderActions();
     m_folderMenu->addSeparator();
     m_folderMenu->addAction(QStringLiteral("Kommandoboks..."),
         actions.get(QStringLiteral("AKommandoboks")), &QAction::trigger);
     m_folderMenu->addAction(actions.get(QStringLiteral("AKonsol")));
+    m_folderMenu->addSeparator();
+    m_folderMenu->addAction(m_handlinger->get(QStringLiteral("Astifinder")));
 
     // Without an icon theme the run buttons still need a face.
     const std::pair<const char*, QStyle::StandardPixmap> faces[]
@@ -96,6 +148,12 @@ void FilePanelPart::fillToolBar()
     folders->setMenu(m_folderMenu);
     folders->setPopupMode(QToolButton::MenuButtonPopup);
     bar->addWidget(folders);
+    auto* reload = bar->addAction(m_panel->style()->standardIcon(QStyle::SP_BrowserReload),
+        QStringLiteral("Genindlæs filer"));
+    reload->setObjectName(QStringLiteral("Areloadfiles"));
+    reload->setToolTip(QStringLiteral("Genindlæs filer fra valgte mappe"));
+    reload->setStatusTip(reload->toolTip());
+    connect(reload, &QAction::triggered, m_panel, &FilePanel::refresh);
     bar->addSeparator();
     bar->addAction(actions.get(QStringLiteral("Amusikvideo")));
     bar->addAction(actions.get(QStringLiteral("Adosmode")));
@@ -117,10 +175,8 @@ void FilePanelPart::applyOptions(const MainOptions& o)
     m_wb.actions().get(QStringLiteral("Afilelist"))->setChecked(o.filePanelVisible);
     // A folder list at the root of the system drive moves to the user's script folder.
     const QString scripts = m_wb.folders().scriptMappe;
-    if (m_panel->folder() == QDir::rootPath() && QFileInfo(scripts).isDir()) {
-        QDir::setCurrent(scripts);
+    if (m_panel->folder() == QDir::rootPath() && QFileInfo(scripts).isDir())
         m_panel->setFolder(scripts);
-    }
 }
 
 void FilePanelPart::collectOptions(MainOptions& o) const
@@ -136,6 +192,7 @@ void FilePanelPart::collectOptions(MainOptions& o) const
 
 void FilePanelPart::updateActions()
 {
+    m_handlinger->updateActions();
     const bool selected = !m_panel->selectedFile().isEmpty();
     MainActions& actions = m_wb.actions();
     actions.get(QStringLiteral("Amusikvideo"))->setEnabled(selected);

@@ -65,8 +65,7 @@ const ActionDef kActions[] = {
     { "ABestemFiltyper", "Bestem filtyper...", "", "Bestem hvilke filtyper, der kan vælges",
         "document-properties", false },
     { "AKommandoboks", "Kørboks...", "F8", "Åbner kommandoboksen", "system-run", false },
-    { "AWmiBar", "WMI værktøjslinie...", "", "Vis/skjul WMI værktøjslinien", "network-server",
-        true },
+    { "AWmiBar", "WMI værktøjslinie...", "", "Vis/Skjul WMI panelet", "network-server", false },
     { "AUrlBar", "Url værktøjslinie...", "", "Vis/Skjul url panelet", "internet-web-browser",
         false },
     { "AStrukturprogram", "Strukturprogrammet...", "", "Program til redigering af objektstrukturen",
@@ -185,7 +184,7 @@ MainActions::MainActions(QObject* owner)
             a->setEnabled(false);
         m_actions.insert(a->objectName(), a);
     }
-    for (const char* name : { "AIndforAuto", "Afilelist", "AKommandoboks", "AUrlBar",
+    for (const char* name : { "AIndforAuto", "Afilelist", "AKommandoboks", "AUrlBar", "AWmiBar",
              "AopdelLinier", "Asimpel", "ADocScript", "RichEditBold1", "RichEditItalic1",
              "RichEditUnderline1", "RichEditBullets1" })
         get(QString::fromLatin1(name))->setCheckable(true);

@@ -135,6 +135,8 @@ void RunActions::build(Launcher& launcher, const QString& prefix)
     m_shell = std::make_unique<ShellStart>(*m_launcher, *m_host);
     m_runner
         = std::make_unique<ScriptRunner>(*m_shell, *m_host, m_wb.prompter(), m_wb.stier().exeDir);
+    // Runs happen in the folder the file panel shows.
+    m_runner->setCurrentFolder([this] { return m_wb.folderView().folder(); });
 }
 
 void RunActions::useLauncher(Launcher& launcher, const QString& prefix)

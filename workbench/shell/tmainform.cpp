@@ -30,6 +30,7 @@
 #include "tmappeform.h"
 #include "topenform.h"
 #include "ttypeform.h"
+#include "wmipart.h"
 #include "workbench.h"
 #include "workbench/find/findvaerktoej.h"
 #include "workbench/find/teksform.h"
@@ -143,6 +144,10 @@ void TMainForm::createParts()
     m_scriptHelp->panel()->setBeskrivelser(teks);
     teks->setUdskrivHandling(m_scriptHelp->panel()->action(QStringLiteral("Audskriv")));
     m_parts.push_back(std::move(find));
+    m_filePart->setAktiverFil(
+        [this](const QString& path) { m_runActions->runner().AktiverFil(path); });
+    m_parts.push_back(std::make_unique<WmiPart>(
+        *m_workbench, [this]() -> ScriptRunner& { return m_runActions->runner(); }));
 }
 
 void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)

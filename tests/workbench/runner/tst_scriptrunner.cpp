@@ -193,6 +193,63 @@ private slots:
         QCOMPARE(m_prompter.asked.last().caption, QString("Fejlinformation"));
     }
 
+    // Runs that name no folder go to the file panel's folder; those that need the file's own
+    // folder keep it; a panel folder that is gone leaves Ravnpen's own.
+    void runsHappenInTheCurrentFolder_data()
+    {
+        QTest::addColumn<int>("hvad");
+        QTest::addColumn<bool>("panelFindes");
+        QTest::addColumn<QString>("mappe"); // relative to the temporary folder
+        enum { Ago, Rediger, Aktiver, AktiverBat, Kommando, Konsol, Program };
+        QTest::newRow("Kør scriptet") << int(Ago) << true << "panel";
+        QTest::newRow("Rediger i andet program") << int(Rediger) << true << "panel";
+        QTest::newRow("Aktiver script") << int(Aktiver) << true << "panel";
+        QTest::newRow("Aktiver script on a .bat") << int(AktiverBat) << true << "work";
+        QTest::newRow("Kør in the command box") << int(Kommando) << true << "panel";
+        QTest::newRow("Konsol...") << int(Konsol) << true << "panel";
+        QTest::newRow("sibling program") << int(Program) << true << "panel";
+        QTest::newRow("panel folder gone") << int(Ago) << false << "work";
+    }
+    void runsHappenInTheCurrentFolder()
+    {
+        QFETCH(int, hvad);
+        QFETCH(bool, panelFindes);
+        QFETCH(QString, mappe);
+        const QString panel = m_tmp.filePath(panelFindes ? "panel" : "væk");
+        QDir().mkpath(m_tmp.filePath("panel"));
+        m_runner->setCurrentFolder([panel] { return panel; });
+        Document doc;
+        doc.name = m_work + "/test.vbs";
+        int kode = 0;
+        switch (hvad) {
+        case 0:
+            kode = m_runner->Ago(doc);
+            break;
+        case 1:
+            kode = m_runner->Ago(doc, "edit");
+            break;
+        case 2:
+            kode = m_runner->aktiverScript(Selection(m_work + "/test.vbs"));
+            break;
+        case 3:
+            kode = m_runner->aktiverScript(Selection(m_work + "/build.bat"));
+            break;
+        case 4:
+            kode = m_runner->runCommand("cmd", "/c dir");
+            break;
+        case 5:
+            kode = m_runner->runCommand("", "");
+            break;
+        case 6:
+            kode = m_runner->openProgram("tavlebygger.exe");
+            break;
+        }
+        m_runner->setCurrentFolder({});
+        QCOMPARE(kode, 42);
+        QCOMPARE(last().workingFolder, m_tmp.filePath(mappe));
+        QCOMPARE(QDir::currentPath(), m_work);
+    }
+
     void errorCodesShowTheirMessageOnlyBelow33()
     {
         QCOMPARE(m_runner->AktiverFil(m_work + "/mangler.vbs"), 2);

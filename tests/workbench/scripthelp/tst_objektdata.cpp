@@ -52,7 +52,7 @@ private slots:
         // The last word of the ProgIDs a script creates, the member table's results and
         // the For Each element types, and the defaults' types.
         QStringList typer { "filesystemobject", "shell", "network", "dictionary", "regexp",
-            "wshcontroller" };
+            "wshcontroller", "swbemlocator", "application" };
         typer += alleAfledteTyper();
         const QStringList defaults = linjer(m_mappe + "/../options/boxfiler/default.txt");
         QCOMPARE(defaults.size() % 2, 0);
@@ -73,7 +73,9 @@ private slots:
             "EnumNetworkDrives", "EnumPrinterConnections", "WshController", "CreateScript",
             "FileSystemObject", "Drives", "Drive", "Folder", "Files", "SubFolders", "File",
             "TextStream", "GetStandardStream", "Dictionary", "RegExp", "Matches", "Match",
-            "SubMatches", "Err" };
+            "SubMatches", "Err", "SWbemLocator", "SWbemServices", "SWbemObjectSet", "SWbemObject",
+            "SWbemObjectPath", "SWbemPropertySet", "SWbemProperty", "Application", "ShellFolder",
+            "FolderItems", "FolderItem" };
         for (const QString& navn : navne) {
             int node = -1;
             for (int i = 0; i < m_struktur.antal() && node < 0; ++i) {

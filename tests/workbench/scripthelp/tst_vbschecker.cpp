@@ -52,8 +52,32 @@ private slots:
             << QStringList { "1. Ukendt objekt: wshcontroller", "2. WshController???" };
         QTest::newRow("nothing") << QStringList { "Set x = Nothing" } << QStringList {}
                                  << QStringList {};
-        QTest::newRow("getobject") << QStringList { "Set x = GetObject(\"winmgmts:\")" }
-                                   << QStringList {} << QStringList { "1. Set..." };
+        QTest::newRow("getobject of a file")
+            << QStringList { "Set x = GetObject(\"C:\\Data\\bog.xls\")" } << QStringList {}
+            << QStringList { "1. Set..." };
+        // The fixture has no WMI or shell objects: the reports name the types derived.
+        QTest::newRow("wmi chain")
+            << QStringList { "Set svc = "
+                             "GetObject(\"winmgmts:{impersonationLevel=impersonate}!\\\\."
+                             "\\root\\CIMV2\")",
+                   "Set rows = svc.ExecQuery(\"SELECT * FROM Win32_BIOS\",,48)",
+                   "For Each r In rows", "For Each p In r.Properties_",
+                   "Set enkelt = svc.Get(\"Win32_Service.Name='x'\")" }
+            << QStringList {}
+            << QStringList { "1. Ukendt objekt: swbemservices", "2. Ukendt objekt: swbemobjectset",
+                   "3. Ukendt objekt: swbemobject", "4. Ukendt objekt: swbemproperty",
+                   "5. Ukendt objekt: swbemobject" };
+        QTest::newRow("wmi unknown member")
+            << QStringList { "Set svc = GetObject(\"winmgmts:\")", "Set x = svc.Foo(1)" }
+            << QStringList {}
+            << QStringList { "1. Ukendt objekt: swbemservices", "2. SWbemServices..." };
+        QTest::newRow("shell folders")
+            << QStringList { "Set app = CreateObject(\"Shell.Application\")",
+                   "Set f = app.NameSpace(\"C:\\\")", "For Each i In f.Items",
+                   "Set um = i.GetFolder" }
+            << QStringList {}
+            << QStringList { "1. Ukendt objekt: application", "2. Ukendt objekt: shellfolder",
+                   "3. Ukendt objekt: folderitem", "4. Ukendt objekt: shellfolder" };
         QTest::newRow("three tokens")
             << QStringList { "Set x = y" } << QStringList {} << QStringList {};
         QTest::newRow("comment eats the member")

@@ -10,11 +10,43 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 // The run actions of the main window, checked by the requests they hand on.
 class TestRunActions : public QObject {
     Q_OBJECT
 private slots:
+    // The folder menu's special and workbench folders, and "Åben programmappe..." through
+    // the run service with the opener script beside the program.
+    void folderMenuOfTheFilePanel()
+    {
+        RunFixture fx;
+        TMainForm& w = fx.startRun();
+        QMenu* menu = nullptr;
+        for (QToolButton* b : w.filePanel()->toolBar()->findChildren<QToolButton*>()) {
+            if (b->menu())
+                menu = b->menu();
+        }
+        QVERIFY(menu);
+        QStringList tekster;
+        QAction* stifinder = nullptr;
+        for (QAction* a : menu->actions()) {
+            tekster << a->text();
+            if (a->objectName() == "Astifinder")
+                stifinder = a;
+        }
+        for (const char* t : { "Dokumentmappe", "Skrivebordsmappe", "Klichemappe", "Objekt mappe",
+                 "Andre mapper", "Åben programmappe..." })
+            QVERIFY2(tekster.contains(t), t);
+        RunFixture::touch(fx.platform.program + "/programfiler/openProgrammappe.vbs");
+        stifinder->trigger();
+        QCOMPARE(fx.launcher.started.size(), 1);
+        QCOMPARE(fx.last().arguments.last(),
+            ScriptHost::windowsPath(fx.platform.program + "/programfiler/openProgrammappe.vbs"));
+    }
+
     void runDocumentSavesFirst()
     {
         RunFixture fx;
@@ -86,7 +118,8 @@ private slots:
     {
         RunFixture fx;
         TMainForm& w = fx.startRun();
-        QDir::setCurrent(fx.dir.path());
+        // Commands run in the file panel's folder, wherever Ravnpen was started.
+        w.filePanel()->setFolder(fx.dir.path());
         Tkommandoform* box = w.runActions().kommandoform();
         fx.trigger("AKommandoboks");
         QVERIFY(box->isVisible());

@@ -145,7 +145,7 @@ private slots:
     {
         Opsaetning o("Set fso = CreateObject(\"Scripting.FileSystemObject\")\r\n"
                      "Set f = fso.GetFolder(\".\")\r\n"
-                     "Set x = GetObject(\"winmgmts:\")\r\n"
+                     "Set x = GetObject(\"C:\\\\Data\\\\bog.xls\")\r\n"
                      "Set z = fso.Zap\r\n");
         auto* objdis = o.doc->findChild<QTreeWidget*>("Objdis");
         auto* info = o.doc->findChild<QListWidget*>("infoBox");
@@ -190,7 +190,7 @@ private slots:
         const QString god = dir.filePath("god.vbs");
         const QString daarlig = dir.filePath("daarlig.vbs");
         MainFormFixture::write(god, "Set fso = CreateObject(\"Scripting.FileSystemObject\")\r\n");
-        MainFormFixture::write(daarlig, "Set x = GetObject(\"winmgmts:\")\r\n");
+        MainFormFixture::write(daarlig, "Set x = GetObject(\"C:\\\\Data\\\\bog.xls\")\r\n");
         auto koer = [&](const QStringList& filer, QString& ud) {
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
