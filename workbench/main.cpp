@@ -3,6 +3,7 @@
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/qtprompter.h"
+#include "workbench/info/websidevisning.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
 
@@ -38,6 +39,10 @@ int main(int argc, char* argv[])
         return checkScripts(argc, argv);
     // The style sheet lives in a static library, whose resources must be pulled in by name.
     Q_INIT_RESOURCE(style);
+    // The help viewer's browser engine starts only when help is first asked for; these two
+    // must be settled before the application exists.
+    forberedWebvisning();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ravnpen"));

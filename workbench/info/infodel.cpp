@@ -24,6 +24,11 @@ void InfoDel::aabn(const char* operation, const QString& emne)
     m_form->aabnInfo(QString::fromLatin1(operation), emne);
 }
 
+Tinfoform* InfoDel::infoform() const
+{
+    return m_form;
+}
+
 void InfoDel::visOm()
 {
     TAboutBox box(m_k.hovedvindue);

@@ -36,7 +36,7 @@ public:
     void visOm();
 
     // The viewer once it has been asked for; null before.
-    Tinfoform* infoform() const { return m_form; }
+    Tinfoform* infoform() const;
     // Settings are written at program end only for windows that were shown.
     bool vist() const;
     void gemOpt();

@@ -26,10 +26,13 @@ InfoSide findSide(const QString& maal)
     const QString sti = adresse.isLocalFile() ? adresse.toLocalFile() : maal;
     side.slags = InfoSide::Slags::Fil;
     side.url = QUrl::fromLocalFile(sti);
-    if (QFileInfo(sti).isFile() || !sti.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
-        return side;
-    const QString rtf = rtfFor(sti);
-    if (!QFileInfo(rtf).isFile())
+    // A converted page is named by its ".rtf" file in the history, so both ways lead here.
+    QString rtf;
+    if (sti.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
+        rtf = sti;
+    else if (!QFileInfo(sti).isFile() && sti.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive))
+        rtf = rtfFor(sti);
+    if (rtf.isEmpty() || !QFileInfo(rtf).isFile())
         return side;
     QString html = rtfSomHtml(rtf);
     if (html.isEmpty())

@@ -71,7 +71,8 @@ TAboutBox::TAboutBox(QWidget* parent)
         panel);
     tekster->addWidget(navn);
     auto* gitter = new QGridLayout;
-    gitter->setHorizontalSpacing(20);
+    gitter->setHorizontalSpacing(28);
+    gitter->setVerticalSpacing(2);
     int raek = 0;
     for (const auto& [aar, version] : versioner()) {
         gitter->addWidget(new QLabel(aar, panel), raek, 0);

@@ -265,10 +265,9 @@ void Tinfoform::LoadStruktur()
 
 bool Tinfoform::goToInfo(const QString& openNodetekst)
 {
-    if (!isVisible()) {
-        show();
-        raise();
-    }
+    // Help asked for from another window comes to the front, also when it was open already.
+    show();
+    raise();
     activateWindow();
     if (m_model->nodeCount() == 0)
         return false;

@@ -45,6 +45,8 @@ private slots:
         QTest::newRow("only rtf: converted") << "kun_rtf.html" << H << "kun_rtf.rtf";
         QTest::newRow("neither: the file, for the view's error page")
             << "mangler.html" << F << "mangler.html";
+        QTest::newRow("the rtf file itself, from the history")
+            << "kun_rtf.rtf" << H << "kun_rtf.rtf";
         QTest::newRow("plain text in an rtf file still reads")
             << "ikke_rtf.html" << H << "ikke_rtf.rtf";
         QTest::newRow("web address")

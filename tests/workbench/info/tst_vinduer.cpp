@@ -216,6 +216,11 @@ private slots:
         QCOMPARE(int(m_visning->vist.last().slags), int(InfoSide::Slags::Html));
         QVERIFY(m_visning->vist.last().html.contains("Skrevet i Tavlebygger"));
         QCOMPARE(del->infoform()->historik().aktuel(), QStringLiteral("rtf.rtf"));
+        // Back and forth through the history shows it converted again.
+        del->ProgramInfo("D");
+        del->infoform()->action("Aback")->trigger();
+        QCOMPARE(int(m_visning->vist.last().slags), int(InfoSide::Slags::Html));
+        QCOMPARE(del->infoform()->historik().sider(), QStringList({ "rtf.rtf", "d.html" }));
         del->infoform()->close();
     }
 
