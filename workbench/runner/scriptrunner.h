@@ -51,6 +51,8 @@ public:
     int goScript(const QString& Fname);
     // A sibling program in Ravnpen's own folder.
     int openProgram(const QString& fName);
+    // The same, for a sibling that may well be missing: nothing is reported.
+    int openProgramQuietly(const QString& fName);
     // The box for a shell result; nothing for a success.
     void ErrorInfo(int code);
 

@@ -32,6 +32,7 @@ Tstrukturform::Tstrukturform(
     hoved->setObjectName(QStringLiteral("mainstrukturKnap"));
     hoved->setToolTip(QStringLiteral("Indlæs eller genindlæs kun hovedstruktur"));
     auto* info = new QPushButton(QStringLiteral("Information"), this);
+    info->setObjectName(QStringLiteral("SpeedButton8"));
     info->setToolTip(QStringLiteral("Læs her..."));
     info->setEnabled(false); // the program information comes with the information viewer
 

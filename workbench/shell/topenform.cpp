@@ -23,6 +23,7 @@ Topenform::Topenform(QString optfil, QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
     auto* info = new QPushButton(QStringLiteral("?"), this);
+    info->setObjectName(QStringLiteral("Button1"));
     info->setToolTip(QStringLiteral("Information"));
     info->setStatusTip(info->toolTip());
     info->setMinimumWidth(28);
