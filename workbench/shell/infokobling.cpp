@@ -91,27 +91,39 @@ void InfoKobling::forbindStrukturpanel()
 
 void InfoKobling::forbindHjaelpeknapper()
 {
-    // The context help of the windows that live for the whole run: the window, its help
-    // button and the topic in the program's guide.
+    InfoDel* del = m_del.get();
+    const auto aabn = [del](const QString& emne) { del->ProgramInfo(emne); };
+    const auto slaaTil = [](QWidget* vindue, const char* knap) {
+        auto* b = vindue ? vindue->findChild<QAbstractButton*>(QString::fromLatin1(knap)) : nullptr;
+        if (b)
+            b->setEnabled(true);
+        return b;
+    };
+    // Windows that ask for their topic themselves.
+    Tkommandoform* kommando = m_main.runActions().kommandoform();
+    Topenform* open = m_main.fileTypes().openform();
+    Ttypeform* typer = m_main.fileTypes().typeform();
+    slaaTil(kommando, "spmKnap");
+    slaaTil(open, "Button1");
+    slaaTil(typer, "Button1");
+    connect(kommando, &Tkommandoform::informationRequested, this, aabn);
+    connect(open, &Topenform::informationRequested, this, aabn);
+    connect(typer, &Ttypeform::informationRequested, this, aabn);
+
+    // Windows whose help button has no signal of its own: the button, with the topic of the
+    // program's guide.
     const struct {
         QWidget* vindue;
         const char* knap;
         const char* emne;
     } knapper[] = {
-        { m_main.runActions().kommandoform(), "spmKnap", "Kørboks" },
         { m_main.mappeform(), "infoSpeedButton", "Bestem mapper" },
-        { m_main.fileTypes().openform(), "Button1", "Fra filtypeboks" },
-        { m_main.fileTypes().typeform(), "Button1", "Filtyper" },
         { m_main.scriptHelp()->strukturform(), "SpeedButton8", "Strukturboksen" },
     };
-    InfoDel* del = m_del.get();
     for (const auto& k : knapper) {
-        auto* knap = k.vindue ? k.vindue->findChild<QAbstractButton*>(QString::fromLatin1(k.knap))
-                              : nullptr;
-        if (!knap)
-            continue;
-        knap->setEnabled(true);
-        const QString emne = QString::fromUtf8(k.emne);
-        connect(knap, &QAbstractButton::clicked, this, [del, emne] { del->ProgramInfo(emne); });
+        if (QAbstractButton* knap = slaaTil(k.vindue, k.knap)) {
+            const QString emne = QString::fromUtf8(k.emne);
+            connect(knap, &QAbstractButton::clicked, this, [del, emne] { del->ProgramInfo(emne); });
+        }
     }
 }

@@ -28,6 +28,8 @@ Topenform::Topenform(QString optfil, QWidget* parent)
     info->setStatusTip(info->toolTip());
     info->setMinimumWidth(28);
     info->setEnabled(false); // the information viewer comes later
+    connect(info, &QPushButton::clicked, this,
+        [this] { emit informationRequested(QStringLiteral("Fra filtypeboks")); });
     ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(info);

@@ -46,6 +46,8 @@ Ttypeform::Ttypeform(Prompter& prompter, QString optfil, QWidget* parent)
     info->setObjectName(QStringLiteral("Button1"));
     info->setMinimumWidth(28);
     info->setEnabled(false); // the information viewer comes later
+    connect(info, &QPushButton::clicked, this,
+        [this] { emit informationRequested(QStringLiteral("Filtyper")); });
 
     auto* fields = new QHBoxLayout;
     fields->addWidget(new QLabel(QStringLiteral("Tekst:"), this));
