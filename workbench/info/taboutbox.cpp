@@ -47,13 +47,8 @@ QList<QPair<QString, QString>> TAboutBox::versioner()
         { QStringLiteral("2017: Ravnpen"), QStringLiteral("Version 4.0") } };
 }
 
-TAboutBox::TAboutBox(QWidget* parent)
-    : QDialog(parent)
+QWidget* TAboutBox::bygPanel()
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Information"));
-    auto* kol = new QVBoxLayout(this);
-
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setFrameShape(QFrame::StyledPanel);
@@ -66,10 +61,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     raekke->addWidget(billede);
 
     auto* tekster = new QVBoxLayout;
-    auto* navn = new QLabel(QStringLiteral("<b style='font-size:15pt'>Ravnpen</b><br>"
-                                           "Værksted for Windows-scripts og websider"),
-        panel);
-    tekster->addWidget(navn);
+    tekster->addWidget(new QLabel(QStringLiteral("<b style='font-size:15pt'>Ravnpen</b><br>"
+                                                 "Værksted for Windows-scripts og websider"),
+        panel));
     auto* gitter = new QGridLayout;
     gitter->setHorizontalSpacing(28);
     gitter->setVerticalSpacing(2);
@@ -86,8 +80,16 @@ TAboutBox::TAboutBox(QWidget* parent)
         new QLabel(QStringLiteral("Med strukturbyggeren Tavlebygger til hjælpetekster."), panel));
     tekster->addStretch(1);
     raekke->addLayout(tekster, 1);
-    kol->addWidget(panel, 1);
+    return panel;
+}
 
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Information"));
+    auto* kol = new QVBoxLayout(this);
+    kol->addWidget(bygPanel(), 1);
     auto* bund = new QHBoxLayout;
     bund->addStretch(1);
     auto* luk = new QPushButton(QStringLiteral("Luk"), this);

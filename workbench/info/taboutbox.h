@@ -10,4 +10,7 @@ public:
 
     // The version history as the window shows it: year and program, then the version.
     static QList<QPair<QString, QString>> versioner();
+
+private:
+    QWidget* bygPanel();
 };

@@ -82,14 +82,8 @@ QMenu* Tinfoform::bygStrukturMenu()
     return menu;
 }
 
-QWidget* Tinfoform::bygVenstre()
+QHBoxLayout* Tinfoform::bygStrukturKnapper(QWidget* panel)
 {
-    auto* panel = new QWidget(this);
-    panel->setMinimumWidth(200);
-    auto* kol = new QVBoxLayout(panel);
-    kol->setContentsMargins(4, 4, 2, 2);
-    kol->setSpacing(3);
-
     auto* top = new QHBoxLayout;
     auto* tb = new QToolButton(panel);
     tb->setObjectName(QStringLiteral("tbStrukturer"));
@@ -110,18 +104,21 @@ QWidget* Tinfoform::bygVenstre()
     top->addWidget(tb, 1);
     top->addWidget(udfold);
     top->addWidget(sammen);
-    kol->addLayout(top);
+    connect(udfold, &QToolButton::clicked, this, [this] { m_trae->FullExpand(); });
+    connect(sammen, &QToolButton::clicked, this, [this] { m_trae->FullCollapse(); });
+    return top;
+}
 
+QHBoxLayout* Tinfoform::bygSoeg(QWidget* panel)
+{
     auto* soeg = new QHBoxLayout;
     m_sEdit = new QLineEdit(panel);
     m_sEdit->setObjectName(QStringLiteral("sEdit"));
-    const QString soegHint
-        = QStringLiteral("Søg i aktuelle struktur: Ctrl+S eller skriv og tryk Enter");
-    m_sEdit->setToolTip(soegHint);
-    m_sEdit->setPlaceholderText(QStringLiteral("Søg titel"));
-    m_sEdit->setClearButtonEnabled(true);
     QAction* aSearch = nyAction(
         "aSearch", "Søg i aktuelle struktur: Ctrl+S eller skriv og tryk Enter", "edit-find");
+    m_sEdit->setToolTip(aSearch->toolTip());
+    m_sEdit->setPlaceholderText(QStringLiteral("Søg titel"));
+    m_sEdit->setClearButtonEnabled(true);
     aSearch->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     aSearch->setShortcutContext(Qt::WindowShortcut);
     addAction(aSearch);
@@ -129,21 +126,28 @@ QWidget* Tinfoform::bygVenstre()
     soegKnap->setDefaultAction(aSearch);
     soeg->addWidget(m_sEdit, 1);
     soeg->addWidget(soegKnap);
-    kol->addLayout(soeg);
-
-    m_trae = new TStruktur(m_model, panel);
-    m_trae->setObjectName(QStringLiteral("Struktur"));
-    m_trae->setSkrivebeskyttet(true);
-    m_trae->setIcons(infoIkoner(InfoStrukturer::Ikonliste::Program));
-    kol->addWidget(m_trae, 1);
-
-    connect(udfold, &QToolButton::clicked, m_trae, &TStruktur::FullExpand);
-    connect(sammen, &QToolButton::clicked, m_trae, &TStruktur::FullCollapse);
     connect(aSearch, &QAction::triggered, this, [this] { soegNode(m_sEdit->text()); });
     connect(m_sEdit, &QLineEdit::returnPressed, this, [this] {
         if (!m_sEdit->text().isEmpty())
             soegNode(m_sEdit->text());
     });
+    return soeg;
+}
+
+QWidget* Tinfoform::bygVenstre()
+{
+    auto* panel = new QWidget(this);
+    panel->setMinimumWidth(200);
+    auto* kol = new QVBoxLayout(panel);
+    kol->setContentsMargins(4, 4, 2, 2);
+    kol->setSpacing(3);
+    kol->addLayout(bygStrukturKnapper(panel));
+    kol->addLayout(bygSoeg(panel));
+    m_trae = new TStruktur(m_model, panel);
+    m_trae->setObjectName(QStringLiteral("Struktur"));
+    m_trae->setSkrivebeskyttet(true);
+    m_trae->setIcons(infoIkoner(InfoStrukturer::Ikonliste::Program));
+    kol->addWidget(m_trae, 1);
     connect(m_trae, &TStruktur::nodeActivated, this, &Tinfoform::visSide);
     return panel;
 }

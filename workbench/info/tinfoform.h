@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QAction;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -62,6 +63,8 @@ protected:
 
 private:
     QWidget* bygVenstre();
+    QHBoxLayout* bygStrukturKnapper(QWidget* panel);
+    QHBoxLayout* bygSoeg(QWidget* panel);
     QWidget* bygHoejre();
     QMenu* bygStrukturMenu();
     QAction* nyAction(const char* navn, const char* hint, const char* ikon);
