@@ -1,6 +1,7 @@
 #include "platform/systemplatform.h"
 #include "platform/workfolder.h"
 #include "shared/widgets/appstyle.h"
+#include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
 #include "tmainform.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlebygger"));
+    installDanishTranslations(app);
     applyIcebergClassico(app);
 
     const SystemPlatform platform;

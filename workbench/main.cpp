@@ -2,6 +2,7 @@
 #include "platform/workfolder.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
+#include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
 #include "workbench/info/websidevisning.h"
 #include "workbench/scripthelp/runcheck.h"
@@ -45,7 +46,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ravnpen"));
+    installDanishTranslations(app);
     applyIcebergClassico(app);
     chooseIconTheme();
 

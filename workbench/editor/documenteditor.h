@@ -48,6 +48,9 @@ public:
     virtual int selectionLength() const = 0;
     virtual QString selectedText() const = 0;
     virtual void replaceSelection(const QString& text) = 0;
+    // Edits between the two calls are undone as one step. Calls do not nest.
+    virtual void beginUndoGroup() = 0;
+    virtual void endUndoGroup() = 0;
     // The caret's line box in the editor widget's coordinates; an empty rectangle when the
     // editor cannot tell.
     virtual QRect caretRect() const { return {}; }
@@ -56,7 +59,9 @@ public:
     virtual QFont currentFont() const = 0;
     virtual void setDocumentFont(const QFont& font) = 0;
     // Font and colour as the font tools change them: for a plain document the whole text,
-    // for a rich one the selection (or what is typed next at the caret).
+    // for a rich one the selection (or what is typed next at the caret). Only the properties
+    // set on the font change (QFont::resolveMask): a family alone keeps a rich selection's
+    // sizes, bold and italic.
     virtual void applyFont(const QFont& font) = 0;
     virtual QColor textColor() const = 0;
     virtual void setTextColor(const QColor& color) = 0;

@@ -102,6 +102,13 @@ void RichEditor::setDocumentFont(const QFont& font)
     setCurrentFont(font);
 }
 
+void RichEditor::applyFont(const QFont& font)
+{
+    QTextCharFormat change;
+    change.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    mergeCurrentCharFormat(change);
+}
+
 void RichEditor::setWordWrap(bool on)
 {
     setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);

@@ -32,10 +32,13 @@ public:
     int selectionLength() const override;
     QString selectedText() const override;
     void replaceSelection(const QString& text) override;
+    // The edit block is the document's, whichever cursor opens and closes it.
+    void beginUndoGroup() override { textCursor().beginEditBlock(); }
+    void endUndoGroup() override { textCursor().endEditBlock(); }
 
     QFont currentFont() const override { return QTextEdit::currentFont(); }
     void setDocumentFont(const QFont& font) override;
-    void applyFont(const QFont& font) override { setCurrentFont(font); }
+    void applyFont(const QFont& font) override;
     QColor textColor() const override { return QTextEdit::textColor(); }
     void setTextColor(const QColor& color) override { QTextEdit::setTextColor(color); }
     bool wordWrap() const override { return lineWrapMode() != QTextEdit::NoWrap; }

@@ -3,6 +3,7 @@
 #include "lexers.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 
 namespace {
 // Positions this near the start are counted directly, without the line index.
@@ -40,6 +41,21 @@ ScintillaEditor::ScintillaEditor(QWidget* parent)
         emit m_notifier.textChanged();
     });
     applyFont();
+}
+
+bool ScintillaEditor::event(QEvent* event)
+{
+    // Scintilla claims its own Ctrl and Alt keys (Ctrl+D duplicates a line, Ctrl+L cuts one)
+    // before the window's shortcuts are looked at. Let the shortcuts go first; a key that no
+    // shortcut takes still reaches the editor as an ordinary key press.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+            event->ignore();
+            return false;
+        }
+    }
+    return QsciScintilla::event(event);
 }
 
 void ScintillaEditor::setHighlight(Highlight highlight)

@@ -40,10 +40,12 @@ public:
     int selectionLength() const override;
     QString selectedText() const override;
     void replaceSelection(const QString& text) override;
+    void beginUndoGroup() override { beginUndoAction(); }
+    void endUndoGroup() override { endUndoAction(); }
 
     QFont currentFont() const override { return m_font; }
     void setDocumentFont(const QFont& font) override;
-    void applyFont(const QFont& font) override { setDocumentFont(font); }
+    void applyFont(const QFont& font) override { setDocumentFont(font.resolve(m_font)); }
     QColor textColor() const override { return m_color; }
     void setTextColor(const QColor& color) override;
     bool wordWrap() const override;
@@ -58,6 +60,9 @@ public:
     void paste() override { QsciScintilla::paste(); }
     void selectAll() override { QsciScintilla::selectAll(true); }
     void deleteSelection() override { removeSelectedText(); }
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void ensureCharacterIndex() const;

@@ -73,7 +73,11 @@ Skrivehandling Skrivehjaelp::enter(const SkriveDokument& dok)
     const int linje = m_caret.posY - 1;
     if (linje < 0 || !m_checker)
         return h;
+    const qsizetype rapporterFoer = m_checker->infoBox().size();
     h.blok = m_checker->analyserLinie(dok.linje(linje), linje, linje == m_caret.LinieAntal - 2);
+    // A line may report without registering anything (". Set...", "Ukendt objekt"); the
+    // window must still show the report at once.
+    h.infoTilfoejet = m_checker->infoBox().size() != rapporterFoer;
     return h;
 }
 

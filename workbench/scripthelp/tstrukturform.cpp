@@ -24,7 +24,8 @@ Tstrukturform::Tstrukturform(
     setWindowTitle(QStringLiteral("Objektstrukturer"));
     m_liste->setObjectName(QStringLiteral("strukturBoks"));
     m_liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_liste->setSortingEnabled(true);
+    // The names come sorted without regard to case; the list's own sort would put capitals
+    // first.
     m_medtag->setObjectName(QStringLiteral("medtagBox"));
     m_valgte->setObjectName(QStringLiteral("Agammelstruktur"));
     m_valgte->setToolTip(QStringLiteral("Indlæs valgte struktur eller valgte strukturer"));
@@ -34,7 +35,8 @@ Tstrukturform::Tstrukturform(
     auto* info = new QPushButton(QStringLiteral("Information"), this);
     info->setObjectName(QStringLiteral("SpeedButton8"));
     info->setToolTip(QStringLiteral("Læs her..."));
-    info->setEnabled(false); // the program information comes with the information viewer
+    connect(info, &QPushButton::clicked, this,
+        [this] { emit informationRequested(QStringLiteral("Strukturboksen")); });
 
     auto* kol = new QVBoxLayout(this);
     kol->addWidget(new QLabel(QStringLiteral("Hjemmelavede strukturer"), this));

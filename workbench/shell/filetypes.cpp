@@ -1,19 +1,19 @@
 #include "filetypes.h"
 
-#include "filepanel.h"
 #include "shared/prompter.h"
 #include "shared/settingsfile.h"
 #include "topenform.h"
 #include "ttypeform.h"
+#include "workbench.h"
 
 #include <QComboBox>
 
 FileTypes::FileTypes(const QString& optdir, Prompter& prompter, QComboBox* filtypeBox,
-    FilePanel* filePanel, QWidget* windowParent)
+    FolderView* folderView, QWidget* windowParent)
     : QObject(windowParent)
     , m_typelisteNavn(optdir + QStringLiteral("/typeliste.txt"))
     , m_filtypeBox(filtypeBox)
-    , m_filePanel(filePanel)
+    , m_folderView(folderView)
     , m_typeform(
           new Ttypeform(prompter, optdir + QStringLiteral("/filtyperoptions.txt"), windowParent))
     , m_openform(new Topenform(optdir + QStringLiteral("/filtyper.txt"), windowParent))
@@ -49,7 +49,7 @@ void FileTypes::MakeTypelister(bool keepOpenList)
     m_filtypeBox->addItems(Typeliste::typeBoxEntries(list));
     if (!keepOpenList)
         m_openform->setRows(Typeliste::templateRows(list));
-    m_filePanel->setFilters(Typeliste::filterEntries(list));
+    m_folderView->setFilters(Typeliste::filterEntries(list));
 
     const int count = m_filtypeBox->count();
     if (count > 0) {

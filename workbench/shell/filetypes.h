@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
-class FilePanel;
+class FolderView;
 class Prompter;
 class QComboBox;
 class Topenform;
@@ -17,7 +17,7 @@ class FileTypes : public QObject {
     Q_OBJECT
 public:
     FileTypes(const QString& optdir, Prompter& prompter, QComboBox* filtypeBox,
-        FilePanel* filePanel, QWidget* windowParent);
+        FolderView* folderView, QWidget* windowParent);
 
     QStringList filliste; // the lines of typeliste.txt
     int filtypeBoxItemIndex = 0;
@@ -35,7 +35,7 @@ public:
 private:
     QString m_typelisteNavn;
     QComboBox* m_filtypeBox;
-    FilePanel* m_filePanel;
+    FolderView* m_folderView;
     Ttypeform* m_typeform;
     Topenform* m_openform;
 };

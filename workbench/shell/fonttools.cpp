@@ -71,10 +71,11 @@ void FontTools::FontNameXChange()
     TMDIChild* doc = m_active();
     int size = m_options.optsize;
     if (doc) {
-        QFont font = doc->Edit()->currentFont();
-        font.setFamily(name);
-        size = font.pointSize();
-        doc->Edit()->applyFont(font);
+        size = doc->Edit()->currentFont().pointSize();
+        // The family alone, so a rich selection keeps its sizes and styles.
+        QFont family;
+        family.setFamily(name);
+        doc->Edit()->applyFont(family);
     }
     m_showing = true;
     const int fresh = FontFelterSize(name, size);
@@ -94,9 +95,9 @@ void FontTools::setActiveSize(int size)
     TMDIChild* doc = m_active();
     if (!doc || size <= 0)
         return;
-    QFont font = doc->Edit()->currentFont();
-    font.setPointSize(size);
-    doc->Edit()->applyFont(font);
+    QFont sized;
+    sized.setPointSize(size);
+    doc->Edit()->applyFont(sized);
 }
 
 void FontTools::ASetFont()

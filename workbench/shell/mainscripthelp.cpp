@@ -1,57 +1,73 @@
 #include "mainscripthelp.h"
 
+#include "documents.h"
+#include "mainactions.h"
 #include "mainoptions.h"
 #include "settingswindows.h"
 #include "stier.h"
+#include "workbench.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/scripthelp/strukturvisning.h"
+#include "workbench/scripthelp/tinfotag.h"
 #include "workbench/scripthelp/tpopupform.h"
 #include "workbench/scripthelp/tstrukturform.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
 
 #include <QAction>
+#include <QMainWindow>
 
-MainScriptHelp::MainScriptHelp(QWidget* mainWindow, QWidget* panelParent, Prompter& prompter,
-    std::function<TMDIChild*()> activeDocument)
-    : QObject(mainWindow)
-    , m_main(mainWindow)
-    , m_prompter(prompter)
-    , m_active(std::move(activeDocument))
-    , m_panel(new TStrukturpanel(prompter, panelParent))
+MainScriptHelp::MainScriptHelp(Workbench& workbench)
+    : m_wb(workbench)
+    , m_panel(new TStrukturpanel(workbench.prompter(), workbench.frame().window()))
 {
-    m_panel->harDokument = [this] { return m_active() != nullptr; };
+    m_wb.frame().addPanel(m_panel, WorkbenchFrame::Side::Right);
+    m_panel->harDokument = [this] { return active() != nullptr; };
     m_panel->indsaetter = [this](const QString& tekst) {
-        TMDIChild* child = m_active();
+        TMDIChild* child = active();
         if (!child)
             return false;
         child->Edit()->replaceSelection(tekst);
         child->Edit()->widget()->setFocus();
         return true;
     };
-    m_popup = new Tpopupform(mainWindow);
+    m_popup = new Tpopupform(m_wb.frame().window());
     connect(m_popup, &Tpopupform::medlemValgt, this,
         [this](const QString& medlem, const QString& suffix, int objNode) {
-            if (TMDIChild* child = m_active())
+            if (TMDIChild* child = active())
                 child->indsaetMedlem(medlem, suffix, objNode);
         });
     connect(m_popup, &Tpopupform::lukket, this, [this] {
-        if (TMDIChild* child = m_active())
+        if (TMDIChild* child = active())
             child->Edit()->widget()->setFocus();
     });
+    start();
+    connectToggle(m_wb.actions().get(QStringLiteral("AObjektstruktur")));
 }
 
-void MainScriptHelp::start(const Stier& stier)
+TMDIChild* MainScriptHelp::active() const
 {
+    return m_wb.documents().active();
+}
+
+void MainScriptHelp::start()
+{
+    const Stier& stier = m_wb.stier();
     m_panel->strukturdir = stier.strukturdir;
     m_panel->strukturfile = stier.strukturfile;
     m_panel->datafile = stier.datafile;
     m_panel->udDir = stier.udDir;
     m_panel->eksemDir = stier.eksemDir;
     m_panel->HentStruktur();
-    m_strukturform = new Tstrukturform(
-        *m_panel, m_prompter, stier.optdir + QStringLiteral("/strukturoptions.txt"), m_main);
+    m_strukturform = new Tstrukturform(*m_panel, m_wb.prompter(),
+        stier.optdir + QStringLiteral("/strukturoptions.txt"), m_wb.frame().window());
     connect(m_panel, &TStrukturpanel::strukturboksOensket, m_strukturform, &QWidget::show);
+    m_panel->setInformationsAabner(m_wb.informationsAabner());
+    connect(
+        m_strukturform, &Tstrukturform::informationRequested, this, [this](const QString& emne) {
+            if (InformationsAabner* info = m_wb.informationsAabner())
+                info->ProgramInfo(emne);
+        });
 }
 
 void MainScriptHelp::connectToggle(QAction* aObjektstruktur)
@@ -67,6 +83,7 @@ void MainScriptHelp::applyOptions(const MainOptions& opt)
 {
     m_panel->setVisible(opt.structurePanelVisible);
     m_panel->setBredde(opt.structurePanelWidth);
+    m_wb.frame().setPanelWidth(m_panel, opt.structurePanelWidth);
     m_panel->setAnvendKortUdskrift(opt.AnvendKortUdskrift);
     if (m_toggle)
         m_toggle->setChecked(opt.structurePanelVisible);

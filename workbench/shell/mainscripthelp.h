@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include "workbenchpart.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -14,24 +15,21 @@ class TMDIChild;
 class TStrukturpanel;
 class Tpopupform;
 class Tstrukturform;
+class Workbench;
 struct Medlemsliste;
-struct Stier;
 
 // The main window's side of the script help: the object-structure panel, the structure
-// box and the member pop-up, and what the document windows ask of them.
-class MainScriptHelp : public QObject {
+// box and the member pop-up, and what the document windows ask of them. The panel sits on
+// the right of the documents; "Objektstruktur..." shows or hides it.
+class MainScriptHelp : public QObject, public WorkbenchPart {
     Q_OBJECT
 public:
-    MainScriptHelp(QWidget* mainWindow, QWidget* panelParent, Prompter& prompter,
-        std::function<TMDIChild*()> activeDocument);
+    // The main structure is loaded from the work folder.
+    explicit MainScriptHelp(Workbench& workbench);
 
-    // Paths from the work folder; the main structure is loaded.
-    void start(const Stier& stier);
-    // "Objektstruktur...": shows or hides the panel.
-    void connectToggle(QAction* aObjektstruktur);
-    void applyOptions(const MainOptions& opt);
-    void collectOptions(MainOptions& opt) const;
-    void registerSettings(SettingsWindows& windows);
+    void applyOptions(const MainOptions& opt) override;
+    void collectOptions(MainOptions& opt) const override;
+    void registerSettings(SettingsWindows& windows) override;
 
     TStrukturpanel* panel() const { return m_panel; }
     Tstrukturform* strukturform() const { return m_strukturform; }
@@ -45,9 +43,11 @@ public:
     void skjulPopup();
 
 private:
-    QWidget* m_main;
-    Prompter& m_prompter;
-    std::function<TMDIChild*()> m_active;
+    void start();
+    void connectToggle(QAction* aObjektstruktur);
+    TMDIChild* active() const;
+
+    Workbench& m_wb;
     TStrukturpanel* m_panel;
     Tstrukturform* m_strukturform = nullptr;
     Tpopupform* m_popup = nullptr;

@@ -1,50 +1,43 @@
 #include "runactions.h"
 
-#include "documentarea.h"
-#include "filepanel.h"
+#include "documents.h"
 #include "mainactions.h"
+#include "mainoptions.h"
 #include "outputpanel.h"
+#include "personalfolders.h"
 #include "platform/paths.h"
+#include "settingswindows.h"
+#include "stier.h"
 #include "tkommandoform.h"
-#include "tmainform.h"
 #include "urlpanel.h"
+#include "workbench.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/runner/runnertables.h"
+#include "workbench/scripthelp/tinfotag.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
-#include <QMenu>
-#include <QStyle>
-#include <QToolBar>
-#include <QToolButton>
+#include <QMainWindow>
 
 namespace {
 
-// The active document as the runner sees it; saving goes through the main window.
+// The active document as the runner sees it; saving goes through the documents service.
 class ChildDocument : public RunnableDocument {
 public:
-    ChildDocument(TMainForm& main, TMDIChild* child)
-        : m_main(main)
+    ChildDocument(Documents& documents, TMDIChild* child)
+        : m_documents(documents)
         , m_child(child)
     { }
     QString fileName() const override { return m_child->Filnavn; }
     bool isModified() const override { return m_child->Edit()->isModified(); }
-    bool save() override { return m_main.Gem(m_child); }
+    bool save() override { return m_documents.Gem(m_child); }
 
 private:
-    TMainForm& m_main;
+    Documents& m_documents;
     TMDIChild* m_child;
 };
-
-QString balloonTip(RunnerTables::RunButton button, bool enabled)
-{
-    const RunnerTables::Balloon b = RunnerTables::balloon(button, enabled);
-    return QStringLiteral("<b>%1</b><br>%2")
-        .arg(b.title.toHtmlEscaped(),
-            b.text.trimmed().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
-}
 
 } // namespace
 
@@ -72,37 +65,55 @@ private:
     Launcher& m_inner;
 };
 
-RunActions::RunActions(TMainForm& main)
-    : QObject(&main)
-    , m_main(main)
-    , m_actions(main.actions())
+RunActions::RunActions(Workbench& workbench)
+    : m_wb(workbench)
+    , m_actions(workbench.actions())
     , m_ownLauncher(makeProcessLauncher())
-    , m_url(new UrlPanel(main.actions().get(QStringLiteral("AWebbrowser")), &main))
-    , m_output(new OutputPanel(&main))
+    , m_url(new UrlPanel(
+          workbench.actions().get(QStringLiteral("AWebbrowser")), workbench.frame().window()))
+    , m_output(new OutputPanel(workbench.frame().window()))
 {
     build(*m_ownLauncher, ScriptHost::defaultPrefix());
-    m_kommando
-        = new Tkommandoform(main.stier.optdir + QStringLiteral("/kommandoptions.txt"), &main);
+    m_kommando = new Tkommandoform(
+        m_wb.stier().optdir + QStringLiteral("/kommandoptions.txt"), m_wb.frame().window());
+    connect(m_kommando, &Tkommandoform::informationRequested, this, [this](const QString& emne) {
+        if (InformationsAabner* info = m_wb.informationsAabner())
+            info->ProgramInfo(emne);
+    });
     connect(m_kommando, &Tkommandoform::runRequested, this,
         [this](const QString& command, const QString& parameters) {
             m_runner->runCommand(command, parameters);
         });
     // The URL bar goes above the button bar; the output panel along the bottom.
-    if (auto* buttons = main.findChild<QToolBar*>(QStringLiteral("knapper"))) {
-        main.insertToolBar(buttons, m_url);
-        main.insertToolBarBreak(buttons);
-    } else {
-        main.addToolBar(Qt::TopToolBarArea, m_url);
-    }
-    main.addDockWidget(Qt::BottomDockWidgetArea, m_output);
+    m_wb.frame().addToolBarRow(m_url);
+    m_wb.frame().addDock(m_output, Qt::BottomDockWidgetArea);
     m_output->hide();
     connect(m_output, &OutputPanel::errorActivated, this, &RunActions::goToLine);
-    m_url->setAddress(main.options().urlText);
-    m_url->setInternalBrowser(main.options().internBrowser);
+    m_wb.documents().setRouteHandler(
+        Documents::Route::Shell, [this](const QString& path) { openWithShell(path); });
     connectDocumentActions();
     connectPrograms();
     connectAddresses();
-    fillFilePanelBar();
+}
+
+void RunActions::applyOptions(const MainOptions& options)
+{
+    m_url->setAddress(options.urlText);
+    m_url->setInternalBrowser(options.internBrowser);
+}
+
+void RunActions::collectOptions(MainOptions& options) const
+{
+    options.urlText = m_url->address();
+    options.internBrowser = m_url->internalBrowser();
+}
+
+void RunActions::registerSettings(SettingsWindows& windows)
+{
+    Tkommandoform* kommando = m_kommando;
+    windows.add(
+        QStringLiteral("kommandoptions"), SettingsWindows::When::IfShown,
+        [kommando] { return !kommando->opstart; }, [kommando] { kommando->GemOpt(); });
 }
 
 RunActions::~RunActions()
@@ -120,14 +131,15 @@ void RunActions::build(Launcher& launcher, const QString& prefix)
     m_shell.reset();
     m_host.reset();
     m_launcher = std::make_unique<Noting>(launcher);
-    m_host
-        = std::make_unique<ScriptHost>(*m_launcher, prefix, ScriptHost::hostScriptIn(m_main.Dir));
+    m_host = std::make_unique<ScriptHost>(
+        *m_launcher, prefix, ScriptHost::hostScriptIn(m_wb.stier().exeDir));
     m_host->setPreparingNotice([this](const QString& text) {
-        m_main.setStatusPanel(4, text);
+        m_wb.frame().setStatusPanel(4, text);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     m_shell = std::make_unique<ShellStart>(*m_launcher, *m_host);
-    m_runner = std::make_unique<ScriptRunner>(*m_shell, *m_host, m_main.prompter(), m_main.Dir);
+    m_runner
+        = std::make_unique<ScriptRunner>(*m_shell, *m_host, m_wb.prompter(), m_wb.stier().exeDir);
 }
 
 void RunActions::useLauncher(Launcher& launcher, const QString& prefix)
@@ -143,8 +155,8 @@ void RunActions::connectDocumentActions()
     on("Ago", [this] { runDocument(QStringLiteral("open")); });
     on("AgoEdit", [this] { runDocument(QStringLiteral("edit")); });
     on("AKorOutput", [this] { runInOutput(); });
-    on("Amusikvideo", [this] { m_runner->aktiverScript(*m_main.filePanel()); });
-    on("Adosmode", [this] { m_runner->korSomCscript(*m_main.filePanel()); });
+    on("Amusikvideo", [this] { m_runner->aktiverScript(m_wb.folderView()); });
+    on("Adosmode", [this] { m_runner->korSomCscript(m_wb.folderView()); });
     on("AKommandoboks", [this] {
         m_kommando->show();
         m_kommando->raise();
@@ -156,18 +168,18 @@ void RunActions::connectDocumentActions()
 
 void RunActions::runDocument(const QString& verb)
 {
-    if (TMDIChild* child = m_main.activeDocument()) {
-        ChildDocument document(m_main, child);
+    if (TMDIChild* child = m_wb.documents().active()) {
+        ChildDocument document(m_wb.documents(), child);
         m_runner->Ago(document, verb);
     }
 }
 
 void RunActions::runInOutput()
 {
-    TMDIChild* child = m_main.activeDocument();
+    TMDIChild* child = m_wb.documents().active();
     if (!child || m_output->isRunning())
         return;
-    ChildDocument document(m_main, child);
+    ChildDocument document(m_wb.documents(), child);
     if (const std::optional<LaunchRequest> request = m_runner->captureRequest(document)) {
         m_runScript = child->Filnavn;
         m_output->start(*request, Paths::fileName(child->Filnavn));
@@ -183,12 +195,13 @@ void RunActions::goToLine(const QString& file, int line, int column)
         path = m_runScript;
     if (!QFileInfo::exists(path))
         return;
-    TMDIChild* child = m_main.documents()->findByFilnavn(path, Qt::CaseSensitive);
+    Documents& documents = m_wb.documents();
+    TMDIChild* child = documents.findByFilnavn(path, Qt::CaseSensitive);
     if (child)
-        m_main.documents()->activate(child);
+        documents.activate(child);
     else
-        m_main.openWin(path);
-    child = m_main.activeDocument();
+        documents.openWin(path);
+    child = documents.active();
     if (!child || child->Filnavn != path)
         return;
     // Positions count a line break as one character, as the editor's text does.
@@ -222,8 +235,8 @@ void RunActions::connectPrograms()
     }
     // "Opgaver..." opens the task script as well.
     connect(m_actions.get(QStringLiteral("AOpgaver")), &QAction::triggered, this, [this] {
-        m_main.openWin(RunnerTables::opgaverScript(
-            m_main.options().skiftDir, m_main.folders.opgaveMappe, m_main.filePanel()->folder()));
+        m_wb.documents().openWin(RunnerTables::opgaverScript(
+            m_wb.options().skiftDir, m_wb.folders().opgaveMappe, m_wb.folderView().folder()));
     });
 }
 
@@ -248,60 +261,15 @@ void RunActions::AWebbrowserExecute()
         typed.isEmpty() ? RunnerTables::defaultAddress() : typed, m_url->internalBrowser());
 }
 
-void RunActions::fillFilePanelBar()
+void RunActions::updateActions()
 {
-    FilePanel* panel = m_main.filePanel();
-    m_folderMenu = new QMenu(panel);
-    for (const char* name : { "Aprogdir", "Aopgavedir", "Awmidir" })
-        m_folderMenu->addAction(m_actions.get(QString::fromLatin1(name)));
-    QMenu* examples = m_folderMenu->addMenu(QStringLiteral("Eksempler"));
-    for (const RunnerTables::ExampleFolder& folder :
-        RunnerTables::exampleFolders(m_main.stier.programdir)) {
-        const QString path = folder.path;
-        examples->addAction(folder.caption, panel, [panel, path] { panel->setFolder(path); });
-    }
-    m_folderMenu->addSeparator();
-    m_folderMenu->addAction(QStringLiteral("Kommandoboks..."),
-        m_actions.get(QStringLiteral("AKommandoboks")), &QAction::trigger);
-    m_folderMenu->addAction(m_actions.get(QStringLiteral("AKonsol")));
-
-    // Without an icon theme the run buttons still need a face.
-    const std::pair<const char*, QStyle::StandardPixmap> faces[]
-        = { { "Amusikvideo", QStyle::SP_MediaPlay }, { "Adosmode", QStyle::SP_ComputerIcon } };
-    for (const auto& [name, pixmap] : faces) {
-        QAction* action = m_actions.get(QString::fromLatin1(name));
-        if (action->icon().isNull())
-            action->setIcon(panel->style()->standardIcon(pixmap));
-    }
-    panel->toolBar()->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto* folders = new QToolButton(panel->toolBar());
-    folders->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    folders->setDefaultAction(m_actions.get(QStringLiteral("Aprogdir")));
-    folders->setMenu(m_folderMenu);
-    folders->setPopupMode(QToolButton::MenuButtonPopup);
-    panel->toolBar()->addWidget(folders);
-    panel->toolBar()->addSeparator();
-    panel->toolBar()->addAction(m_actions.get(QStringLiteral("Amusikvideo")));
-    panel->toolBar()->addAction(m_actions.get(QStringLiteral("Adosmode")));
-}
-
-void RunActions::update()
-{
-    const bool doc = m_main.activeDocument() != nullptr;
-    const bool selected = !m_main.filePanel()->selectedFile().isEmpty();
+    const bool doc = m_wb.documents().active() != nullptr;
     auto set = [this](const char* name, bool enabled) {
         m_actions.get(QString::fromLatin1(name))->setEnabled(enabled);
     };
     set("Ago", doc);
     set("AgoEdit", doc);
     set("AKorOutput", doc && !m_output->isRunning());
-    set("Amusikvideo", selected);
-    set("Adosmode", selected);
-    // The balloon follows the state it describes.
-    m_actions.get(QStringLiteral("Amusikvideo"))
-        ->setToolTip(balloonTip(RunnerTables::RunButton::AktiverScript, selected));
-    m_actions.get(QStringLiteral("Adosmode"))
-        ->setToolTip(balloonTip(RunnerTables::RunButton::KorSomCscript, selected));
     m_actions.get(QStringLiteral("AKommandoboks"))->setChecked(m_kommando->isVisible());
     m_actions.get(QStringLiteral("AUrlBar"))->setChecked(!m_url->isHidden());
 }

@@ -4,6 +4,7 @@
 #include "platform/scripthost.h"
 #include "platform/shellstart.h"
 #include "workbench/runner/scriptrunner.h"
+#include "workbenchpart.h"
 
 #include <memory>
 #include <QObject>
@@ -11,19 +12,18 @@
 
 class MainActions;
 class OutputPanel;
-class QMenu;
-class QToolButton;
-class TMainForm;
 class Tkommandoform;
 class UrlPanel;
+class Workbench;
 
 // Connects the main window's run actions to the script runner: running and editing the
 // active document, the file panel's run buttons, the command box, the sibling programs,
-// the URL bar and the output panel. Owns the launcher, the script host and the shell start.
-class RunActions : public QObject {
+// the URL bar and the output panel. Owns the launcher, the script host and the shell start,
+// and hands programs and media from the open routine to the desktop.
+class RunActions : public QObject, public WorkbenchPart {
     Q_OBJECT
 public:
-    explicit RunActions(TMainForm& main);
+    explicit RunActions(Workbench& workbench);
     ~RunActions() override;
 
     // Tests put a recording launcher and a prefix of their own in place of the real ones.
@@ -34,10 +34,11 @@ public:
     Tkommandoform* kommandoform() const { return m_kommando; }
     UrlPanel* urlPanel() const { return m_url; }
     OutputPanel* outputPanel() const { return m_output; }
-    QMenu* folderMenu() const { return m_folderMenu; }
 
-    // Enabled and checked states, at idle time.
-    void update();
+    void applyOptions(const MainOptions& options) override;
+    void collectOptions(MainOptions& options) const override;
+    void registerSettings(SettingsWindows& windows) override;
+    void updateActions() override;
     // "Kør i outputvindue" on the active document.
     void runInOutput();
     // The caret to a line (and column) of a file, opening it when it is not open.
@@ -54,9 +55,8 @@ private:
     void connectDocumentActions();
     void connectPrograms();
     void connectAddresses();
-    void fillFilePanelBar();
 
-    TMainForm& m_main;
+    Workbench& m_wb;
     MainActions& m_actions;
     class Noting;
     std::unique_ptr<Launcher> m_ownLauncher;
@@ -67,6 +67,5 @@ private:
     Tkommandoform* m_kommando = nullptr;
     UrlPanel* m_url;
     OutputPanel* m_output;
-    QMenu* m_folderMenu = nullptr;
     QString m_runScript; // the script last run in the output panel
 };

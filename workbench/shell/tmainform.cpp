@@ -2,12 +2,16 @@
 
 #include "buttonbar.h"
 #include "documentarea.h"
+#include "documents.h"
 #include "documenttypes.h"
 #include "editactions.h"
 #include "filepanel.h"
+#include "filepanelpart.h"
 #include "filetypes.h"
 #include "fonttools.h"
+#include "infopart.h"
 #include "mainactions.h"
+#include "mainframe.h"
 #include "mainscripthelp.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -22,9 +26,10 @@
 #include "tmappeform.h"
 #include "topenform.h"
 #include "ttypeform.h"
-#include "urlpanel.h"
+#include "workbench.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
+#include "workbench/scripthelp/tinfotag.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
 
 #include <QApplication>
@@ -49,8 +54,7 @@ TMainForm::TMainForm(Platform& platform, QStringList arguments, QWidget* parent)
     : QMainWindow(parent)
     , m_platform(platform)
     , m_arguments(std::move(arguments))
-    , m_actions(new MainActions(this))
-    , m_gemTimer(new QTimer(this))
+    , m_actions(std::make_unique<MainActions>(this))
     , m_idleTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -58,17 +62,18 @@ TMainForm::TMainForm(Platform& platform, QStringList arguments, QWidget* parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm()
+{
+    // The document windows go with the frame, after the parts and the context.
+    disconnect(m_documents, nullptr, this, nullptr);
+    m_parts.clear();
+}
 
 void TMainForm::FormCreate()
 {
     setAcceptDrops(true);
-    NewCount = 0;
     opstart = true;
     stier = SetStier(m_platform.workFolder(), m_platform.programDir());
-    Dir = stier.exeDir;
-    ikondir = Dir + QStringLiteral("/ikoner/");
-
     m_opt = HentOpt(stier.optfil);
     brugernavn = m_opt.brugernavn;
     // The system's name wins; the stored one serves only when the system gives none.
@@ -76,12 +81,19 @@ void TMainForm::FormCreate()
         brugernavn = user;
     folders = PersonalFolders::forUser(stier.programdir, brugernavn);
 
-    createLayout();
-    m_scriptHelp->start(stier);
-    createStatusBar();
-    m_fileTypes = new FileTypes(stier.optdir, prompter(), m_filtypeBox, m_filePanel, this);
+    m_frame = new MainFrame(*this, *m_actions);
+    m_workbench = std::make_unique<Workbench>(
+        m_platform, stier, folders, m_opt, m_prompter, *m_actions, *m_frame);
+    m_documents = new Documents(*m_workbench, *this, *m_frame->documentArea(), this);
+    m_workbench->setDocuments(*m_documents);
+    createParts();
+    m_fileTypes
+        = new FileTypes(stier.optdir, prompter(), filtypeBox(), &m_workbench->folderView(), this);
+    m_documents->setNewDocumentType([this] { return filtypeBox()->currentText(); });
+    m_documents->setRouteHandler(
+        Documents::Route::Picture, [this](const QString& path) { openPicture(path); });
     m_fontTools = new FontTools(
-        m_fontBox, m_sizeBox, m_opt, prompter(), [this] { return activeDocument(); }, this);
+        fontBox(), sizeBox(), m_opt, prompter(), [this] { return activeDocument(); }, this);
     connectActions();
     applyOptions();
     m_fileTypes->load();
@@ -93,82 +105,54 @@ void TMainForm::FormCreate()
     RItem.load(stier.optdir + QStringLiteral("/fitem.txt"),
         stier.optdir + QStringLiteral("/fitemcap.txt"));
 
-    // A folder list at the root of the system drive moves to the user's script folder.
-    if (m_filePanel->folder() == QDir::rootPath() && QFileInfo(folders.scriptMappe).isDir()) {
-        QDir::setCurrent(folders.scriptMappe);
-        m_filePanel->setFolder(folders.scriptMappe);
-    }
     qApp->installEventFilter(this);
-    m_gemTimer->setInterval(8000);
-    m_gemTimer->setSingleShot(true);
-    connect(m_gemTimer, &QTimer::timeout, this, [this] { setStatusPanel(4, QString()); });
     m_idleTimer->setInterval(250);
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::updateActions);
     m_idleTimer->start();
     m_printform = new Tprintform(Tprintform::Program::Ravnpen, prompter(),
         stier.optdir + QStringLiteral("/printoptions.txt"), this);
     m_mappeform = new Tmappeform(*this);
+    connectHelpRequests();
     registerSettingsWindows();
     updateActions();
 }
 
-void TMainForm::createLayout()
+void TMainForm::createParts()
 {
-    m_actions->buildMenus(menuBar());
-    addToolBar(Qt::TopToolBarArea, createButtonBar());
-
-    auto* central = new QWidget(this);
-    auto* col = new QVBoxLayout(central);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
-    m_area = new DocumentArea(central);
-    col->addWidget(m_area->tabRow());
-    m_splitter = new QSplitter(Qt::Horizontal, central);
-    m_splitter->setObjectName(QStringLiteral("mainSplitter"));
-    m_filePanel = new FilePanel(m_splitter);
-    m_splitter->addWidget(m_filePanel);
-    m_splitter->addWidget(m_area);
-    m_scriptHelp
-        = new MainScriptHelp(this, m_splitter, prompter(), [this] { return activeDocument(); });
-    m_structurePanel = m_scriptHelp->panel();
-    m_splitter->addWidget(m_structurePanel);
-    m_splitter->setStretchFactor(1, 1);
-    m_splitter->setChildrenCollapsible(false);
-    col->addWidget(m_splitter, 1);
-    setCentralWidget(central);
-    setMinimumSize(866, 570);
+    // The file panel first: it is the folder view the others use.
+    auto filePanel = std::make_unique<FilePanelPart>(*m_workbench);
+    m_filePart = filePanel.get();
+    m_parts.push_back(std::move(filePanel));
+    // The help before the parts whose windows ask for it; web links from its pages go
+    // through the run actions' browser start.
+    m_parts.push_back(std::make_unique<InfoPart>(*m_workbench, [this](const QUrl& adresse) {
+        m_runActions->runner().openAddress(adresse.toString(), false);
+    }));
+    auto scriptHelp = std::make_unique<MainScriptHelp>(*m_workbench);
+    m_scriptHelp = scriptHelp.get();
+    m_parts.push_back(std::move(scriptHelp));
+    auto run = std::make_unique<RunActions>(*m_workbench);
+    m_runActions = run.get();
+    m_parts.push_back(std::move(run));
 }
 
-QToolBar* TMainForm::createButtonBar()
+void TMainForm::connectHelpRequests()
 {
-    auto* bar = new QToolBar(QStringLiteral("Knapper"), this);
-    bar->setObjectName(QStringLiteral("knapper"));
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    m_buttonBar = new ButtonBar(*m_actions, bar);
-    bar->addWidget(m_buttonBar);
-    m_filtypeBox = m_buttonBar->filtypeBox();
-    m_fontBox = m_buttonBar->fontBox();
-    m_sizeBox = new TFontSizeComboBox(m_buttonBar);
-    m_buttonBar->setSizeBox(m_sizeBox);
-    return bar;
+    const auto hjaelp = [this](const QString& emne) {
+        if (InformationsAabner* info = informationsAabner())
+            info->ProgramInfo(emne);
+    };
+    connect(m_fileTypes->openform(), &Topenform::informationRequested, this, hjaelp);
+    connect(m_fileTypes->typeform(), &Ttypeform::informationRequested, this, hjaelp);
+    connect(m_mappeform, &Tmappeform::informationRequested, this, hjaelp);
+    // The object-structure program may not be installed; a missing one is not reported.
+    connect(m_scriptHelp->panel(), &TStrukturpanel::strukturprogramOensket, this,
+        [this] { m_runActions->runner().openProgramQuietly(QStringLiteral("Emnekort.exe")); });
 }
 
-void TMainForm::createStatusBar()
+void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)
 {
-    QStatusBar* bar = statusBar();
-    bar->setObjectName(QStringLiteral("Info"));
-    bar->setSizeGripEnabled(true);
-    const int widths[] = { 44, 60, 32, 80, 0 };
-    for (int i = 0; i < 5; ++i) {
-        m_panels[i] = new QLabel(bar);
-        m_panels[i]->setObjectName(QStringLiteral("panel%1").arg(i));
-        if (widths[i])
-            m_panels[i]->setMinimumWidth(widths[i]);
-        bar->addWidget(m_panels[i], i == 4 ? 1 : 0);
-    }
-    m_panels[0]->setText(QStringLiteral("Linier"));
-    m_panels[2]->setText(QStringLiteral("Pos"));
+    m_documents->setRouteHandler(Documents::Route::Shell, std::move(opener));
 }
 
 void TMainForm::connectActions()
@@ -180,7 +164,7 @@ void TMainForm::connectActions()
     on("FileOpen1", [this] {
         const QString folder = activeDocument() && !activeDocument()->Dirnavn.isEmpty()
             ? activeDocument()->Dirnavn
-            : m_filePanel->folder();
+            : m_workbench->folderView().folder();
         const QString name
             = prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
         if (!name.isEmpty())
@@ -203,21 +187,23 @@ void TMainForm::connectActions()
         if (TMDIChild* c = activeDocument(); c && !c->Filnavn.isEmpty())
             ReopenFiler.InsertItem(c->Filnavn, c->CapNavn);
     });
-    connect(m_filtypeBox, &QComboBox::activated, this,
+    connect(filtypeBox(), &QComboBox::activated, this,
         [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
     on("AdokuInfo", [this] { showDocumentInformation(); });
     on("AIndforAuto", [this](bool checked) { m_opt.autoSeneste = checked; });
-    on("Afilelist", [this](bool checked) { m_filePanel->setVisible(checked); });
-    on("Aprogdir", [this] { goToPersonalFolder(&PersonalFolders::scriptMappe); });
-    on("Aopgavedir", [this] { goToPersonalFolder(&PersonalFolders::opgaveMappe); });
-    on("Awmidir", [this] { goToPersonalFolder(&PersonalFolders::wmiMappe); });
-    connect(
-        m_area, &DocumentArea::closeRequested, this, [this] { closeDocument(activeDocument()); });
-    connect(m_area, &DocumentArea::closeAllRequested, this, &TMainForm::LukAlle);
-    connect(m_filePanel, &FilePanel::openRequested, this, &TMainForm::openWin);
+    connect(m_documents, &Documents::captionChanged, this, &TMainForm::updateCaption);
+    connect(m_documents, &Documents::documentClosed, this, &TMainForm::updateCaption);
+    connect(m_documents, &Documents::documentOpened, this, [this](int id) {
+        if (const QString name = m_documents->info(id).filnavn; !name.isEmpty())
+            RItem.insert(name);
+    });
+    connect(m_documents, &Documents::documentClosing, this, [this](int id) {
+        if (TMDIChild* c = m_documents->window(id); c && !c->Filnavn.isEmpty() && m_opt.autoSeneste)
+            insertInRecentLists(c);
+    });
     m_editActions = new EditActions(
-        *m_actions, [this] { return activeDocument(); }, [this] { return m_area->count(); }, this);
-    m_runActions = new RunActions(*this);
+        *m_actions, [this] { return activeDocument(); }, [this] { return m_documents->count(); },
+        this);
 }
 
 void TMainForm::applyOptions()
@@ -228,24 +214,10 @@ void TMainForm::applyOptions()
         move(m_opt.left, m_opt.top);
     else
         move(screen.center() - QPoint(width() / 2, height() / 2));
-
-    QString folder = m_opt.folderListDir;
-    if (folder.isEmpty())
-        folder = QDir::currentPath();
-    else if (!QFileInfo(folder).isDir())
-        folder = stier.programdir;
-    m_filePanel->setFilters(builtInFilters());
-    m_filePanel->setFolder(folder);
-    m_filePanel->setFilterIndex(m_opt.filterItemIndex);
-    m_filePanel->setVisible(m_opt.filePanelVisible);
-    m_filePanel->setFolderListHeight(m_opt.folderListHeight);
-    m_splitter->setSizes(
-        { std::max(200, m_opt.filePanelWidth), width(), m_opt.structurePanelWidth });
     m_fileTypes->filtypeBoxItemIndex = m_opt.filtypeBoxItemIndex;
     m_actions->get(QStringLiteral("AIndforAuto"))->setChecked(m_opt.autoSeneste);
-    m_actions->get(QStringLiteral("Afilelist"))->setChecked(m_opt.filePanelVisible);
-    m_scriptHelp->connectToggle(m_actions->get(QStringLiteral("AObjektstruktur")));
-    m_scriptHelp->applyOptions(m_opt);
+    for (const auto& part : m_parts)
+        part->applyOptions(m_opt);
 }
 
 void TMainForm::collectOptions()
@@ -255,19 +227,11 @@ void TMainForm::collectOptions()
     m_opt.height = g.height();
     m_opt.top = g.top();
     m_opt.left = g.left();
-    m_opt.folderListDir = m_filePanel->folder();
-    m_opt.filterItemIndex = std::max(0, m_filePanel->filterIndex());
-    m_opt.filePanelVisible = !m_filePanel->isHidden();
-    if (m_opt.filePanelVisible)
-        m_opt.filePanelWidth = m_filePanel->width();
-    m_opt.filtypeBoxItemIndex = std::max(0, m_filtypeBox->currentIndex());
+    m_opt.filtypeBoxItemIndex = std::max(0, filtypeBox()->currentIndex());
     m_opt.autoSeneste = m_actions->get(QStringLiteral("AIndforAuto"))->isChecked();
-    if (m_opt.filePanelVisible)
-        m_opt.folderListHeight = m_filePanel->folderListHeight();
     m_opt.brugernavn = brugernavn;
-    m_opt.urlText = m_runActions->urlPanel()->address();
-    m_opt.internBrowser = m_runActions->urlPanel()->internalBrowser();
-    m_scriptHelp->collectOptions(m_opt);
+    for (const auto& part : m_parts)
+        part->collectOptions(m_opt);
 }
 
 void TMainForm::showEvent(QShowEvent* event)
@@ -286,9 +250,11 @@ void TMainForm::FormShow()
         folders.clear();
         m_mappeform->show();
     }
+    for (const auto& part : m_parts)
+        part->firstShow();
     if (m_arguments.isEmpty())
         return;
-    m_filePanel->setFilterIndex(0);
+    filePanel()->setFilterIndex(0);
     for (const QString& arg : std::as_const(m_arguments)) {
         const QString path = QFileInfo(arg).absoluteFilePath();
         if (isKnownDocumentExtension(path)
@@ -301,12 +267,14 @@ void TMainForm::FormShow()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     LukAlle();
-    if (!ProgramLukkes) {
+    if (!m_documents->programLukkes()) {
         event->ignore();
         return;
     }
-    m_gemTimer->stop();
+    m_frame->stopTimers();
     m_idleTimer->stop();
+    for (const auto& part : m_parts)
+        part->closing();
     GemOpt();
     event->accept();
 }
@@ -325,204 +293,89 @@ void TMainForm::GemOpt()
         stier.optdir + QStringLiteral("/fitemcap.txt"));
 }
 
-void TMainForm::LukAlle()
-{
-    ProgramLukkes = true;
-    while (m_area->count() > 0) {
-        closeDocument(activeDocument());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!ProgramLukkes)
-            break;
-    }
-}
-
-bool TMainForm::closeDocument(TMDIChild* child)
-{
-    if (!child || !child->FormClose())
-        return false;
-    m_area->remove(child);
-    child->deleteLater();
-    updateCaption();
-    if (!m_area->active()) {
-        setStatusPanel(1, QString());
-        setStatusPanel(3, QString());
-    }
-    return true;
-}
-
-void TMainForm::lukDokument(const QString& filnavn, TMDIChild* except)
-{
-    for (TMDIChild* c : m_area->children()) {
-        if (c != except && c->Filnavn.compare(filnavn, Qt::CaseInsensitive) == 0) {
-            closeDocument(c);
-            return;
-        }
-    }
-}
-
-TMDIChild* TMainForm::createChild()
-{
-    auto* child = new TMDIChild(*this, m_area);
-    connect(child, &QWidget::windowTitleChanged, this, &TMainForm::updateCaption);
-    m_area->add(child);
-    m_area->activate(child);
-    return child;
-}
-
 void TMainForm::openWin(const QString& name)
 {
-    ++NewCount;
-    if (name.isEmpty()) {
-        if (m_opt.skiftDir && QFileInfo(folders.scriptMappe).isDir()) {
-            QDir::setCurrent(folders.scriptMappe);
-            m_filePanel->setFolder(folders.scriptMappe);
-        }
-        TMDIChild* child = createChild();
-        child->Filnavn.clear();
-        child->DocExt = extensionFromTypeEntry(m_filtypeBox->currentText());
-        child->Edit()->setModified(false);
-        child->InfoCap();
-        child->Edit()->widget()->setFocus();
-        return;
-    }
-    static const QStringList shellTypes
-        = { ".exe", ".mp3", ".m4v", ".avi", ".mov", ".wmv", ".mpg", ".ts", ".m4a" };
-    static const QStringList pictures
-        = { ".bmp", ".jpg", ".ico", ".gif", ".png", ".jpeg", ".tif", ".tiff", ".emf", ".wmf" };
-    static const QStringList ignored = { ".dfs", ".opt", ".opx", ".dll", ".ocx", ".url" };
-    const QString ext = Paths::extension(name).toLower();
-    if (shellTypes.contains(ext)) {
-        if (m_shellOpen)
-            m_shellOpen(name);
-        else
-            m_runActions->openWithShell(name);
-        return;
-    }
-    if (pictures.contains(ext)) {
-        openPicture(name);
-        return;
-    }
-    if (ignored.contains(ext))
-        return;
-    if (TMDIChild* open = m_area->findByFilnavn(name, Qt::CaseSensitive)) {
-        m_area->activate(open);
-        return;
-    }
-    TMDIChild* child = createChild();
-    child->Filnavn = name;
-    child->DocExt = Paths::extension(name);
-    child->InfoCap();
-    RItem.insert(name);
-    if (m_opt.skiftDir)
-        m_filePanel->setFolder(Paths::folderPart(name));
-    child->readScript(false);
-    child->Edit()->widget()->setFocus();
-}
-
-bool TMainForm::writeDocument(TMDIChild* child, const QString& path)
-{
-    const Status written = child->writeTo(path);
-    if (!written) {
-        prompter().information(written.error());
-        return false;
-    }
-    child->Edit()->setModified(false);
-    return true;
-}
-
-void TMainForm::showSaved(const QString& filnavn)
-{
-    setStatusPanel(4,
-        QStringLiteral("Filen: ") + QDir::toNativeSeparators(filnavn)
-            + QStringLiteral(" er gemt!"));
-    m_gemTimer->start();
+    m_documents->openWin(name);
 }
 
 bool TMainForm::Gem(TMDIChild* child)
 {
-    if (!child)
-        return false;
-    if (child->Filnavn.isEmpty())
-        return GemSomDokument(child);
-    if (!writeDocument(child, child->Filnavn))
-        return false;
-    child->DocExt = Paths::extension(child->Filnavn);
-    showSaved(child->Filnavn);
-    return true;
+    return m_documents->Gem(child);
 }
 
 bool TMainForm::GemSomDokument(TMDIChild* child)
 {
-    if (!child)
-        return false;
-    const QString name = child->Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet")
-                                                  : Paths::fileName(child->Filnavn);
-    const QString folder = child->Dirnavn.isEmpty() ? m_filePanel->folder() : child->Dirnavn;
-    const QString chosen = prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
-        Paths::join(folder, name), QStringLiteral("Alle filer (*)"));
-    if (chosen.isEmpty())
-        return false;
-    return GemSom(child, chosen);
+    return m_documents->GemSomDokument(child);
 }
 
 bool TMainForm::GemSom(TMDIChild* child, const QString& filnavnet)
 {
-    if (!child)
-        return false;
-    QString target = filnavnet;
-    if (Paths::extension(target).isEmpty())
-        target += child->DocExt;
-    if (target.compare(child->Filnavn, Qt::CaseInsensitive) == 0)
-        return Gem(child);
-    if (QFileInfo::exists(target)) {
-        if (!prompter().askYesNo({ QStringLiteral("Filen ") + Paths::fileName(target)
-                    + QStringLiteral(" eksisterer allerede!"),
-                QStringLiteral("Skal den overskrives?") }))
-            return false;
-        lukDokument(target, child);
-    }
-    const QString before = child->Filnavn;
-    child->Filnavn = target;
-    if (!writeDocument(child, target)) {
-        child->Filnavn = before;
-        return false;
-    }
-    child->skiftNavn();
-    child->Edit()->setModified(false);
-    m_filePanel->refresh();
-    showSaved(target);
-    child->Edit()->widget()->setFocus();
-    return true;
+    return m_documents->GemSom(child, filnavnet);
 }
 
 void TMainForm::gemAlle()
 {
-    const QList<TMDIChild*> all = m_area->children();
-    for (TMDIChild* c : all) {
-        if (!c->Edit()->isModified())
-            continue;
-        if (!c->Filnavn.isEmpty()) {
-            writeDocument(c, c->Filnavn);
-            continue;
-        }
-        const QString chosen = prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
-            Paths::join(c->Dirnavn, c->CapNavn), QStringLiteral("Alle filer (*)"));
-        if (chosen.isEmpty())
-            continue;
-        c->Filnavn = chosen;
-        c->DocExt = Paths::extension(chosen);
-        if (writeDocument(c, chosen)) {
-            c->InfoCap();
-            m_filePanel->refresh();
-        } else {
-            c->Filnavn.clear();
-        }
-    }
+    m_documents->gemAlle();
+}
+
+bool TMainForm::closeDocument(TMDIChild* child)
+{
+    return m_documents->closeDocument(child);
+}
+
+void TMainForm::lukDokument(const QString& filnavn, TMDIChild* except)
+{
+    m_documents->lukDokument(filnavn, except);
+}
+
+void TMainForm::LukAlle()
+{
+    m_documents->LukAlle();
+}
+
+void TMainForm::newFromTemplate(const std::optional<TemplateRow>& row)
+{
+    m_documents->newFromTemplate(row);
+}
+
+void TMainForm::cancelClosing()
+{
+    m_documents->cancelClosing();
+}
+
+int TMainForm::newCount() const
+{
+    return m_documents->newCount();
 }
 
 TMDIChild* TMainForm::activeDocument() const
 {
-    return m_area->active();
+    return m_documents->active();
+}
+
+DocumentArea* TMainForm::documentArea() const
+{
+    return m_frame->documentArea();
+}
+
+FilePanel* TMainForm::filePanel() const
+{
+    return m_filePart->panel();
+}
+
+QComboBox* TMainForm::filtypeBox() const
+{
+    return m_frame->buttonBar()->filtypeBox();
+}
+
+QFontComboBox* TMainForm::fontBox() const
+{
+    return m_frame->buttonBar()->fontBox();
+}
+
+TFontSizeComboBox* TMainForm::sizeBox() const
+{
+    return m_frame->sizeBox();
 }
 
 QFont TMainForm::documentFont() const
@@ -552,28 +405,27 @@ Prompter& TMainForm::prompter()
 
 void TMainForm::MakePU(int notNum)
 {
-    m_area->MakePU(notNum);
+    documentArea()->MakePU(notNum);
 }
 
 void TMainForm::SetTCindex()
 {
-    m_area->SetTCindex();
+    documentArea()->SetTCindex();
 }
 
 void TMainForm::RenameTab(const QString& oldCapNavn, const QString& newCapNavn)
 {
-    m_area->RenameTab(oldCapNavn, newCapNavn);
+    documentArea()->RenameTab(oldCapNavn, newCapNavn);
 }
 
 void TMainForm::setStatusPanel(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < 5)
-        m_panels[panel]->setText(text);
+    m_frame->setStatusPanel(panel, text);
 }
 
 QString TMainForm::statusPanel(int panel) const
 {
-    return panel >= 0 && panel < 5 ? m_panels[panel]->text() : QString();
+    return m_frame->statusPanel(panel);
 }
 
 void TMainForm::showDocumentFont(const QFont& font)
@@ -592,36 +444,12 @@ void TMainForm::updateCaption()
 void TMainForm::documentActivated(TMDIChild* child)
 {
     updateCaption();
-    if (dontChDir) {
-        dontChDir = false;
-        return;
-    }
-    if (m_opt.skiftDir)
-        m_filePanel->setFolder(
-            child->Filnavn.isEmpty() ? child->Dirnavn : Paths::folderPart(child->Filnavn));
+    m_documents->windowActivated(child);
 }
 
 void TMainForm::documentClosing(TMDIChild* child)
 {
-    if (!child->Filnavn.isEmpty() && m_opt.autoSeneste)
-        insertInRecentLists(child);
-    m_area->MakePU(child->DocNo);
-}
-
-void TMainForm::refreshFolderList()
-{
-    m_filePanel->refresh();
-}
-
-void TMainForm::goToPersonalFolder(QString PersonalFolders::*field)
-{
-    const QString path = folders.*field;
-    if (!path.isEmpty() && QFileInfo(path).isDir()) {
-        m_filePanel->setFolder(path);
-        return;
-    }
-    (folders.*field).clear();
-    m_mappeform->show();
+    m_documents->windowClosing(child);
 }
 
 void TMainForm::showDocumentInformation()
@@ -694,14 +522,14 @@ void TMainForm::updateActions()
     TMDIChild* c = activeDocument();
     const bool doc = c != nullptr;
     int modified = 0;
-    for (TMDIChild* d : m_area->children())
+    for (TMDIChild* d : m_documents->windows())
         modified += d->Edit()->isModified() ? 1 : 0;
     auto set = [this](const char* name, bool enabled) {
         m_actions->get(QString::fromLatin1(name))->setEnabled(enabled);
     };
     set("AGem", doc && c->Edit()->isModified());
     set("FileSaveAs1", doc);
-    set("AgemAlle", m_area->count() > 1 && modified > 0);
+    set("AgemAlle", m_documents->count() > 1 && modified > 0);
     set("FileClose1", doc);
     set("AlukAlle", doc);
     set("AdokuInfo", doc);
@@ -710,7 +538,8 @@ void TMainForm::updateActions()
     set("APrint", doc);
     set("AVaelgFarve", doc);
     m_editActions->update();
-    m_runActions->update();
+    for (const auto& part : m_parts)
+        part->updateActions();
 }
 
 void TMainForm::openPicture(const QString& path)
@@ -746,14 +575,14 @@ void TMainForm::createRecentMenus()
     connect(m_reopenFiles, &ReopenMenu::OnKlik, this, &TMainForm::openWin);
     connect(m_reopenDirs, &ReopenMenu::OnKlik, this, [this](const QString& folder) {
         if (!folder.isEmpty())
-            m_filePanel->setFolder(folder);
+            m_workbench->folderView().setFolder(folder);
     });
 }
 
 void TMainForm::insertInRecentLists(TMDIChild* child)
 {
     ReopenFiler.InsertItem(child->Filnavn, child->CapNavn);
-    const QString folder = m_filePanel->folder();
+    const QString folder = m_workbench->folderView().folder();
     if (const QString caption = GetBibliotek(folder); !caption.isEmpty())
         ReopenDir.InsertItem(folder, caption);
 }
@@ -766,39 +595,6 @@ void TMainForm::AnewFileExecute()
     newFromTemplate(form->selectedRow());
 }
 
-void TMainForm::newFromTemplate(const std::optional<TemplateRow>& row)
-{
-    if (m_opt.skiftDir && QFileInfo(folders.scriptMappe).isDir()) {
-        QDir::setCurrent(folders.scriptMappe);
-        m_filePanel->setFolder(folders.scriptMappe);
-    }
-    if (!row) {
-        openWin(QString());
-        return;
-    }
-    const QString ext = Typeliste::extensionOfMask(row->mask);
-    const QString kliche = stier.klichedir + QStringLiteral("/kliche") + ext;
-    ++NewCount;
-    TMDIChild* child = createChild();
-    child->DocExt = ext;
-    child->InfoCap();
-    if (QFileInfo(kliche).isFile()) {
-        if (row->useTemplate) {
-            auto text = readPlainDocument(kliche);
-            if (text)
-                child->Edit()->loadText(text->text);
-            else
-                prompter().information(text.error());
-        }
-        return;
-    }
-    QDir().mkpath(stier.klichedir);
-    TextFile::writeBytes(kliche, QByteArray());
-    openWin(kliche);
-    prompter().information(QStringLiteral("Der fandtes ikke nogen kliche til filtypen.\nDen er nu "
-                                          "oprettet.\nSkriv klicheen og gem filen."));
-}
-
 void TMainForm::registerSettingsWindows()
 {
     // In the order the windows' settings have always been written at the end.
@@ -807,17 +603,14 @@ void TMainForm::registerSettingsWindows()
     m_settingsWindows.add(
         QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
         [open] { return !open->opstart; }, [open] { open->GemOpt(); });
-    Tkommandoform* kommando = m_runActions->kommandoform();
-    m_settingsWindows.add(
-        QStringLiteral("kommandoptions"), SettingsWindows::When::IfShown,
-        [kommando] { return !kommando->opstart; }, [kommando] { kommando->GemOpt(); });
     m_settingsWindows.add(
         QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
         [this] { return m_printShown; }, [this] { m_printform->GemOpt(); });
     m_settingsWindows.add(
         QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
         [types] { return !types->opstart; }, [types] { types->GemOpt(); });
-    m_scriptHelp->registerSettings(m_settingsWindows);
+    for (const auto& part : m_parts)
+        part->registerSettings(m_settingsWindows);
 }
 
 const StrukturOpslag* TMainForm::strukturOpslag() const
@@ -843,6 +636,10 @@ bool TMainForm::visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint
 void TMainForm::skjulPopup()
 {
     m_scriptHelp->skjulPopup();
+}
+InformationsAabner* TMainForm::informationsAabner()
+{
+    return m_workbench->informationsAabner();
 }
 
 bool TMainForm::printDocument()

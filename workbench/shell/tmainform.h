@@ -11,12 +11,18 @@
 #include "typeliste.h"
 #include "workbench/editor/documenthost.h"
 
+#include <memory>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <vector>
 
-class ButtonBar;
 class DocumentArea;
+class Documents;
+class FilePanelPart;
+class MainFrame;
+class Workbench;
+class WorkbenchPart;
 class EditActions;
 class FileTypes;
 class FontTools;
@@ -30,14 +36,13 @@ class MainScriptHelp;
 class Platform;
 class QComboBox;
 class QFontComboBox;
-class QLabel;
-class QSplitter;
 class QTimer;
-class QToolBar;
 class Tmappeform;
 
-// Ravnpen's main window: the frame of the workbench, its settings and the routines every
-// part of the program reaches (open, save, close).
+// Ravnpen's main window: builds the frame, the documents service and the parts, and loops
+// over the parts for their options, settings windows and action states. The routines over
+// documents (open, save, close) live in `Documents`; the methods here forward for callers
+// that have the window.
 class TMainForm : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
@@ -49,21 +54,13 @@ public:
     void setPrompter(Prompter* prompter) { m_prompter.setTarget(prompter); }
     // Tests record how programs and media files would be handed to the desktop; without
     // this the platform's shell start opens them.
-    void setShellOpener(std::function<void(const QString& path)> opener)
-    {
-        m_shellOpen = std::move(opener);
-    }
+    void setShellOpener(std::function<void(const QString& path)> opener);
 
     // Fields the rest of the program reads.
     Stier stier;
-    QString Dir; // the executable's folder
-    QString ikondir; // Dir + "/ikoner/"
     QString brugernavn;
     PersonalFolders folders;
     bool opstart = true;
-    int NewCount = 0;
-    bool ProgramLukkes = false;
-    bool dontChDir = false;
     LastOpened RItem;
     TReopenFiler ReopenFiler;
     TReopenFiler ReopenDir;
@@ -79,7 +76,6 @@ public:
     void LukAlle();
     void FormShow();
     void GemOpt();
-    void refreshFolderList();
     void showDocumentInformation();
     void updateActions();
     void updateCaption();
@@ -94,21 +90,23 @@ public:
     FileTypes& fileTypes() const { return *m_fileTypes; }
     ReopenMenu* reopenFilesMenu() const { return m_reopenFiles; }
     FontTools& fontTools() const { return *m_fontTools; }
-    QFontComboBox* fontBox() const { return m_fontBox; }
-    TFontSizeComboBox* sizeBox() const { return m_sizeBox; }
+    QFontComboBox* fontBox() const;
+    TFontSizeComboBox* sizeBox() const;
 
-    DocumentArea* documents() const { return m_area; }
+    Documents* documents() const { return m_documents; }
+    DocumentArea* documentArea() const;
+    Workbench& workbench() const { return *m_workbench; }
     TMDIChild* activeDocument() const;
     MainActions& actions() const { return *m_actions; }
     RunActions& runActions() const { return *m_runActions; }
     Tmappeform* mappeform() const { return m_mappeform; }
-    FilePanel* filePanel() const { return m_filePanel; }
-    QComboBox* filtypeBox() const { return m_filtypeBox; }
+    FilePanel* filePanel() const;
+    QComboBox* filtypeBox() const;
     QString statusPanel(int panel) const;
     SettingsWindows& settingsWindows() { return m_settingsWindows; }
 
     // DocumentHost
-    int newCount() const override { return NewCount; }
+    int newCount() const override;
     QFont documentFont() const override;
     QString scriptMappe() const override { return folders.scriptMappe; }
     QString objektdir() const override { return stier.objektdir; }
@@ -122,7 +120,7 @@ public:
     void setStatusPanel(int panel, const QString& text) override;
     void showDocumentFont(const QFont& font) override;
     bool Gem(TMDIChild* child) override;
-    void cancelClosing() override { ProgramLukkes = false; }
+    void cancelClosing() override;
     void documentActivated(TMDIChild* child) override;
     void documentClosing(TMDIChild* child) override;
     const StrukturOpslag* strukturOpslag() const override;
@@ -131,6 +129,7 @@ public:
     void FindBeskrivelse(const QString& ord) override;
     bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved) override;
     void skjulPopup() override;
+    InformationsAabner* informationsAabner() override;
     MainScriptHelp* scriptHelp() const { return m_scriptHelp; }
 
 protected:
@@ -143,16 +142,11 @@ protected:
 
 private:
     void FormCreate();
+    void createParts();
+    void connectHelpRequests();
     void applyOptions();
     void collectOptions();
-    void createLayout();
-    QToolBar* createButtonBar();
-    void createStatusBar();
     void connectActions();
-    TMDIChild* createChild();
-    bool writeDocument(TMDIChild* child, const QString& path);
-    void showSaved(const QString& filnavn);
-    void goToPersonalFolder(QString PersonalFolders::*field);
     void createRecentMenus();
     void registerSettingsWindows();
     void openPicture(const QString& path);
@@ -161,27 +155,22 @@ private:
     QStringList m_arguments;
     MainOptions m_opt;
     PrompterProxy m_prompter;
-    std::function<void(const QString&)> m_shellOpen;
+    std::unique_ptr<MainActions> m_actions;
+    MainFrame* m_frame = nullptr;
+    std::unique_ptr<Workbench> m_workbench;
+    Documents* m_documents = nullptr;
+    // Made in order, destroyed in reverse, before the frame's widgets.
+    std::vector<std::unique_ptr<WorkbenchPart>> m_parts;
+    FilePanelPart* m_filePart = nullptr;
+    MainScriptHelp* m_scriptHelp = nullptr;
+    RunActions* m_runActions = nullptr;
     FileTypes* m_fileTypes = nullptr;
     ReopenMenu* m_reopenFiles = nullptr;
     ReopenMenu* m_reopenDirs = nullptr;
-    MainActions* m_actions;
     EditActions* m_editActions = nullptr;
-    RunActions* m_runActions = nullptr;
-    DocumentArea* m_area = nullptr;
-    FilePanel* m_filePanel = nullptr;
-    QWidget* m_structurePanel = nullptr;
-    MainScriptHelp* m_scriptHelp = nullptr;
-    QSplitter* m_splitter = nullptr;
-    ButtonBar* m_buttonBar = nullptr;
-    QComboBox* m_filtypeBox = nullptr;
-    QFontComboBox* m_fontBox = nullptr;
-    TFontSizeComboBox* m_sizeBox = nullptr;
     FontTools* m_fontTools = nullptr;
     Tprintform* m_printform = nullptr;
     bool m_printShown = false;
-    QLabel* m_panels[5] = {};
-    QTimer* m_gemTimer;
     QTimer* m_idleTimer;
     QPointer<Tmappeform> m_mappeform;
     SettingsWindows m_settingsWindows;

@@ -3,6 +3,7 @@
 #include "personalfolders.h"
 #include "shared/prompter.h"
 #include "tmainform.h"
+#include "workbench.h"
 
 #include <QDir>
 #include <QFormLayout>
@@ -39,7 +40,8 @@ Tmappeform::Tmappeform(TMainForm& main)
     auto* info = new QPushButton(QStringLiteral("Information"), this);
     info->setObjectName(QStringLiteral("infoSpeedButton"));
     info->setToolTip(QStringLiteral("Læs her..."));
-    info->setEnabled(false); // the information viewer comes later
+    connect(info, &QPushButton::clicked, this,
+        [this] { emit informationRequested(QStringLiteral("Bestem mapper")); });
     for (QPushButton* b : { opret, ok, info })
         b->setStatusTip(b->toolTip());
     auto* buttons = new QHBoxLayout;
@@ -68,7 +70,7 @@ void Tmappeform::showEvent(QShowEvent* event)
 void Tmappeform::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
-    m_main.refreshFolderList();
+    m_main.workbench().folderView().refresh();
 }
 
 void Tmappeform::opretKnapClick()

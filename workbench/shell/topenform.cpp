@@ -27,7 +27,6 @@ Topenform::Topenform(QString optfil, QWidget* parent)
     info->setToolTip(QStringLiteral("Information"));
     info->setStatusTip(info->toolTip());
     info->setMinimumWidth(28);
-    info->setEnabled(false); // the information viewer comes later
     connect(info, &QPushButton::clicked, this,
         [this] { emit informationRequested(QStringLiteral("Fra filtypeboks")); });
     ok->setDefault(true);

@@ -45,7 +45,6 @@ Ttypeform::Ttypeform(Prompter& prompter, QString optfil, QWidget* parent)
     QPushButton* info = button(QStringLiteral("?"), QStringLiteral("Information"));
     info->setObjectName(QStringLiteral("Button1"));
     info->setMinimumWidth(28);
-    info->setEnabled(false); // the information viewer comes later
     connect(info, &QPushButton::clicked, this,
         [this] { emit informationRequested(QStringLiteral("Filtyper")); });
 

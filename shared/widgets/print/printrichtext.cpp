@@ -74,17 +74,39 @@ void setUpPrinter(QPrinter& printer, const QString& pdfPath)
     }
 }
 
+QRect marginRect(QPrinter& printer, const Margins& margins, TRichTextMeasurements unit)
+{
+    QRect rect = printer.pageRect(QPrinter::DevicePixel).toRect();
+    rect.moveTopLeft({ 0, 0 });
+    if (unit != TRichTextMeasurements::rtmNone)
+        rect = PrintMath::pageRect(geometryOf(printer), margins, unit);
+    return rect;
+}
+
+QString freePdfName(const QString& wanted, int copies)
+{
+    const QFileInfo info(wanted);
+    const QString stem = info.path() + u'/' + info.completeBaseName();
+    auto allFree = [copies](const QString& first) {
+        for (int copy = 0; copy < std::max(1, copies); ++copy) {
+            if (QFileInfo::exists(copyFileName(first, copy)))
+                return false;
+        }
+        return true;
+    };
+    QString name = wanted;
+    for (int n = 2; !allFree(name); ++n)
+        name = stem + QStringLiteral(" (%1).pdf").arg(n);
+    return name;
+}
+
 bool PrintRichText(const QTextDocument& Edit, double RTLeftMargin, double RTRightMargin,
     double RTTopMargin, double RTBottomMargin, TRichTextMeasurements RichTextMeasurement,
     int Copies, QPrinter& printer)
 {
-    QRect rect = printer.pageRect(QPrinter::DevicePixel).toRect();
-    rect.moveTopLeft({ 0, 0 });
-    if (RichTextMeasurement != TRichTextMeasurements::rtmNone) {
-        rect = PrintMath::pageRect(geometryOf(printer),
-            { RTLeftMargin, RTRightMargin, RTTopMargin, RTBottomMargin }, RichTextMeasurement);
-        QCoreApplication::processEvents();
-    }
+    const QRect rect = marginRect(
+        printer, { RTLeftMargin, RTRightMargin, RTTopMargin, RTBottomMargin }, RichTextMeasurement);
+    QCoreApplication::processEvents();
     if (rect.width() <= 0 || rect.height() <= 0)
         return true; // margins wider than the paper: nothing fits
     printer.setDocName(QString());

@@ -17,6 +17,15 @@ bool PrintRichText(const QTextDocument& Edit, double RTLeftMargin, double RTRigh
     double RTTopMargin, double RTBottomMargin, TRichTextMeasurements RichTextMeasurement,
     int Copies, QPrinter& printer);
 
+// The page rectangle the margins leave on the printer's paper, in printer pixels; empty when
+// the margins are wider or taller than the paper.
+QRect marginRect(QPrinter& printer, const Margins& margins, TRichTextMeasurements unit);
+
+// The first PDF name, starting from `wanted` and going on with "name (2).pdf", "name (3).pdf"
+// ..., whose file and whose copies' files ("name-2.pdf" ...) are all free, so a print
+// never writes over a file that is there.
+QString freePdfName(const QString& wanted, int copies);
+
 // A plain document as a text document in its one font, ready for PrintRichText.
 std::unique_ptr<QTextDocument> plainTextDocument(const QString& text, const QFont& font);
 

@@ -93,7 +93,8 @@ bool Tprintform::udskriv(const QTextDocument& document)
 {
     for (QLineEdit* e : m_edits) {
         if (e->text().isEmpty()) {
-            m_prompter.information(QStringLiteral("Der mangler en værdi, prøv igen!"));
+            m_prompter.captionedInformation(
+                QStringLiteral("Information"), QStringLiteral("Der mangler en værdi, prøv igen!"));
             return false;
         }
     }
@@ -109,9 +110,16 @@ bool Tprintform::udskriv(const QTextDocument& document)
     }
     const int copies = m_edits[4]->text().toInt();
     QPrinter printer(QPrinter::HighResolution);
-    const QString pdf
+    const QString wanted
         = m_pdfPath.isEmpty() ? QDir::homePath() + QStringLiteral("/udskrift.pdf") : m_pdfPath;
+    const QString pdf = freePdfName(wanted, copies);
     setUpPrinter(printer, pdf);
+    const Margins m { margins[0], margins[1], margins[2], margins[3] };
+    if (marginRect(printer, m, TRichTextMeasurements::rtmCentimetres).isEmpty()) {
+        m_prompter.information(QStringLiteral("Margenerne er større end papiret.\nGør dem "
+                                              "mindre, og prøv igen."));
+        return false;
+    }
     PrintRichText(document, margins[0], margins[1], margins[2], margins[3],
         TRichTextMeasurements::rtmCentimetres, copies, printer);
     if (printsToPdf(printer) && copies > 0)

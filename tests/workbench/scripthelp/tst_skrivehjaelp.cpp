@@ -155,6 +155,30 @@ private slots:
         QCOMPARE(checker.infoBox().last(), QStringLiteral("5. Ukendt objekt: b"));
     }
 
+    // A report made at Enter must reach the window at once, also when nothing was registered.
+    void enterReportsReachTheWindow_data()
+    {
+        QTest::addColumn<QString>("linje");
+        QTest::addColumn<bool>("rapport");
+        QTest::newRow("unknown type") << "Set x = CreateObject(\"Ukendt.Ting\")" << true;
+        QTest::newRow("plain line") << "x = 1" << false;
+        QTest::newRow("known type")
+            << "Set f = CreateObject(\"Scripting.FileSystemObject\")" << false;
+    }
+    void enterReportsReachTheWindow()
+    {
+        QFETCH(QString, linje);
+        QFETCH(bool, rapport);
+        VbsChecker checker(&m_opslag);
+        Skrivehjaelp hjaelp(&checker, &m_opslag);
+        Tastatur t(hjaelp);
+        t.skriv(linje + "\n");
+        t.handlinger.clear();
+        t.skriv("\n");
+        QCOMPARE(checker.infoBox().isEmpty(), !rapport);
+        QCOMPARE(t.handlinger.back().infoTilfoejet, rapport);
+    }
+
     void dotWithoutTrackedWordTakesLettersBeforeCaret()
     {
         VbsChecker checker(&m_opslag);

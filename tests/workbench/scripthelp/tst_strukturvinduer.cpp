@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -146,6 +147,18 @@ private slots:
         QCOMPARE(p.p.struktur().antal(), 5);
         QDir().mkpath(m_dir.filePath("options"));
         box.GemOpt();
+
+        // The list is in alphabetical order without regard to case, as the files are listed.
+        QFile stort(m_dir.filePath("strukturer/Fisk.txt"));
+        QVERIFY(stort.open(QIODevice::WriteOnly));
+        stort.close();
+        box.hide();
+        box.show();
+        QStringList vist;
+        for (int i = 0; i < box.strukturBoks()->count(); ++i)
+            vist.append(box.strukturBoks()->item(i)->text());
+        QCOMPARE(vist, QStringList({ "egen.txt", "Fisk.txt", "halv.txt" }));
+        QFile::remove(m_dir.filePath("strukturer/Fisk.txt"));
         QVERIFY(QFileInfo::exists(m_dir.filePath("options/strukturoptions.txt")));
     }
 };

@@ -5,6 +5,7 @@
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/shell/documentarea.h"
+#include "workbench/shell/documents.h"
 #include "workbench/shell/tmainform.h"
 
 #include <memory>

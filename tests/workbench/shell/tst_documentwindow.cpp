@@ -124,7 +124,7 @@ private slots:
         QVERIFY(w.GemSom(doc, fx.dir.filePath("b.html")));
         QCOMPARE(doc->CapNavn, QString("2. b.html"));
         QCOMPARE(doc->windowTitle(), QString("b.html"));
-        QCOMPARE(w.documents()->tabRow()->tabText(1), QString("2. b.html"));
+        QCOMPARE(w.documentArea()->tabRow()->tabText(1), QString("2. b.html"));
         QCOMPARE(doc->visibleToolbar()->objectName(), QString("htmlBar"));
         QVERIFY(!doc->scriptPanel()->isVisible());
         QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.html")),

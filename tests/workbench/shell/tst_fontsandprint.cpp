@@ -68,6 +68,51 @@ private slots:
         QVERIFY(at.charFormat().font().pointSize() != 20);
     }
 
+    // The name box changes only the family of a rich selection, the size box only its size:
+    // bold, italic, underline and the other sizes inside it stay.
+    void fontBoxesKeepTheSelectionsFormatting()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.openWin(fx.dir.filePath("blandet.rtf"));
+        TMDIChild* rich = w.activeDocument();
+        auto* edit = static_cast<QTextEdit*>(rich->Edit()->widget());
+        QTextCursor c(edit->document());
+        QTextCharFormat fed;
+        fed.setFontWeight(QFont::Bold);
+        fed.setFontPointSize(12);
+        c.insertText("fed", fed);
+        QTextCharFormat kursiv;
+        kursiv.setFontItalic(true);
+        kursiv.setFontUnderline(true);
+        kursiv.setFontPointSize(16);
+        c.insertText("kursiv", kursiv);
+        rich->Edit()->select(0, 9);
+
+        w.fontBox()->setCurrentText("DejaVu Serif");
+        w.fontTools().FontNameXChange();
+        auto formatAt = [edit](int pos) {
+            QTextCursor at(edit->document());
+            at.setPosition(pos);
+            return at.charFormat();
+        };
+        QCOMPARE(formatAt(2).fontFamilies().toStringList().value(0), QString("DejaVu Serif"));
+        QCOMPARE(formatAt(8).fontFamilies().toStringList().value(0), QString("DejaVu Serif"));
+        QCOMPARE(formatAt(2).fontWeight(), int(QFont::Bold));
+        QVERIFY(formatAt(8).fontItalic() && formatAt(8).fontUnderline());
+        QCOMPARE(formatAt(8).fontPointSize(), 16.0);
+
+        rich->Edit()->select(0, 9);
+        w.sizeBox()->setCurrentText("20");
+        w.fontTools().SizboxXChange();
+        QCOMPARE(formatAt(2).fontPointSize(), 20.0);
+        QCOMPARE(formatAt(8).fontPointSize(), 20.0);
+        QCOMPARE(formatAt(2).fontWeight(), int(QFont::Bold));
+        QVERIFY(formatAt(8).fontItalic() && formatAt(8).fontUnderline());
+        QCOMPARE(formatAt(8).fontFamilies().toStringList().value(0), QString("DejaVu Serif"));
+    }
+
     void plainDocumentPrintsToPdf()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())

@@ -7,10 +7,13 @@
 #include "workbench/shell/ttypeform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 #include <QTreeWidget>
 
 // The main window's routes for opening files, the type list windows, templates and the
@@ -18,6 +21,66 @@
 class TestMainActions : public QObject {
     Q_OBJECT
 private slots:
+    // The editor must not claim the window's shortcuts for its own key bindings.
+    void windowShortcutsWinOverTheEditor_data()
+    {
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QStringList>("own"); // keys the document window answers itself
+        // Ctrl+B, H, I, J, K: the look-ups of the word at the caret.
+        const QStringList lookups { "Ctrl+B", "Ctrl+H", "Ctrl+I", "Ctrl+J", "Ctrl+K" };
+        QTest::newRow("plain") << ".txt" << lookups;
+        QTest::newRow("script") << ".vbs" << lookups;
+        // The rich editor's own edit keys do what the edit actions do.
+        QTest::newRow("rich") << ".rtf"
+                              << QStringList { "Ctrl+A", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+Z" };
+    }
+    void windowShortcutsWinOverTheEditor()
+    {
+        QFETCH(QString, ext);
+        QFETCH(QStringList, own);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("prøve" + ext);
+        MainFormFixture::write(path, ext == ".rtf" ? "{\\rtf1 a\\par b}" : "a\r\nb\r\n");
+        w.openWin(path);
+        QWidget* editor = fx.active()->Edit()->widget();
+        QStringList claimed;
+        for (QAction* a : w.findChildren<QAction*>()) {
+            for (const QKeySequence& seq : a->shortcuts()) {
+                const QKeyCombination k = seq[0];
+                const bool fKey = k.key() >= Qt::Key_F1 && k.key() <= Qt::Key_F35;
+                if (!fKey
+                    && !(k.keyboardModifiers()
+                        & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+                    continue;
+                QKeyEvent ev(QEvent::ShortcutOverride, k.key(), k.keyboardModifiers());
+                ev.ignore();
+                QApplication::sendEvent(editor, &ev);
+                if (ev.isAccepted() && !claimed.contains(seq.toString()))
+                    claimed << seq.toString();
+            }
+        }
+        claimed.sort();
+        QCOMPARE(claimed, own);
+
+        // Ctrl+D is "Ny fil...", not the editor's duplicate-line.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        editor->setFocus();
+        const QString before = fx.active()->Edit()->text();
+        bool asked = false;
+        QTimer::singleShot(0, &w, [&asked] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                asked = true;
+                modal->close();
+            }
+        });
+        QTest::keyClick(editor, Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(asked);
+        QCOMPARE(fx.active()->Edit()->text(), before);
+    }
+
     void openRoutesByExtension()
     {
         MainFormFixture fx;
@@ -35,7 +98,7 @@ private slots:
         QCOMPARE(shell,
             QStringList({ fx.dir.filePath("film.MP4x.mp3"), fx.dir.filePath("program.EXE") }));
         QCOMPARE(w.documents()->count(), 0);
-        QCOMPARE(w.NewCount, 4); // every call counts, opened as a document or not
+        QCOMPARE(w.documents()->newCount(), 4); // every call counts, opened as a document or not
 
         auto* picture = w.findChild<QDialog*>("bilform");
         QVERIFY(picture);
@@ -71,7 +134,7 @@ private slots:
         QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.txt")), QByteArray("b"));
         w.updateActions();
         QVERIFY(!all->isEnabled());
-        QCOMPARE(w.documents()->children().first()->CapNavn, QString("1. a.txt"));
+        QCOMPARE(w.documents()->windows().first()->CapNavn, QString("1. a.txt"));
     }
 
     void typeListWindowSavesAndRebuilds()
@@ -139,7 +202,7 @@ private slots:
         // The row "Andet" has no type: a document without extension, and the template
         // "kliche" made beside it.
         w.newFromTemplate(TemplateRow { "Andet", "", true });
-        const auto& docs = w.documents()->children();
+        const auto& docs = w.documents()->windows();
         QVERIFY(docs[docs.size() - 2]->CapNavn.startsWith("Dokument: "));
         QCOMPARE(w.activeDocument()->Filnavn, fx.work("options/klicheer/kliche"));
     }

@@ -152,7 +152,7 @@ private slots:
         w.openWin(QString());
         w.openWin(QString());
         QCOMPARE(w.activeDocument()->CapNavn, QString("Vbs dokument: 4"));
-        QCOMPARE(w.documents()->tabRow()->count(), 4);
+        QCOMPARE(w.documentArea()->tabRow()->count(), 4);
     }
 };
 

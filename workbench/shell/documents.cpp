@@ -1,0 +1,403 @@
+#include "documents.h"
+
+#include "documentarea.h"
+#include "documenttypes.h"
+#include "mainoptions.h"
+#include "personalfolders.h"
+#include "platform/paths.h"
+#include "shared/prompter.h"
+#include "shared/textfile.h"
+#include "stier.h"
+#include "workbench.h"
+#include "workbench/editor/documenteditor.h"
+#include "workbench/editor/tmdichild.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+Documents::Route Documents::routeFor(const QString& path)
+{
+    static const QStringList shellTypes
+        = { ".exe", ".mp3", ".m4v", ".avi", ".mov", ".wmv", ".mpg", ".ts", ".m4a" };
+    static const QStringList pictures
+        = { ".bmp", ".jpg", ".ico", ".gif", ".png", ".jpeg", ".tif", ".tiff", ".emf", ".wmf" };
+    static const QStringList ignored = { ".dfs", ".opt", ".opx", ".dll", ".ocx", ".url" };
+    const QString ext = Paths::extension(path).toLower();
+    if (shellTypes.contains(ext))
+        return Route::Shell;
+    if (pictures.contains(ext))
+        return Route::Picture;
+    if (ignored.contains(ext))
+        return Route::Ignored;
+    return Route::Document;
+}
+
+Documents::Documents(Workbench& workbench, DocumentHost& host, DocumentArea& area, QObject* parent)
+    : QObject(parent)
+    , m_wb(workbench)
+    , m_host(host)
+    , m_area(area)
+{
+    connect(&m_area, &DocumentArea::closeRequested, this, [this] { closeDocument(active()); });
+    connect(&m_area, &DocumentArea::closeAllRequested, this, &Documents::LukAlle);
+}
+
+Documents::~Documents() = default;
+
+void Documents::setRouteHandler(Route route, std::function<void(const QString&)> handler)
+{
+    m_routes.insert(int(route), std::move(handler));
+}
+
+void Documents::setNewDocumentType(std::function<QString()> extension)
+{
+    m_newType = std::move(extension);
+}
+
+TMDIChild* Documents::active() const
+{
+    return m_area.active();
+}
+
+QList<TMDIChild*> Documents::windows() const
+{
+    return m_area.children();
+}
+
+int Documents::count() const
+{
+    return m_area.count();
+}
+
+TMDIChild* Documents::findByFilnavn(const QString& filnavn, Qt::CaseSensitivity cs) const
+{
+    return m_area.findByFilnavn(filnavn, cs);
+}
+
+void Documents::activate(TMDIChild* child)
+{
+    m_area.activate(child);
+}
+
+int Documents::idOf(const TMDIChild* child) const
+{
+    return m_ids.value(child, -1);
+}
+
+TMDIChild* Documents::window(int id) const
+{
+    for (auto it = m_ids.cbegin(); it != m_ids.cend(); ++it) {
+        if (it.value() == id)
+            return const_cast<TMDIChild*>(it.key());
+    }
+    return nullptr;
+}
+
+void Documents::followFolder(const QString& folder)
+{
+    if (m_wb.options().skiftDir)
+        m_wb.folderView().setFolder(folder);
+}
+
+void Documents::toScriptFolder()
+{
+    const QString scripts = m_wb.folders().scriptMappe;
+    if (m_wb.options().skiftDir && QFileInfo(scripts).isDir()) {
+        QDir::setCurrent(scripts);
+        m_wb.folderView().setFolder(scripts);
+    }
+}
+
+TMDIChild* Documents::createChild()
+{
+    auto* child = new TMDIChild(m_host, &m_area);
+    const int id = m_nextId++;
+    m_ids.insert(child, id);
+    connect(child->Edit()->notifier(), &EditorNotifier::textChanged, this,
+        [this, child] { emit documentChanged(idOf(child)); });
+    connect(child->Edit()->notifier(), &EditorNotifier::modificationChanged, this,
+        [this, child] { emit documentChanged(idOf(child)); });
+    connect(child, &QWidget::windowTitleChanged, this,
+        [this, child] { emit captionChanged(idOf(child)); });
+    m_area.add(child);
+    m_area.activate(child);
+    return child;
+}
+
+void Documents::openWin(const QString& name)
+{
+    ++m_newCount;
+    if (name.isEmpty()) {
+        toScriptFolder();
+        TMDIChild* child = createChild();
+        child->Filnavn.clear();
+        child->DocExt = m_newType ? extensionFromTypeEntry(m_newType()) : QString();
+        child->Edit()->setModified(false);
+        child->InfoCap();
+        child->Edit()->widget()->setFocus();
+        emit documentOpened(idOf(child));
+        return;
+    }
+    if (const Route route = routeFor(name); route != Route::Document) {
+        if (const auto handler = m_routes.value(int(route)))
+            handler(name);
+        return;
+    }
+    if (TMDIChild* open = m_area.findByFilnavn(name, Qt::CaseSensitive)) {
+        m_area.activate(open);
+        return;
+    }
+    TMDIChild* child = createChild();
+    child->Filnavn = name;
+    child->DocExt = Paths::extension(name);
+    child->InfoCap();
+    followFolder(Paths::folderPart(name));
+    child->readScript(false);
+    child->Edit()->widget()->setFocus();
+    emit documentOpened(idOf(child));
+}
+
+void Documents::newFromTemplate(const std::optional<TemplateRow>& row)
+{
+    toScriptFolder();
+    if (!row) {
+        openWin(QString());
+        return;
+    }
+    const QString ext = Typeliste::extensionOfMask(row->mask);
+    const QString kliche = m_wb.stier().klichedir + QStringLiteral("/kliche") + ext;
+    ++m_newCount;
+    TMDIChild* child = createChild();
+    child->DocExt = ext;
+    child->InfoCap();
+    emit documentOpened(idOf(child));
+    if (QFileInfo(kliche).isFile()) {
+        if (row->useTemplate) {
+            auto text = readPlainDocument(kliche);
+            if (text)
+                child->Edit()->loadText(text->text);
+            else
+                m_wb.prompter().information(text.error());
+        }
+        return;
+    }
+    QDir().mkpath(m_wb.stier().klichedir);
+    TextFile::writeBytes(kliche, QByteArray());
+    openWin(kliche);
+    m_wb.prompter().information(
+        QStringLiteral("Der fandtes ikke nogen kliche til filtypen.\nDen er nu "
+                       "oprettet.\nSkriv klicheen og gem filen."));
+}
+
+bool Documents::writeDocument(TMDIChild* child, const QString& path)
+{
+    const Status written = child->writeTo(path);
+    if (!written) {
+        m_wb.prompter().information(written.error());
+        return false;
+    }
+    child->Edit()->setModified(false);
+    return true;
+}
+
+void Documents::showSaved(TMDIChild* child, const QString& filnavn)
+{
+    m_wb.frame().showMessage(QStringLiteral("Filen: ") + QDir::toNativeSeparators(filnavn)
+        + QStringLiteral(" er gemt!"));
+    emit documentSaved(idOf(child));
+}
+
+bool Documents::Gem(TMDIChild* child)
+{
+    if (!child)
+        return false;
+    if (child->Filnavn.isEmpty())
+        return GemSomDokument(child);
+    if (!writeDocument(child, child->Filnavn))
+        return false;
+    child->DocExt = Paths::extension(child->Filnavn);
+    showSaved(child, child->Filnavn);
+    return true;
+}
+
+bool Documents::GemSomDokument(TMDIChild* child)
+{
+    if (!child)
+        return false;
+    const QString name = child->Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet")
+                                                  : Paths::fileName(child->Filnavn);
+    const QString folder = child->Dirnavn.isEmpty() ? m_wb.folderView().folder() : child->Dirnavn;
+    const QString chosen = m_wb.prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
+        Paths::join(folder, name), QStringLiteral("Alle filer (*)"));
+    if (chosen.isEmpty())
+        return false;
+    return GemSom(child, chosen);
+}
+
+bool Documents::GemSom(TMDIChild* child, const QString& filnavnet)
+{
+    if (!child)
+        return false;
+    QString target = filnavnet;
+    if (Paths::extension(target).isEmpty())
+        target += child->DocExt;
+    if (target.compare(child->Filnavn, Qt::CaseInsensitive) == 0)
+        return Gem(child);
+    if (QFileInfo::exists(target)) {
+        if (!m_wb.prompter().askYesNo({ QStringLiteral("Filen ") + Paths::fileName(target)
+                    + QStringLiteral(" eksisterer allerede!"),
+                QStringLiteral("Skal den overskrives?") }))
+            return false;
+        lukDokument(target, child);
+    }
+    const QString before = child->Filnavn;
+    child->Filnavn = target;
+    if (!writeDocument(child, target)) {
+        child->Filnavn = before;
+        return false;
+    }
+    child->skiftNavn();
+    child->Edit()->setModified(false);
+    m_wb.folderView().refresh();
+    showSaved(child, target);
+    child->Edit()->widget()->setFocus();
+    return true;
+}
+
+void Documents::gemAlle()
+{
+    const QList<TMDIChild*> all = m_area.children();
+    for (TMDIChild* c : all) {
+        if (!c->Edit()->isModified())
+            continue;
+        if (!c->Filnavn.isEmpty()) {
+            if (writeDocument(c, c->Filnavn))
+                emit documentSaved(idOf(c));
+            continue;
+        }
+        const QString chosen = m_wb.prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
+            Paths::join(c->Dirnavn, c->CapNavn), QStringLiteral("Alle filer (*)"));
+        if (chosen.isEmpty())
+            continue;
+        c->Filnavn = chosen;
+        c->DocExt = Paths::extension(chosen);
+        if (writeDocument(c, chosen)) {
+            c->InfoCap();
+            m_wb.folderView().refresh();
+            emit documentSaved(idOf(c));
+        } else {
+            c->Filnavn.clear();
+        }
+    }
+}
+
+bool Documents::closeDocument(TMDIChild* child)
+{
+    if (!child || !child->FormClose())
+        return false;
+    const int id = idOf(child);
+    m_area.remove(child);
+    m_ids.remove(child);
+    child->deleteLater();
+    if (!m_area.active()) {
+        m_wb.frame().setStatusPanel(1, QString());
+        m_wb.frame().setStatusPanel(3, QString());
+    }
+    emit documentClosed(id);
+    return true;
+}
+
+void Documents::lukDokument(const QString& filnavn, TMDIChild* except)
+{
+    for (TMDIChild* c : m_area.children()) {
+        if (c != except && c->Filnavn.compare(filnavn, Qt::CaseInsensitive) == 0) {
+            closeDocument(c);
+            return;
+        }
+    }
+}
+
+void Documents::LukAlle()
+{
+    m_programLukkes = true;
+    while (m_area.count() > 0) {
+        closeDocument(active());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!m_programLukkes)
+            break;
+    }
+}
+
+void Documents::windowActivated(TMDIChild* child)
+{
+    followFolder(child->Filnavn.isEmpty() ? child->Dirnavn : Paths::folderPart(child->Filnavn));
+    emit documentActivated(idOf(child));
+}
+
+void Documents::windowClosing(TMDIChild* child)
+{
+    emit documentClosing(idOf(child));
+    m_area.MakePU(child->DocNo);
+}
+
+OpenDocument Documents::info(int id) const
+{
+    const TMDIChild* c = window(id);
+    if (!c)
+        return {};
+    return { id, c->Filnavn, c->CapNavn, c->DocExt, c->Edit()->isRich(), c->Edit()->isModified() };
+}
+
+PlainFormat Documents::format(int id) const
+{
+    const TMDIChild* c = window(id);
+    return c ? c->plainFormat() : PlainFormat {};
+}
+
+QList<OpenDocument> Documents::documents() const
+{
+    QList<OpenDocument> all;
+    for (const TMDIChild* c : m_area.children())
+        all.append(info(idOf(c)));
+    return all;
+}
+
+int Documents::activeId() const
+{
+    return idOf(active());
+}
+
+QString Documents::text(int id) const
+{
+    const TMDIChild* c = window(id);
+    return c ? c->Edit()->text() : QString();
+}
+
+bool Documents::select(int id, int start, int length)
+{
+    TMDIChild* c = window(id);
+    if (!c)
+        return false;
+    if (c != active())
+        m_area.activate(c);
+    c->Edit()->select(start, length);
+    c->Edit()->widget()->setFocus();
+    return true;
+}
+
+bool Documents::replace(int id, const QList<TextEdit>& edits)
+{
+    TMDIChild* c = window(id);
+    if (!c)
+        return false;
+    DocumentEditor* edit = c->Edit();
+    // From the end backwards, so the positions before each edit stay those of the old text.
+    edit->beginUndoGroup();
+    for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
+        edit->select(it->start, it->length);
+        edit->replaceSelection(it->text);
+    }
+    edit->endUndoGroup();
+    return true;
+}

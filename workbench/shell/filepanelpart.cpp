@@ -1,0 +1,148 @@
+#include "filepanelpart.h"
+
+#include "documents.h"
+#include "documenttypes.h"
+#include "filepanel.h"
+#include "mainactions.h"
+#include "mainoptions.h"
+#include "stier.h"
+#include "workbench.h"
+#include "workbench/runner/runnertables.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QString balloonTip(RunnerTables::RunButton button, bool enabled)
+{
+    const RunnerTables::Balloon b = RunnerTables::balloon(button, enabled);
+    return QStringLiteral("<b>%1</b><br>%2")
+        .arg(b.title.toHtmlEscaped(),
+            b.text.trimmed().toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+}
+
+} // namespace
+
+FilePanelPart::FilePanelPart(Workbench& workbench)
+    : m_wb(workbench)
+    , m_panel(new FilePanel(workbench.frame().window()))
+{
+    m_wb.frame().addPanel(m_panel, WorkbenchFrame::Side::Left);
+    m_wb.setFolderView(*m_panel);
+    MainActions& actions = m_wb.actions();
+    connect(m_panel, &FilePanel::openRequested, this,
+        [this](const QString& path) { m_wb.documents().openWin(path); });
+    connect(actions.get(QStringLiteral("Afilelist")), &QAction::triggered, m_panel,
+        &QWidget::setVisible);
+    const std::pair<const char*, QString PersonalFolders::*> personal[]
+        = { { "Aprogdir", &PersonalFolders::scriptMappe },
+              { "Aopgavedir", &PersonalFolders::opgaveMappe },
+              { "Awmidir", &PersonalFolders::wmiMappe } };
+    for (const auto& [name, field] : personal) {
+        connect(actions.get(QString::fromLatin1(name)), &QAction::triggered, this,
+            [this, field = field] { goToPersonalFolder(field); });
+    }
+    fillToolBar();
+}
+
+void FilePanelPart::goToPersonalFolder(QString PersonalFolders::*field)
+{
+    const QString path = m_wb.folders().*field;
+    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+        m_panel->setFolder(path);
+        return;
+    }
+    (m_wb.folders().*field).clear();
+    m_wb.actions().get(QStringLiteral("Bestemmapper1"))->trigger();
+}
+
+void FilePanelPart::fillToolBar()
+{
+    MainActions& actions = m_wb.actions();
+    m_folderMenu = new QMenu(m_panel);
+    for (const char* name : { "Aprogdir", "Aopgavedir", "Awmidir" })
+        m_folderMenu->addAction(actions.get(QString::fromLatin1(name)));
+    QMenu* examples = m_folderMenu->addMenu(QStringLiteral("Eksempler"));
+    for (const RunnerTables::ExampleFolder& folder :
+        RunnerTables::exampleFolders(m_wb.stier().programdir)) {
+        const QString path = folder.path;
+        examples->addAction(folder.caption, m_panel, [this, path] { m_panel->setFolder(path); });
+    }
+    m_folderMenu->addSeparator();
+    m_folderMenu->addAction(QStringLiteral("Kommandoboks..."),
+        actions.get(QStringLiteral("AKommandoboks")), &QAction::trigger);
+    m_folderMenu->addAction(actions.get(QStringLiteral("AKonsol")));
+
+    // Without an icon theme the run buttons still need a face.
+    const std::pair<const char*, QStyle::StandardPixmap> faces[]
+        = { { "Amusikvideo", QStyle::SP_MediaPlay }, { "Adosmode", QStyle::SP_ComputerIcon } };
+    for (const auto& [name, pixmap] : faces) {
+        QAction* action = actions.get(QString::fromLatin1(name));
+        if (action->icon().isNull())
+            action->setIcon(m_panel->style()->standardIcon(pixmap));
+    }
+    QToolBar* bar = m_panel->toolBar();
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    auto* folders = new QToolButton(bar);
+    folders->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    folders->setDefaultAction(actions.get(QStringLiteral("Aprogdir")));
+    folders->setMenu(m_folderMenu);
+    folders->setPopupMode(QToolButton::MenuButtonPopup);
+    bar->addWidget(folders);
+    bar->addSeparator();
+    bar->addAction(actions.get(QStringLiteral("Amusikvideo")));
+    bar->addAction(actions.get(QStringLiteral("Adosmode")));
+}
+
+void FilePanelPart::applyOptions(const MainOptions& o)
+{
+    QString folder = o.folderListDir;
+    if (folder.isEmpty())
+        folder = QDir::currentPath();
+    else if (!QFileInfo(folder).isDir())
+        folder = m_wb.stier().programdir;
+    m_panel->setFilters(builtInFilters());
+    m_panel->setFolder(folder);
+    m_panel->setFilterIndex(o.filterItemIndex);
+    m_panel->setVisible(o.filePanelVisible);
+    m_panel->setFolderListHeight(o.folderListHeight);
+    m_wb.frame().setPanelWidth(m_panel, std::max(200, o.filePanelWidth));
+    m_wb.actions().get(QStringLiteral("Afilelist"))->setChecked(o.filePanelVisible);
+    // A folder list at the root of the system drive moves to the user's script folder.
+    const QString scripts = m_wb.folders().scriptMappe;
+    if (m_panel->folder() == QDir::rootPath() && QFileInfo(scripts).isDir()) {
+        QDir::setCurrent(scripts);
+        m_panel->setFolder(scripts);
+    }
+}
+
+void FilePanelPart::collectOptions(MainOptions& o) const
+{
+    o.folderListDir = m_panel->folder();
+    o.filterItemIndex = std::max(0, m_panel->filterIndex());
+    o.filePanelVisible = !m_panel->isHidden();
+    if (o.filePanelVisible) {
+        o.filePanelWidth = m_panel->width();
+        o.folderListHeight = m_panel->folderListHeight();
+    }
+}
+
+void FilePanelPart::updateActions()
+{
+    const bool selected = !m_panel->selectedFile().isEmpty();
+    MainActions& actions = m_wb.actions();
+    actions.get(QStringLiteral("Amusikvideo"))->setEnabled(selected);
+    actions.get(QStringLiteral("Adosmode"))->setEnabled(selected);
+    // The balloon follows the state it describes.
+    actions.get(QStringLiteral("Amusikvideo"))
+        ->setToolTip(balloonTip(RunnerTables::RunButton::AktiverScript, selected));
+    actions.get(QStringLiteral("Adosmode"))
+        ->setToolTip(balloonTip(RunnerTables::RunButton::KorSomCscript, selected));
+}
