@@ -6,6 +6,7 @@
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
+#include "workbench/info/websidevisning.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
 
@@ -60,6 +61,10 @@ int main(int argc, char* argv[])
         return checkScripts(argc, argv, early.files);
     // The style sheet lives in a static library, whose resources must be pulled in by name.
     Q_INIT_RESOURCE(style);
+    // The help viewer's browser engine starts only when help is first asked for; these two
+    // must be settled before the application exists.
+    forberedWebvisning();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
     installDanishTranslations(app);

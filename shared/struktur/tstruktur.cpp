@@ -207,7 +207,7 @@ StrukturNode* TStruktur::nodeAtPos(const QPoint& pos) const
 void TStruktur::mousePressEvent(QMouseEvent* event)
 {
     QTreeView::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !m_skrivebeskyttet)
         m_model->MusDown(nodeAtPos(event->position().toPoint()));
 }
 
@@ -216,6 +216,11 @@ void TStruktur::mouseReleaseEvent(QMouseEvent* event)
     QTreeView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
+    if (m_skrivebeskyttet) {
+        if (nodeAtPos(event->position().toPoint()))
+            emit nodeActivated();
+        return;
+    }
     const bool wasDragging = m_model->dragging();
     StrukturNode* at = nodeAtPos(event->position().toPoint());
     m_model->MusUp(at, m_somGrundnode);
@@ -235,6 +240,7 @@ void TStruktur::mouseMoveEvent(QMouseEvent* event)
 void TStruktur::keyPressEvent(QKeyEvent* event)
 {
     QTreeView::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+        || (m_skrivebeskyttet && event->key() == Qt::Key_Space))
         emit nodeActivated();
 }

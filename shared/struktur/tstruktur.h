@@ -17,6 +17,8 @@ public:
     StrukturModel* struktur() const { return m_model; }
     // The builder's "Indsæt som grundelement": a drop moves the node to the top.
     void setSomGrundnode(bool on) { m_somGrundnode = on; }
+    // A tree that is only read: nodes cannot be dragged, and Space opens a node as Enter does.
+    void setSkrivebeskyttet(bool on) { m_skrivebeskyttet = on; }
     void setIcons(const QVector<QIcon>& icons) { m_icons = icons; }
     const QVector<QIcon>& icons() const { return m_icons; }
 
@@ -47,5 +49,6 @@ private:
     StrukturModel* m_model;
     QVector<QIcon> m_icons;
     bool m_somGrundnode = false;
+    bool m_skrivebeskyttet = false;
     bool m_restoring = false;
 };

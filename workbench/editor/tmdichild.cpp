@@ -8,6 +8,7 @@
 #include "shared/prompter.h"
 #include "shared/widgets/appicons.h"
 #include "workbench/scripthelp/skrivehjaelp.h"
+#include "workbench/scripthelp/tinfotag.h"
 #include "workbench/scripthelp/vbschecker.h"
 
 #include <QAction>
@@ -204,7 +205,11 @@ void TMDIChild::createScriptPanel()
     info->setIcon(themedIcon("help-about", QStyle::SP_MessageBoxInformation));
     info->setToolTip(QStringLiteral("Information om script dokumenter"));
     info->setStatusTip(info->toolTip());
-    info->setEnabled(false); // opens the information viewer, which comes later
+    if (InformationsAabner* aabner = m_host.informationsAabner())
+        connect(info, &QToolButton::clicked, this,
+            [aabner] { aabner->ProgramInfo(QStringLiteral("Script dokumenter")); });
+    else
+        info->setEnabled(false); // no information viewer in this program
     row->addWidget(gem);
     row->addWidget(info);
     row->addSpacing(12);

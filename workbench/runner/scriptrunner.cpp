@@ -140,6 +140,19 @@ int ScriptRunner::openProgram(const QString& fName)
     return goScript(Paths::join(m_programDir, fName));
 }
 
+int ScriptRunner::openProgramQuietly(const QString& fName)
+{
+    QString program = Paths::join(m_programDir, fName);
+#ifndef Q_OS_WIN
+    if (!QFileInfo::exists(program) && QFileInfo(program.chopped(4)).isFile())
+        program.chop(4);
+#endif
+    // Handing a missing file to the desktop would only show its own error window.
+    if (!QFileInfo(program).isFile())
+        return 2;
+    return m_shell.execute({ openVerb, program, {}, {} });
+}
+
 int ScriptRunner::openAddress(const QString& address, bool internalBrowser)
 {
     if (!internalBrowser)

@@ -60,6 +60,8 @@ public:
     int openIn(const QString& file, const QStringList& arguments, const QString& folder);
     // A sibling program in Ravnpen's own folder.
     int openProgram(const QString& fName);
+    // The same, for a sibling that may well be missing: nothing is reported.
+    int openProgramQuietly(const QString& fName);
     // The box for a shell result; nothing for a success.
     void ErrorInfo(int code);
 

@@ -17,10 +17,12 @@ QString FindOrdJs(const QString& markering, const QString& linje, int kolonne);
 } // namespace Tinfotag
 
 // The information viewer's opening operations, which the document window's Ctrl+H, K, J
-// and I hand the word at the caret to.
+// and I hand the word at the caret to, and every help button its topic.
 class InformationsAabner {
 public:
     virtual ~InformationsAabner() = default;
+    virtual void ProgramInfo(const QString& emne) = 0;
+    virtual void HtmlEksemplerInfo(const QString& emne) = 0;
     virtual void HtmlInfo(const QString& ord) = 0;
     virtual void CssInfo(const QString& ord) = 0;
     virtual void JsInfo(const QString& ord) = 0;

@@ -33,8 +33,10 @@ Tstrukturform::Tstrukturform(
     hoved->setObjectName(QStringLiteral("mainstrukturKnap"));
     hoved->setToolTip(QStringLiteral("Indlæs eller genindlæs kun hovedstruktur"));
     auto* info = new QPushButton(QStringLiteral("Information"), this);
+    info->setObjectName(QStringLiteral("SpeedButton8"));
     info->setToolTip(QStringLiteral("Læs her..."));
-    info->setEnabled(false); // the program information comes with the information viewer
+    connect(info, &QPushButton::clicked, this,
+        [this] { emit informationRequested(QStringLiteral("Strukturboksen")); });
 
     auto* kol = new QVBoxLayout(this);
     kol->addWidget(new QLabel(QStringLiteral("Hjemmelavede strukturer"), this));

@@ -28,6 +28,10 @@ public:
     QListWidget* strukturBoks() const { return m_liste; }
     QCheckBox* medtagBox() const { return m_medtag; }
 
+signals:
+    // The help button: the topic of the program's guide.
+    void informationRequested(const QString& topic);
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -53,10 +53,14 @@ QToolButton* TStrukturpanel::bygSammenfoldKnap()
     connect(tilfoej("MStrukturbredde", "Strukturbredde...", "Bestem strukturens bredde"),
         &QAction::triggered, this, &TStrukturpanel::visBreddeDialog);
     menu->addSeparator();
-    // Both open programs and information that arrive with the help windows.
-    tilfoej("MstrukturObjekter", "Åben strukturprogrammet...", "")->setEnabled(false);
-    tilfoej("MstrukturInformation", "Information...", "Information om objektstrukturen")
-        ->setEnabled(false);
+    connect(tilfoej("MstrukturObjekter", "Åben strukturprogrammet...", ""), &QAction::triggered,
+        this, &TStrukturpanel::strukturprogramOensket);
+    m_infoMenu
+        = tilfoej("MstrukturInformation", "Information...", "Information om objektstrukturen");
+    connect(m_infoMenu, &QAction::triggered, this, [this] {
+        if (m_info)
+            m_info->ProgramInfo(QStringLiteral("Objektstrukturen"));
+    });
     knap->setMenu(menu);
     return knap;
 }
@@ -164,6 +168,8 @@ void TStrukturpanel::setInformationsAabner(InformationsAabner* aabner)
 void TStrukturpanel::opdaterHandlinger()
 {
     m_searchVb->setEnabled(m_info && m_trae->valgt() >= 0);
+    if (m_infoMenu)
+        m_infoMenu->setEnabled(m_info != nullptr);
     m_udskriv->setEnabled(!harDokument || harDokument());
 }
 

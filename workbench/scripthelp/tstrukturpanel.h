@@ -62,6 +62,8 @@ public:
 
 signals:
     void strukturboksOensket();
+    // "Åben strukturprogrammet...": the sibling program that edits object structures.
+    void strukturprogramOensket();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,4 +85,5 @@ private:
     Strukturpanel::Elementfiler m_filer;
     Beskrivelsesmodtager* m_beskrivelser = nullptr;
     InformationsAabner* m_info = nullptr;
+    QAction* m_infoMenu = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/scripthelp/strukturvisning.h"
+#include "workbench/scripthelp/tinfotag.h"
 #include "workbench/scripthelp/tpopupform.h"
 #include "workbench/scripthelp/tstrukturform.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
@@ -61,6 +62,12 @@ void MainScriptHelp::start()
     m_strukturform = new Tstrukturform(*m_panel, m_wb.prompter(),
         stier.optdir + QStringLiteral("/strukturoptions.txt"), m_wb.frame().window());
     connect(m_panel, &TStrukturpanel::strukturboksOensket, m_strukturform, &QWidget::show);
+    m_panel->setInformationsAabner(m_wb.informationsAabner());
+    connect(
+        m_strukturform, &Tstrukturform::informationRequested, this, [this](const QString& emne) {
+            if (InformationsAabner* info = m_wb.informationsAabner())
+                info->ProgramInfo(emne);
+        });
 }
 
 void MainScriptHelp::connectToggle(QAction* aObjektstruktur)

@@ -14,6 +14,7 @@
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/runner/runnertables.h"
+#include "workbench/scripthelp/tinfotag.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,6 +76,10 @@ RunActions::RunActions(Workbench& workbench)
     build(*m_ownLauncher, ScriptHost::defaultPrefix());
     m_kommando = new Tkommandoform(
         m_wb.stier().optdir + QStringLiteral("/kommandoptions.txt"), m_wb.frame().window());
+    connect(m_kommando, &Tkommandoform::informationRequested, this, [this](const QString& emne) {
+        if (InformationsAabner* info = m_wb.informationsAabner())
+            info->ProgramInfo(emne);
+    });
     connect(m_kommando, &Tkommandoform::runRequested, this,
         [this](const QString& command, const QString& parameters) {
             m_runner->runCommand(command, parameters);

@@ -31,7 +31,6 @@ Tkommandoform::Tkommandoform(QString optfil, QWidget* parent)
     info->setToolTip(QStringLiteral("Information om kommandoboksen"));
     info->setStatusTip(info->toolTip());
     info->setFixedWidth(28);
-    info->setEnabled(false); // the information viewer comes later
     kor->setDefault(true); // Enter in either field runs
 
     auto* fields = new QFormLayout;

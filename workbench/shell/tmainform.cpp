@@ -11,6 +11,7 @@
 #include "findpart.h"
 #include "filetypes.h"
 #include "fonttools.h"
+#include "infopart.h"
 #include "mainactions.h"
 #include "mainframe.h"
 #include "mainscripthelp.h"
@@ -37,6 +38,7 @@
 #include "workbench/scripthelp/tstrukturpanel.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
+#include "workbench/scripthelp/tinfotag.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
 
 #include <QApplication>
@@ -119,6 +121,7 @@ void TMainForm::FormCreate()
     m_printform = new Tprintform(Tprintform::Program::Ravnpen, prompter(),
         stier.optdir + QStringLiteral("/printoptions.txt"), this);
     m_mappeform = new Tmappeform(*this);
+    connectHelpRequests();
     registerSettingsWindows();
     updateActions();
 }
@@ -129,6 +132,11 @@ void TMainForm::createParts()
     auto filePanel = std::make_unique<FilePanelPart>(*m_workbench);
     m_filePart = filePanel.get();
     m_parts.push_back(std::move(filePanel));
+    // The help before the parts whose windows ask for it; web links from its pages go
+    // through the run actions' browser start.
+    m_parts.push_back(std::make_unique<InfoPart>(*m_workbench, [this](const QUrl& adresse) {
+        m_runActions->runner().openAddress(adresse.toString(), false);
+    }));
     auto scriptHelp = std::make_unique<MainScriptHelp>(*m_workbench);
     m_scriptHelp = scriptHelp.get();
     m_parts.push_back(std::move(scriptHelp));
@@ -148,6 +156,20 @@ void TMainForm::createParts()
         [this](const QString& path) { m_runActions->runner().AktiverFil(path); });
     m_parts.push_back(std::make_unique<WmiPart>(
         *m_workbench, [this]() -> ScriptRunner& { return m_runActions->runner(); }));
+}
+
+void TMainForm::connectHelpRequests()
+{
+    const auto hjaelp = [this](const QString& emne) {
+        if (InformationsAabner* info = informationsAabner())
+            info->ProgramInfo(emne);
+    };
+    connect(m_fileTypes->openform(), &Topenform::informationRequested, this, hjaelp);
+    connect(m_fileTypes->typeform(), &Ttypeform::informationRequested, this, hjaelp);
+    connect(m_mappeform, &Tmappeform::informationRequested, this, hjaelp);
+    // The object-structure program may not be installed; a missing one is not reported.
+    connect(m_scriptHelp->panel(), &TStrukturpanel::strukturprogramOensket, this,
+        [this] { m_runActions->runner().openProgramQuietly(QStringLiteral("Emnekort.exe")); });
 }
 
 void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)

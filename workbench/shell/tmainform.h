@@ -143,6 +143,7 @@ protected:
 private:
     void FormCreate();
     void createParts();
+    void connectHelpRequests();
     void applyOptions();
     void collectOptions();
     void connectActions();

@@ -40,7 +40,8 @@ Tmappeform::Tmappeform(TMainForm& main)
     auto* info = new QPushButton(QStringLiteral("Information"), this);
     info->setObjectName(QStringLiteral("infoSpeedButton"));
     info->setToolTip(QStringLiteral("Læs her..."));
-    info->setEnabled(false); // the information viewer comes later
+    connect(info, &QPushButton::clicked, this,
+        [this] { emit informationRequested(QStringLiteral("Bestem mapper")); });
     for (QPushButton* b : { opret, ok, info })
         b->setStatusTip(b->toolTip());
     auto* buttons = new QHBoxLayout;

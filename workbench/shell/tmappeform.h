@@ -18,6 +18,10 @@ public:
     void opretKnapClick();
     void okButtonClick();
 
+signals:
+    // The help button: the topic of the program's guide.
+    void informationRequested(const QString& topic);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

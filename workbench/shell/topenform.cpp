@@ -24,10 +24,12 @@ Topenform::Topenform(QString optfil, QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
     auto* info = new QPushButton(QStringLiteral("?"), this);
+    info->setObjectName(QStringLiteral("Button1"));
     info->setToolTip(QStringLiteral("Information"));
     info->setStatusTip(info->toolTip());
     info->setMinimumWidth(28);
-    info->setEnabled(false); // the information viewer comes later
+    connect(info, &QPushButton::clicked, this,
+        [this] { emit informationRequested(QStringLiteral("Fra filtypeboks")); });
     ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(info);

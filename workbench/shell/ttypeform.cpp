@@ -44,8 +44,10 @@ Ttypeform::Ttypeform(Prompter& prompter, QString optfil, QWidget* parent)
         = button(QStringLiteral("Slet"), QStringLiteral("Slet valgte punkt fra listen"));
     QPushButton* gem = button(QStringLiteral("Gem og luk"), QStringLiteral("Gem listen og luk"));
     QPushButton* info = button(QStringLiteral("?"), QStringLiteral("Information"));
+    info->setObjectName(QStringLiteral("Button1"));
     info->setMinimumWidth(28);
-    info->setEnabled(false); // the information viewer comes later
+    connect(info, &QPushButton::clicked, this,
+        [this] { emit informationRequested(QStringLiteral("Filtyper")); });
 
     auto* fields = new QHBoxLayout;
     fields->addWidget(new QLabel(QStringLiteral("Tekst:"), this));

@@ -1,0 +1,158 @@
+// The help as the main window wires it: the menu and F1, Ctrl+I in a script, the object
+// panel's Ctrl+G, a window's help button and the about window, over the structures that ship.
+#include "mainformfixture.h"
+#include "platform/workfolder.h"
+#include "shared/struktur/strukturmodel.h"
+#include "workbench/info/infodel.h"
+#include "workbench/info/tinfoform.h"
+#include "workbench/info/websidevisning.h"
+#include "workbench/scripthelp/strukturvisning.h"
+#include "workbench/scripthelp/tstrukturpanel.h"
+#include "workbench/shell/filetypes.h"
+#include "workbench/shell/mainactions.h"
+#include "workbench/shell/mainscripthelp.h"
+#include "workbench/shell/runactions.h"
+#include "workbench/shell/tkommandoform.h"
+#include "workbench/shell/ttypeform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
+class TestHjaelp : public QObject {
+    Q_OBJECT
+
+    struct Opsaetning {
+        MainFormFixture fx;
+        Opsaetning()
+        {
+            WorkFolder::copyTree(
+                qEnvironmentVariable("RAVN_SOURCE_DIR") + "/data/workfolder", fx.platform.work);
+            fx.makePersonalFolders();
+            fx.start();
+        }
+        Tinfoform* viser() const
+        {
+            auto* del = dynamic_cast<InfoDel*>(fx.main->informationsAabner());
+            return del ? del->infoform() : nullptr;
+        }
+        QString valgt() const
+        {
+            const StrukturNode* n = viser() ? viser()->model()->selected() : nullptr;
+            if (!n)
+                return {};
+            return (n->parent && n->parent->parent ? n->parent->text + u'.' : QString()) + n->text;
+        }
+        QAction* action(const char* navn) const
+        {
+            return fx.main->actions().get(QString::fromLatin1(navn));
+        }
+    };
+
+private slots:
+    void informationMenu()
+    {
+        Opsaetning o;
+        QVERIFY(o.fx.main->informationsAabner());
+        QVERIFY(!o.viser()); // nothing of the viewer before help is asked for
+        QVERIFY(o.action("AInformation")->isEnabled());
+        QCOMPARE(o.action("AInformation")->shortcut(), QKeySequence(Qt::Key_F1));
+        o.action("AInformation")->trigger();
+        QVERIFY(o.viser() && o.viser()->isVisible());
+        QCOMPARE(o.viser()->windowTitle(), QStringLiteral("Ravnpen.txt"));
+        QCOMPARE(o.valgt(), QStringLiteral("Information"));
+        QVERIFY(o.viser()->hjemmeside().endsWith("/Ravnpen/tekstfiler/information.html"));
+
+        o.action("AGenveje")->trigger();
+        QCOMPARE(o.valgt(), QStringLiteral("Information.Genvejstaster"));
+        o.action("AScriptInfo")->trigger();
+        QCOMPARE(o.viser()->windowTitle(), QStringLiteral("VBS.txt"));
+        QCOMPARE(o.valgt(), QStringLiteral("Information"));
+        o.action("AProgInfo")->trigger();
+        QCOMPARE(o.valgt(), QStringLiteral("Programmer"));
+        o.viser()->close();
+    }
+
+    void ctrlIOnAWordOfAScript()
+    {
+        Opsaetning o;
+        const QString sti = o.fx.work("anna/Scripts/hej.vbs");
+        MainFormFixture::write(sti, "WScript.Echo \"Hej\"\r\n");
+        o.fx.main->openWin(sti);
+        TMDIChild* doc = o.fx.active();
+        doc->Edit()->setCaretPosition(10); // inside Echo
+        QTest::keyClick(doc->Edit()->widget(), Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(o.valgt(), QStringLiteral("WScript.Echo"));
+        QVERIFY(o.viser()->hjemmeside().endsWith("/VBS/tekstfiler/WScript_Echo.html"));
+        // The document's own help button.
+        auto* knap = doc->findChild<QAbstractButton*>("infoKnap");
+        QVERIFY(knap->isEnabled());
+        knap->click();
+        QCOMPARE(o.valgt(), QStringLiteral("Script dokumenter"));
+        o.viser()->close();
+    }
+
+    void objectPanelAndHelpButtons()
+    {
+        Opsaetning o;
+        TStrukturpanel* panel = o.fx.main->scriptHelp()->panel();
+        panel->FindBeskrivelse("GetFolder");
+        QAction* ctrlG = panel->findChild<QAction*>("aSearchVbStruktur");
+        QVERIFY(ctrlG->isEnabled());
+        ctrlG->trigger();
+        QCOMPARE(o.valgt(), QStringLiteral("FileSystemObject.GetFolder"));
+        panel->findChild<QAction*>("MstrukturInformation")->trigger();
+        QCOMPARE(o.valgt(), QStringLiteral("Objektstrukturen"));
+        // No object-structure program is installed: nothing is shown.
+        panel->findChild<QAction*>("MstrukturObjekter")->trigger();
+        QVERIFY(o.fx.prompter.asked.isEmpty());
+
+        auto* spm = o.fx.main->runActions().kommandoform()->findChild<QPushButton*>("spmKnap");
+        QVERIFY(spm->isEnabled());
+        spm->click();
+        QCOMPARE(o.valgt(), QString::fromUtf8("Kørboks"));
+        auto* typer = o.fx.main->fileTypes().typeform()->findChild<QPushButton*>("Button1");
+        QVERIFY(typer->isEnabled());
+        typer->click();
+        QCOMPARE(o.valgt(), QStringLiteral("Filtyper"));
+        o.viser()->close();
+    }
+
+    void aboutWindowFromBothEntries()
+    {
+        Opsaetning o;
+        for (const char* navn : { "AVersion", "AOm" }) {
+            QString titel;
+            QTimer::singleShot(0, this, [&titel] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    titel = d->windowTitle();
+                    d->accept();
+                }
+            });
+            o.action(navn)->trigger();
+            QCOMPARE(titel, QStringLiteral("Information"));
+        }
+    }
+
+    void viewerSettingsAreWrittenAtTheEnd()
+    {
+        Opsaetning o;
+        const QString opt = o.fx.work("options/information.txt");
+        o.action("AInformation")->trigger();
+        QVERIFY(!QFile::exists(opt));
+        o.fx.main->close();
+        QVERIFY(QFile::exists(opt));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    forberedWebvisning();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestHjaelp t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_hjaelp.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sidevisning.h"
+
+class QWebEngineView;
+class InfoWebSide;
+
+// The page view on Qt WebEngine. Local pages and the ".rtf" fallback show here; links to
+// web addresses are handed on through eksternAdresse().
+class WebSidevisning : public Sidevisning {
+    Q_OBJECT
+public:
+    explicit WebSidevisning(QWidget* parent = nullptr);
+
+    void aabn(const InfoSide& side) override;
+    QUrl url() const override;
+
+    // Called from the page when a link is followed: true when the view shows it itself.
+    bool foelgLink(const QUrl& url, bool fraBruger);
+
+private:
+    void visHtml(const InfoSide& side);
+
+    QWebEngineView* m_view;
+    InfoWebSide* m_side;
+    QUrl m_htmlSted; // the ".rtf" file a converted page stands for, until it has loaded
+};
+
+// Before the first browser view exists: Chromium's flags, which it reads once.
+void forberedWebvisning();
