@@ -2,6 +2,7 @@
 
 #include "cp1252.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,8 +18,11 @@ bool startsWith(QByteArrayView bytes, const char* mark, int n)
     return bytes.size() >= n && memcmp(bytes.data(), mark, n) == 0;
 }
 
-// True when the bytes hold something beyond ASCII and all of it is well-formed UTF-8.
-bool isNonAsciiUtf8(QByteArrayView bytes)
+enum class Utf8Form { Ascii, Utf8, Invalid };
+
+// Whether the bytes are plain ASCII, well-formed UTF-8 with something beyond ASCII, or
+// neither.
+Utf8Form utf8Form(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype n = bytes.size();
@@ -42,20 +46,20 @@ bool isNonAsciiUtf8(QByteArrayView bytes)
             extra = 3;
             cp = c & 0x07;
         } else {
-            return false;
+            return Utf8Form::Invalid;
         }
         for (int k = 1; k <= extra; ++k) {
             if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return false;
+                return Utf8Form::Invalid;
             cp = (cp << 6) | (p[i + k] & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
         if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
             || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+            return Utf8Form::Invalid;
         i += extra + 1;
     }
-    return nonAscii;
+    return nonAscii ? Utf8Form::Utf8 : Utf8Form::Ascii;
 }
 
 // Turns CR LF and lone CR into '\n' and tells which kinds were seen.
@@ -140,10 +144,7 @@ QString decodeUtf16(QByteArrayView bytes, bool bigEndian)
         const unsigned a = p[2 * i], b = p[2 * i + 1];
         out[i] = QChar(char16_t(bigEndian ? (a << 8 | b) : (b << 8 | a)));
     }
-    // An odd last byte is kept as its own character so that nothing goes missing.
-    if (bytes.size() % 2)
-        out.append(QChar(char16_t(p[bytes.size() - 1])));
-    return out;
+    return out; // detectEncoding() never takes an odd length for UTF-16
 }
 
 } // namespace
@@ -152,13 +153,16 @@ namespace TextFile {
 
 TextEncoding detectEncoding(QByteArrayView bytes)
 {
-    if (startsWith(bytes, kUtf8Bom, 3))
+    // A mark is believed only when the rest fits it. A file that merely starts with the
+    // bytes of one (a UTF-8 mark before Windows-1252 text, a UTF-16 file cut short by a
+    // byte) is read byte for byte as Windows-1252, so saving it changes nothing.
+    if (startsWith(bytes, kUtf8Bom, 3) && utf8Form(bytes.sliced(3)) != Utf8Form::Invalid)
         return TextEncoding::Utf8Bom;
-    if (startsWith(bytes, "\xFF\xFE", 2))
+    if (bytes.size() % 2 == 0 && startsWith(bytes, "\xFF\xFE", 2))
         return TextEncoding::Utf16LE;
-    if (startsWith(bytes, "\xFE\xFF", 2))
+    if (bytes.size() % 2 == 0 && startsWith(bytes, "\xFE\xFF", 2))
         return TextEncoding::Utf16BE;
-    return isNonAsciiUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    return utf8Form(bytes) == Utf8Form::Utf8 ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
 DecodedText decode(QByteArrayView bytes)
@@ -167,9 +171,12 @@ DecodedText decode(QByteArrayView bytes)
     out.encoding = detectEncoding(bytes);
     QString text;
     switch (out.encoding) {
-    case TextEncoding::Utf8Bom:
-        text = QString::fromUtf8(bytes.sliced(3));
+    case TextEncoding::Utf8Bom: {
+        // A second mark after the first is text (U+FEFF); fromUtf8() would drop it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = utf8(bytes.sliced(3));
         break;
+    }
     case TextEncoding::Utf8:
         text = QString::fromUtf8(bytes);
         break;
@@ -187,10 +194,30 @@ DecodedText decode(QByteArrayView bytes)
     return out;
 }
 
-TextEncoding encodingFor(QStringView text, TextEncoding wanted)
+TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding ending)
 {
-    if (wanted == TextEncoding::Ansi && !Cp1252::canEncode(text))
-        return TextEncoding::Utf8Bom;
+    // Without a mark the bytes must read back as the encoding they were written in:
+    // Windows-1252 text such as "Ã¦" makes valid UTF-8, text that starts with "ÿþ" can look
+    // like a UTF-16 mark, and UTF-8 text that starts with U+FEFF like a UTF-8 one. Those
+    // get a UTF-8 mark instead.
+    switch (wanted) {
+    case TextEncoding::Ansi: {
+        const bool ascii
+            = std::all_of(text.begin(), text.end(), [](QChar c) { return c < u'\x80'; });
+        if (ascii)
+            break;
+        if (!Cp1252::canEncode(text)
+            || detectEncoding(encode(text, TextEncoding::Ansi, ending)) != TextEncoding::Ansi)
+            return TextEncoding::Utf8Bom;
+        break;
+    }
+    case TextEncoding::Utf8:
+        if (text.startsWith(QChar(0xFEFF)))
+            return TextEncoding::Utf8Bom;
+        break;
+    default:
+        break;
+    }
     return wanted;
 }
 

@@ -12,7 +12,7 @@ Status writePlainDocument(
     const QString& path, const QString& text, const PlainFormat& format, PlainFormat* written)
 {
     PlainFormat out = format;
-    out.encoding = TextFile::encodingFor(text, format.encoding);
+    out.encoding = TextFile::encodingFor(text, format.encoding, format.lineEnding);
     const Status status
         = TextFile::writeBytes(path, TextFile::encode(text, out.encoding, out.lineEnding));
     if (status && written)
