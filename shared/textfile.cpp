@@ -254,10 +254,16 @@ Status writeBytes(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     // Keep going where the folder does not allow the temporary file beside the target.
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Qt 6.4's commit() does not see a failure of the write-out of its own buffer (a full
+    // disk, say) and puts the short file in place of the old one. Unbuffered, every write
+    // fails where it happens, and the flush is checked before committing all the same.
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        && file.write(bytes) == bytes.size() && file.flush()
+        && file.error() == QFileDevice::NoError;
+    if (!written || !file.commit()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        return Status::failure(
-            QStringLiteral("Filen %1 kunne ikke gemmes: %2").arg(path, file.errorString()));
+        return Status::failure(QStringLiteral("Filen %1 kunne ikke gemmes: %2").arg(path, reason));
     }
     return {};
 }
