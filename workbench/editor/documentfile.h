@@ -14,6 +14,14 @@ struct PlainDocument {
     PlainFormat format;
 };
 
+// Files above this size are not opened as documents. The file is held several times over
+// while it loads (its bytes, the decoded text, the editor's copy): a bigger one would take
+// seconds to minutes and gigabytes, and a gigabyte file could take the machine's memory.
+constexpr qint64 kMaxDocumentBytes = 128LL * 1024 * 1024;
+
+// A refusal in Danish, naming the file, when it is too big to open as a document.
+Status checkDocumentSize(const QString& path);
+
 Result<PlainDocument> readPlainDocument(const QString& path);
 
 // Writes the text atomically. The format's encoding is kept unless it cannot hold the text

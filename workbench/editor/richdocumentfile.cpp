@@ -6,6 +6,8 @@
 
 Status readRichDocument(const QString& path, QTextDocument* document, RichFileState* state)
 {
+    if (Status size = checkDocumentSize(path); !size)
+        return size;
     auto bytes = TextFile::readBytes(path);
     if (!bytes)
         return Status::failure(bytes.error());

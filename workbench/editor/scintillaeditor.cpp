@@ -54,14 +54,37 @@ void ScintillaEditor::setHighlight(Highlight highlight)
     applyFont();
 }
 
+// QsciScintilla's own text() and setText() pass the text as a C string, which ends at the
+// first NUL: a file holding NUL bytes would lose everything after the first one on saving.
+// Both directions here go by length.
 QString ScintillaEditor::text() const
 {
-    return QsciScintilla::text();
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const long n = self->SendScintilla(SCI_GETLENGTH);
+    QByteArray bytes(n + 1, Qt::Uninitialized);
+    self->SendScintilla(SCI_GETTEXT, static_cast<unsigned long>(n + 1), bytes.data());
+    bytes.truncate(n);
+    return QString::fromUtf8(bytes);
+}
+
+void ScintillaEditor::setWholeText(const QString& text)
+{
+    if (!text.contains(QChar(0))) {
+        QsciScintilla::setText(text);
+        return;
+    }
+    const bool readOnly = isReadOnly();
+    setReadOnly(false);
+    const QByteArray bytes = text.toUtf8();
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()), bytes.constData());
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    setReadOnly(readOnly);
 }
 
 void ScintillaEditor::setPlainText(const QString& text)
 {
-    QsciScintilla::setText(text);
+    setWholeText(text);
     updateMarginWidth();
 }
 
@@ -69,7 +92,7 @@ void ScintillaEditor::loadText(const QString& text)
 {
     // A loaded text is not an edit to undo; not recording it also saves a copy of it.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    QsciScintilla::setText(text);
+    setWholeText(text);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);

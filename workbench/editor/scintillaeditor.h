@@ -60,6 +60,7 @@ public:
     void deleteSelection() override { removeSelectedText(); }
 
 private:
+    void setWholeText(const QString& text);
     void ensureCharacterIndex() const;
     long bytePosition(int charPosition) const;
     int charPosition(long bytePosition) const;

@@ -345,24 +345,35 @@ void TMDIChild::InfoCap()
 
 void TMDIChild::readFile()
 {
-    if (m_kind.rich) {
-        auto* rich = static_cast<RichEditor*>(m_edit);
-        const Status read = readRichDocument(Filnavn, rich->document(), &m_rich);
-        if (!read)
-            m_host.prompter().information(read.error());
-        rich->document()->setModified(false);
-        rich->moveCursor(QTextCursor::Start);
+    const Status read = m_kind.rich ? readRichFile() : readPlainFile();
+    if (read)
         return;
-    }
+    m_host.prompter().information(read.error());
+    // The window holds none of the file: under the file's name a save would overwrite it.
+    Filnavn.clear();
+    InfoCap();
+}
+
+Status TMDIChild::readRichFile()
+{
+    auto* rich = static_cast<RichEditor*>(m_edit);
+    const Status read = readRichDocument(Filnavn, rich->document(), &m_rich);
+    rich->document()->setModified(false);
+    rich->moveCursor(QTextCursor::Start);
+    return read;
+}
+
+Status TMDIChild::readPlainFile()
+{
     auto doc = readPlainDocument(Filnavn);
     if (!doc) {
-        m_host.prompter().information(doc.error());
         m_edit->loadText(QString());
-        return;
+        return Status::failure(doc.error());
     }
     m_format = doc->format;
     m_edit->loadText(doc->text);
     m_edit->setCaretPosition(0);
+    return {};
 }
 
 Status TMDIChild::writeTo(const QString& path)

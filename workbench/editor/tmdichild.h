@@ -92,6 +92,8 @@ private:
     void createObjectPanel();
     void setEditorForm(bool rich);
     void readFile();
+    Status readRichFile();
+    Status readPlainFile();
     void updateSwitchActions();
     QToolBar* makeToolbar(const QString& name, const QList<QList<QAction*>>& groups);
     QAction* makeAction(const QString& name, const QString& caption, const QString& hint,
