@@ -86,7 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const Result<bool> reloaded = copy.HentStruktur();
         Fuzz::check(reloaded.ok(), "a saved structure does not load");
         Fuzz::check(flatten(copy) == before, "the tree changed by saving and loading");
-        Fuzz::check(copy.encoding() == m.encoding() || m.encoding() == TextEncoding::Ansi,
+        // An empty tree is written as an empty file, without a mark.
+        Fuzz::check(copy.encoding() == m.encoding() || m.encoding() == TextEncoding::Ansi
+                || before.isEmpty(),
             "the structure file changed its encoding");
         exercise(m);
     }
