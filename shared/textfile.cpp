@@ -200,6 +200,11 @@ TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding endin
     // Windows-1252 text such as "Ã¦" makes valid UTF-8, text that starts with "ÿþ" can look
     // like a UTF-16 mark, and UTF-8 text that starts with U+FEFF like a UTF-8 one. Those
     // get a UTF-8 mark instead.
+    // Half a surrogate pair has no UTF-8 form; only UTF-16 keeps it.
+    if ((wanted == TextEncoding::Ansi || wanted == TextEncoding::Utf8
+            || wanted == TextEncoding::Utf8Bom)
+        && !text.isValidUtf16())
+        return TextEncoding::Utf16LE;
     switch (wanted) {
     case TextEncoding::Ansi: {
         const bool ascii

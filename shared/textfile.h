@@ -35,7 +35,8 @@ TextEncoding detectEncoding(QByteArrayView bytes);
 DecodedText decode(QByteArrayView bytes);
 
 // The encoding to write the text in: the wanted one, unless it cannot hold the text or its
-// bytes would read back as another encoding; then UTF-8 with a mark.
+// bytes would read back as another encoding; then UTF-8 with a mark, or UTF-16 for text
+// with half a surrogate pair, which UTF-8 cannot hold.
 TextEncoding encodingFor(
     QStringView text, TextEncoding wanted, LineEnding ending = LineEnding::CrLf);
 

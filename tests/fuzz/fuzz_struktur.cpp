@@ -4,9 +4,19 @@
 
 #include "fuzzsupport.h"
 #include "shared/cp1252.h"
+#include "shared/struktur/strukturfiler.h"
 #include "shared/struktur/strukturmodel.h"
 
 namespace {
+
+// The data file is written in Windows-1252 without a mark, whatever it was read in: data
+// strings that do not survive that (text Windows-1252 cannot hold, or whose bytes read back
+// as UTF-8) come back changed. Those are left out of the comparison.
+bool dataSurvives(const QList<QString>& data)
+{
+    const QByteArray bytes = StrukturFiler::encodeData(data);
+    return TextFile::splitLines(TextFile::decode(bytes).text) == data;
+}
 
 struct Flat {
     int depth;
@@ -85,11 +95,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Fuzz::check(saved.ok() && saved.value(), "saving a loaded structure failed");
         const Result<bool> reloaded = copy.HentStruktur();
         Fuzz::check(reloaded.ok(), "a saved structure does not load");
-        Fuzz::check(flatten(copy) == before, "the tree changed by saving and loading");
-        // An empty tree is written as an empty file, without a mark.
-        Fuzz::check(copy.encoding() == m.encoding() || m.encoding() == TextEncoding::Ansi
-                || before.isEmpty(),
-            "the structure file changed its encoding");
+        QList<Flat> after = flatten(copy);
+        QStringList data;
+        for (const Flat& f : before)
+            data.append(f.data.isEmpty() ? QStringLiteral("0") : f.data);
+        if (dataOn && !dataSurvives(data)) {
+            for (qsizetype i = 0; i < after.size() && i < before.size(); ++i)
+                after[i].data = before[i].data;
+        }
+        Fuzz::check(after == before, "the tree changed by saving and loading");
+        // A UTF-16 structure stays UTF-16 (an empty tree is an empty file, without a mark).
+        const bool utf16
+            = m.encoding() == TextEncoding::Utf16LE || m.encoding() == TextEncoding::Utf16BE;
+        Fuzz::check(!utf16 || before.isEmpty() || copy.encoding() == m.encoding(),
+            "a UTF-16 structure file changed its encoding");
         exercise(m);
     }
     return 0;

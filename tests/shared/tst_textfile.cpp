@@ -114,6 +114,8 @@ private slots:
             << QByteArray("x\r\n") << QString::fromUtf8("Ã¦") << TextEncoding::Utf8Bom;
         QTest::newRow("1252 starting with a utf-16 mark")
             << QByteArray() << QString::fromUtf8("ÿþab") << TextEncoding::Utf8Bom;
+        QTest::newRow("1252 gets half a surrogate pair")
+            << QByteArray("x\r\n") << QString(QChar(0xD800)) << TextEncoding::Utf16LE;
         QTest::newRow("utf-8 starting with U+FEFF")
             << QByteArray("\xC3\xA6") << QString(QChar(0xFEFF)) << TextEncoding::Utf8Bom;
     }
