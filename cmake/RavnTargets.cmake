@@ -45,7 +45,7 @@ endfunction()
 
 # One QtTest executable per class or behaviour, run offscreen with its own work folder.
 function(ravn_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LINKS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
@@ -56,4 +56,12 @@ function(ravn_add_test name)
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;RAVN_SOURCE_DIR=${CMAKE_SOURCE_DIR};RAVN_BIN_DIR=${RAVN_BIN_DIR}")
+    # Tests that run Wine's script host carry the label "wine", so a run can leave them out
+    # (ctest -LE wine).
+    if(name MATCHES "_wine$")
+        list(APPEND ARG_LABELS wine)
+    endif()
+    if(ARG_LABELS)
+        set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    endif()
 endfunction()

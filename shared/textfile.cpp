@@ -6,6 +6,7 @@
 #include <cstring>
 #include <QCryptographicHash>
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -47,17 +48,17 @@ bool isUtf8(QByteArrayView bytes, bool* nonAsciiFound)
             extra = 3;
             cp = c & 0x07;
         } else {
-            return false;
+            return Utf8Form::Invalid;
         }
         for (int k = 1; k <= extra; ++k) {
             if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return false;
+                return Utf8Form::Invalid;
             cp = (cp << 6) | (p[i + k] & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
         if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
             || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+            return Utf8Form::Invalid;
         i += extra + 1;
     }
     *nonAsciiFound = nonAscii;
@@ -68,6 +69,18 @@ bool isNonAsciiUtf8(QByteArrayView bytes)
 {
     bool nonAscii = false;
     return isUtf8(bytes, &nonAscii) && nonAscii;
+}
+
+enum class Utf8Form { Ascii, Utf8, Invalid };
+
+// Whether the bytes are plain ASCII, well-formed UTF-8 with something beyond ASCII, or
+// neither.
+Utf8Form utf8Form(QByteArrayView bytes)
+{
+    bool nonAscii = false;
+    if (!isUtf8(bytes, &nonAscii))
+        return Utf8Form::Invalid;
+    return nonAscii ? Utf8Form::Utf8 : Utf8Form::Ascii;
 }
 
 // Turns CR LF and lone CR into '\n' and tells which kinds were seen.
@@ -152,10 +165,7 @@ QString decodeUtf16(QByteArrayView bytes, bool bigEndian)
         const unsigned a = p[2 * i], b = p[2 * i + 1];
         out[i] = QChar(char16_t(bigEndian ? (a << 8 | b) : (b << 8 | a)));
     }
-    // An odd last byte is kept as its own character so that nothing goes missing.
-    if (bytes.size() % 2)
-        out.append(QChar(char16_t(p[bytes.size() - 1])));
-    return out;
+    return out; // detectEncoding() never takes an odd length for UTF-16
 }
 
 constexpr std::pair<int, const char*> kErrnoTexts[] = {
@@ -209,16 +219,16 @@ bool isValidUtf8(QByteArrayView bytes, bool* nonAscii)
 
 TextEncoding detectEncoding(QByteArrayView bytes)
 {
-    bool nonAscii = false;
-    // A mark before bytes that are not UTF-8 does not make them so: read as Windows-1252,
-    // mark included, the file is written back byte for byte.
-    if (startsWith(bytes, kUtf8Bom, 3))
-        return isUtf8(bytes.sliced(3), &nonAscii) ? TextEncoding::Utf8Bom : TextEncoding::Ansi;
-    if (startsWith(bytes, "\xFF\xFE", 2))
+    // A mark is believed only when the rest fits it. A file that merely starts with the
+    // bytes of one (a UTF-8 mark before Windows-1252 text, a UTF-16 file cut short by a
+    // byte) is read byte for byte as Windows-1252, so saving it changes nothing.
+    if (startsWith(bytes, kUtf8Bom, 3) && utf8Form(bytes.sliced(3)) != Utf8Form::Invalid)
+        return TextEncoding::Utf8Bom;
+    if (bytes.size() % 2 == 0 && startsWith(bytes, "\xFF\xFE", 2))
         return TextEncoding::Utf16LE;
-    if (startsWith(bytes, "\xFE\xFF", 2))
+    if (bytes.size() % 2 == 0 && startsWith(bytes, "\xFE\xFF", 2))
         return TextEncoding::Utf16BE;
-    return isNonAsciiUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Ansi;
+    return utf8Form(bytes) == Utf8Form::Utf8 ? TextEncoding::Utf8 : TextEncoding::Ansi;
 }
 
 DecodedText decode(QByteArrayView bytes)
@@ -227,9 +237,12 @@ DecodedText decode(QByteArrayView bytes)
     out.encoding = detectEncoding(bytes);
     QString text;
     switch (out.encoding) {
-    case TextEncoding::Utf8Bom:
-        text = QString::fromUtf8(bytes.sliced(3));
+    case TextEncoding::Utf8Bom: {
+        // A second mark after the first is text (U+FEFF); fromUtf8() would drop it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        text = utf8(bytes.sliced(3));
         break;
+    }
     case TextEncoding::Utf8:
         text = QString::fromUtf8(bytes);
         break;
@@ -247,10 +260,35 @@ DecodedText decode(QByteArrayView bytes)
     return out;
 }
 
-TextEncoding encodingFor(QStringView text, TextEncoding wanted)
+TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding ending)
 {
-    if (wanted == TextEncoding::Ansi && !Cp1252::canEncode(text))
-        return TextEncoding::Utf8Bom;
+    // Without a mark the bytes must read back as the encoding they were written in:
+    // Windows-1252 text such as "Ã¦" makes valid UTF-8, text that starts with "ÿþ" can look
+    // like a UTF-16 mark, and UTF-8 text that starts with U+FEFF like a UTF-8 one. Those
+    // get a UTF-8 mark instead.
+    // Half a surrogate pair has no UTF-8 form; only UTF-16 keeps it.
+    if ((wanted == TextEncoding::Ansi || wanted == TextEncoding::Utf8
+            || wanted == TextEncoding::Utf8Bom)
+        && !text.isValidUtf16())
+        return TextEncoding::Utf16LE;
+    switch (wanted) {
+    case TextEncoding::Ansi: {
+        const bool ascii
+            = std::all_of(text.begin(), text.end(), [](QChar c) { return c < u'\x80'; });
+        if (ascii)
+            break;
+        if (!Cp1252::canEncode(text)
+            || detectEncoding(encode(text, TextEncoding::Ansi, ending)) != TextEncoding::Ansi)
+            return TextEncoding::Utf8Bom;
+        break;
+    }
+    case TextEncoding::Utf8:
+        if (text.startsWith(QChar(0xFEFF)))
+            return TextEncoding::Utf8Bom;
+        break;
+    default:
+        break;
+    }
     return wanted;
 }
 
@@ -295,8 +333,12 @@ QString describeError(const QFileDevice& file)
 Status writeBytes(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        if (writeAll(file, bytes) && file.commit())
+    // Qt 6.4's commit() does not see a failure of the write-out of its own buffer (a full
+    // disk, say) and puts the short file in place of the old one. Unbuffered, every write
+    // fails where it happens, and the flush is checked before committing all the same.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (writeAll(file, bytes) && file.flush() && file.error() == QFileDevice::NoError
+            && file.commit())
             return {};
         // Read the cause before cancelling, which would put its own text in its place.
         const QString why = describeError(file);

@@ -9,9 +9,10 @@
 
 // Reading and writing text files without losing a byte.
 //
-// Reading: a byte-order mark names the encoding; without one, valid UTF-8 that holds
-// non-ASCII bytes is UTF-8, anything else Windows-1252. Line breaks (CR LF, CR or LF)
-// become '\n' in the text. Writing: the encoding that was read, its mark included; text
+// Reading: a byte-order mark names the encoding when the rest of the file fits it (UTF-8
+// that is well-formed, UTF-16 of an even length); otherwise valid UTF-8 that holds
+// non-ASCII bytes is UTF-8, anything else Windows-1252, which keeps every byte. Line breaks (CR LF,
+// CR or LF) become '\n' in the text. Writing: the encoding that was read, its mark included; text
 // that Windows-1252 cannot hold is written as UTF-8 with a mark rather than as "?".
 
 class QFileDevice;
@@ -38,8 +39,11 @@ TextEncoding detectEncoding(QByteArrayView bytes);
 bool isValidUtf8(QByteArrayView bytes, bool* nonAscii);
 DecodedText decode(QByteArrayView bytes);
 
-// The encoding to write the text in: the wanted one, unless it cannot hold the text.
-TextEncoding encodingFor(QStringView text, TextEncoding wanted);
+// The encoding to write the text in: the wanted one, unless it cannot hold the text or its
+// bytes would read back as another encoding; then UTF-8 with a mark, or UTF-16 for text
+// with half a surrogate pair, which UTF-8 cannot hold.
+TextEncoding encodingFor(
+    QStringView text, TextEncoding wanted, LineEnding ending = LineEnding::CrLf);
 
 // Encodes text whose line breaks are '\n' (a lone '\r' counts too), mark included.
 QByteArray encode(QStringView text, TextEncoding encoding, LineEnding ending = LineEnding::CrLf);

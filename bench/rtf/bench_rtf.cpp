@@ -170,5 +170,16 @@ int main(int argc, char** argv)
                 mediumMb / loMedium);
         std::printf("| LibreOffice, tiny file (start-up) | %.2f | |\n", loSmall);
     }
+    // For bench/run: what, ours, peer, the peer's name, unit. A peer stopped at its time
+    // limit is given as the limit with ">" before it.
+    const QString peer = loSmall < 0 ? QStringLiteral("-")
+        : loBig > 0                  ? QString::number(loBig, 'f', 2)
+                                     : QStringLiteral(">%1").arg(g_libreOfficeLimit);
+    std::printf("bench\tRTF: %.1f MB file to text (rtfToPlainText)\t%.2f\t%s\tLibreOffice "
+                "--convert-to txt\ts\n",
+        mb, fast, qPrintable(peer));
+    std::printf("bench\tRTF: %.1f MB file into a document (readRtf)\t%.2f\t%s\tLibreOffice "
+                "--convert-to txt\ts\n",
+        mb, read, qPrintable(peer));
     return docText == fastText ? 0 : 1;
 }

@@ -109,6 +109,10 @@ int main(int argc, char** argv)
         });
         ud << "grep -ciE '^ *set .*createobject' over the same lines: " << qRound(ns / 1e6)
            << " ms, " << qRound64(antal / (ns / 1e9)) << " lines/s (process start included)\n";
+        // For bench/run: what, ours, peer, the peer's name, unit.
+        ud << "bench\tChecker: full re-read of " << antal << " script lines\t"
+           << QString::number(reread / 1e6, 'f', 1) << '\t' << QString::number(ns / 1e6, 'f', 1)
+           << "\tgrep -ciE\tms\n";
     }
 
     const double ord = median(5, [&] { ordRediger(opslag, script); });

@@ -2,8 +2,12 @@
 # Start-up time and time to show a 50 MB text file, for Ravnpen and a peer editor,
 # measured in the same run under Xvfb. The time runs from the process start until the
 # program's window is mapped (xdotool waits for it), repeated a few times; the median counts.
+# Peak memory is the process's high-water mark (VmHWM) at that moment.
 #
 #   bench/startup/run.sh [build-dir]      (needs xvfb, xdotool; geany as the peer)
+#
+# Besides its own lines it prints the lines bench/run gathers:
+#   bench<TAB>what<TAB>ours<TAB>peer<TAB>peer's name<TAB>unit
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
@@ -11,9 +15,9 @@ runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-for p in xdotool geany; do
-    command -v $p >/dev/null || { echo "mangler $p (apt-get install $p)"; exit 1; }
-done
+command -v xdotool >/dev/null || { echo "mangler xdotool (apt-get install xdotool)"; exit 1; }
+peer=1
+command -v geany >/dev/null || { echo "mangler geany (apt-get install geany): ingen peer"; peer=0; }
 Xvfb :93 -screen 0 1600x1000x24 >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=:93
@@ -30,7 +34,8 @@ with open(sys.argv[1], "w", encoding="cp1252", newline="") as f:
         f.write(line.format(n, n)); n += 1
 PY
 
-# Prints seconds from start until a window whose name matches appears.
+# Prints seconds from start until a window whose name matches appears, and the peak
+# resident memory in MB at that moment.
 time_window() {
     local pattern=$1; shift
     local start end
@@ -42,25 +47,42 @@ time_window() {
         xdotool search --sync --onlyvisible --name "$WAIT_TITLE" >/dev/null
     fi
     end=$(date +%s.%N)
+    local kb
+    kb=$(awk '/^VmHWM:/ {print $2}' /proc/$pid/status 2>/dev/null || echo 0)
     kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
-    echo "$end - $start" | bc
+    echo "$(echo "$end - $start" | bc) $(echo "${kb:-0} / 1024" | bc)"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
+# measure KEY LABEL PATTERN COMMAND...: prints the label's line and keeps the medians.
+declare -A secs mem
 measure() {
-    local label=$1; shift
-    local times=()
+    local key=$1 label=$2; shift 2
+    local times=() peaks=() t m
     for i in $(seq "$runs"); do
-        times+=("$(time_window "$@")")
+        read -r t m < <(time_window "$@")
+        times+=("$t"); peaks+=("$m")
     done
-    printf '%-44s %6.2f s\n' "$label" "$(printf '%s\n' "${times[@]}" | median)"
+    secs[$key]=$(printf '%s\n' "${times[@]}" | median)
+    mem[$key]=$(printf '%s\n' "${peaks[@]}" | median)
+    printf '%-44s %6.2f s %6d MB\n' "$label" "${secs[$key]}" "${mem[$key]}"
 }
 
 export RAVNPEN_HOME=$work/hjem
 mkdir -p "$RAVNPEN_HOME/options"
-measure "Ravnpen: start til vindue" "^Ravnpen$" "$build/bin/ravnpen"
-measure "geany: start til vindue" "Geany" geany -i -m -n -p -s
+measure ours-start "Ravnpen: start til vindue" "^Ravnpen$" "$build/bin/ravnpen"
 # Both programs put the document's name in the title once the file is shown.
-WAIT_TITLE="stor.vbs" measure "Ravnpen: start + 50 MB fil vist" "Ravnpen" "$build/bin/ravnpen" "$big"
-WAIT_TITLE="stor.vbs" measure "geany: start + 50 MB fil vist" "stor.vbs" geany -i -m -n -p -s "$big"
+WAIT_TITLE="stor.vbs" measure ours-big "Ravnpen: start + 50 MB fil vist" "Ravnpen" "$build/bin/ravnpen" "$big"
+secs[peer-start]=-; mem[peer-start]=-; secs[peer-big]=-; mem[peer-big]=-
+if [ $peer = 1 ]; then
+    measure peer-start "geany: start til vindue" "Geany" geany -i -m -n -p -s
+    WAIT_TITLE="stor.vbs" measure peer-big "geany: start + 50 MB fil vist" "stor.vbs" geany -i -m -n -p -s "$big"
+fi
+# Seconds with two decimals; "-" stays.
+fmt() { [ "$1" = - ] && echo - || printf '%.2f' "$1"; }
+row() { printf 'bench\t%s\t%s\t%s\tgeany\t%s\n' "$1" "$2" "$3" "$4"; }
+row "Start-up until the main window is shown" "$(fmt "${secs[ours-start]}")" "$(fmt "${secs[peer-start]}")" s
+row "Start-up: peak memory" "${mem[ours-start]}" "${mem[peer-start]}" MB
+row "Start with a 50 MB script until it is shown" "$(fmt "${secs[ours-big]}")" "$(fmt "${secs[peer-big]}")" s
+row "Start with a 50 MB script: peak memory" "${mem[ours-big]}" "${mem[peer-big]}" MB

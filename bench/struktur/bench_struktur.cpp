@@ -91,5 +91,12 @@ int main(int argc, char* argv[])
     std::printf("HentStruktur              %8.1f ms\n", loadMs);
     std::printf("sort, all levels          %8.1f ms\n", sortMs);
     std::printf("cp of both files          %8.1f ms\n", cpMs);
+    // For bench/run: what, ours, peer, the peer's name, unit.
+    std::printf(
+        "bench\tStructure of %d nodes: save (GemStruktur) / cp of both files\t%.1f\t%.1f\tcp\tms\n",
+        count, saveMs, cpMs);
+    std::printf("bench\tStructure of %d nodes: load (HentStruktur) / cp of both "
+                "files\t%.1f\t%.1f\tcp\tms\n",
+        count, loadMs, cpMs);
     return 0;
 }

@@ -101,6 +101,17 @@ private slots:
             << TextEncoding::Ansi << QString::fromUtf8("ï»¿café\n") << LineEnding::CrLf;
         QTest::newRow("utf-8 mark only")
             << QByteArray("\xEF\xBB\xBF") << TextEncoding::Utf8Bom << QString() << LineEnding::CrLf;
+        QTest::newRow("utf-8 mark twice")
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << TextEncoding::Utf8Bom
+            << QString(QChar(0xFEFF)) + u'x' << LineEnding::CrLf;
+        // Marks the rest of the file does not fit: read byte for byte, so nothing is lost.
+        QTest::newRow("utf-8 mark before 1252 text")
+            << QByteArray("\xEF\xBB\xBF\xE6\xF8\xE5\r\n") << TextEncoding::Ansi
+            << QString::fromUtf8("ï»¿æøå\n") << LineEnding::CrLf;
+        QTest::newRow("utf-16 cut short by a byte") << QByteArray("\xFF\xFE"
+                                                                  "A\0B",
+            5) << TextEncoding::Ansi << QString::fromUtf8("ÿþA") + QChar(0) + u'B'
+                                                    << LineEnding::CrLf;
     }
     void roundTrip()
     {
@@ -130,6 +141,15 @@ private slots:
             << utf16("x", false) << QString::fromUtf8("漢字") << TextEncoding::Utf16LE;
         QTest::newRow("utf-8 gets emoji")
             << QByteArray("\xC3\xA6") << QString::fromUtf8("😀") << TextEncoding::Utf8;
+        // Text whose Windows-1252 bytes would read back as something else gets a mark.
+        QTest::newRow("1252 gets text that forms utf-8")
+            << QByteArray("x\r\n") << QString::fromUtf8("Ã¦") << TextEncoding::Utf8Bom;
+        QTest::newRow("1252 starting with a utf-16 mark")
+            << QByteArray() << QString::fromUtf8("ÿþab") << TextEncoding::Utf8Bom;
+        QTest::newRow("1252 gets half a surrogate pair")
+            << QByteArray("x\r\n") << QString(QChar(0xD800)) << TextEncoding::Utf16LE;
+        QTest::newRow("utf-8 starting with U+FEFF")
+            << QByteArray("\xC3\xA6") << QString(QChar(0xFEFF)) << TextEncoding::Utf8Bom;
     }
     void editedTextKeepsEveryCharacter()
     {
@@ -140,8 +160,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("doc.vbs");
         DecodedText doc = TextFile::decode(bytes);
-        doc.text += added;
-        const TextEncoding target = TextFile::encodingFor(doc.text, doc.encoding);
+        doc.text.prepend(added);
+        const TextEncoding target = TextFile::encodingFor(doc.text, doc.encoding, doc.lineEnding);
         QCOMPARE(target, written);
         QVERIFY(
             TextFile::writeBytes(path, TextFile::encode(doc.text, target, doc.lineEnding)).ok());

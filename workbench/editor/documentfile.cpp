@@ -48,6 +48,13 @@ Result<PlainDocument> readPlainDocument(const QString& path)
                 .arg(QDir::toNativeSeparators(path))
                 .arg(longest)
                 .arg(kMaxLineLength));
+    // The editor keeps its text as UTF-8, which has no form for half a surrogate pair: such
+    // a character would come back as "?" on saving.
+    if (!decoded->text.isValidUtf16())
+        return Result<PlainDocument>::failure(
+            QStringLiteral("Filen %1 åbnes ikke: den indeholder halve UTF-16-tegnpar, som "
+                           "ville blive ændret, når den blev gemt.")
+                .arg(QDir::toNativeSeparators(path)));
     return PlainDocument { std::move(decoded->text), { decoded->encoding, decoded->lineEnding } };
 }
 
@@ -55,7 +62,7 @@ Status writePlainDocument(
     const QString& path, const QString& text, const PlainFormat& format, PlainFormat* written)
 {
     PlainFormat out = format;
-    out.encoding = TextFile::encodingFor(text, format.encoding);
+    out.encoding = TextFile::encodingFor(text, format.encoding, format.lineEnding);
     const Status status
         = TextFile::writeBytes(path, TextFile::encode(text, out.encoding, out.lineEnding));
     if (status && written)

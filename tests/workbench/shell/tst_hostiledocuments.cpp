@@ -1,0 +1,121 @@
+// Hostile files opened as documents: each opens and, saved unchanged, comes back byte for
+// byte (line breaks aside where the file mixes them), or is refused at once with a message
+// naming it, and then nothing can be saved over it by mistake.
+
+#include "mainformfixture.h"
+#include "workbench/editor/documentfile.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+enum class Outcome { Identical, BreaksAsCrLf, Refused };
+
+QByteArray everyByte()
+{
+    QByteArray out("\x89PNG\r\n\x1A\n", 8);
+    for (int round = 0; round < 4; ++round) {
+        for (int b = 0; b < 256; ++b)
+            out.append(char(b));
+    }
+    return out;
+}
+
+QByteArray crlfOnly(QByteArray bytes)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            out.append("\r\n");
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestHostileDocuments : public QObject {
+    Q_OBJECT
+private slots:
+    void open_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("sparseSize"); // > 0: a file of this size without data
+        QTest::addColumn<Outcome>("outcome");
+        const auto row = [](const char* tag, const char* name, const QByteArray& bytes,
+                             Outcome outcome, qint64 sparse = 0) {
+            QTest::newRow(tag) << QString::fromLatin1(name) << bytes << sparse << outcome;
+        };
+        row("NUL bytes", "nul.txt", QByteArray("a\0b\r\nc\0\0\r\n", 10), Outcome::Identical);
+        row("lone CR line breaks", "mac.vbs", "en\rto\rtre\r", Outcome::Identical);
+        row("undefined Windows-1252 bytes", "cp.txt", "a\x81\x8D\x8F\x90\x9Dz\r\n",
+            Outcome::Identical);
+        row("UTF-16 of an odd length", "kort.txt",
+            QByteArray("\xFF\xFE"
+                       "A\0B",
+                5),
+            Outcome::Identical);
+        row("UTF-16 with a lone surrogate", "surrogat.txt",
+            QByteArray("\xFF\xFE"
+                       "A\0\x00\xD8"
+                       "B\0",
+                8),
+            Outcome::Refused);
+        row("UTF-8 mark before Windows-1252", "mark.txt", "\xEF\xBB\xBF\xE6\xF8\xE5\r\n",
+            Outcome::Identical);
+        row("binary file", "billede.png.txt", everyByte(), Outcome::BreaksAsCrLf);
+        row("1 GB file", "stor.log", {}, Outcome::Refused, 1024LL * 1024 * 1024);
+        row("200 MB on one line", "linje.txt", {}, Outcome::Refused, 200LL * 1024 * 1024);
+    }
+    void open()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, sparseSize);
+        QFETCH(Outcome, outcome);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath(name);
+        MainFormFixture::write(path, bytes);
+        if (sparseSize > 0)
+            QVERIFY(QFile(path).resize(sparseSize));
+
+        QElapsedTimer clock;
+        clock.start();
+        w.openWin(path);
+        QVERIFY2(clock.elapsed() < 10000, "opening took more than ten seconds");
+        TMDIChild* doc = w.activeDocument();
+        QVERIFY(doc);
+        const QStringList shown = fx.prompter.texts(QStringLiteral("information"));
+        if (outcome == Outcome::Refused) {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown[0].contains(path), qPrintable(shown[0]));
+            // The window holds nothing of the file, so it must not save under its name.
+            QVERIFY(doc->Filnavn.isEmpty());
+            QVERIFY(!w.Gem(doc)); // asks for a name; the fake cancels
+            if (sparseSize > 0)
+                QCOMPARE(QFileInfo(path).size(), sparseSize);
+            else
+                QCOMPARE(MainFormFixture::read(path), bytes);
+            return;
+        }
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u'\n')));
+        QCOMPARE(doc->Filnavn, path);
+        QVERIFY(!doc->Edit()->isModified());
+        QVERIFY(w.Gem(doc));
+        QCOMPARE(
+            MainFormFixture::read(path), outcome == Outcome::Identical ? bytes : crlfOnly(bytes));
+    }
+};
+
+QTEST_MAIN(TestHostileDocuments)
+#include "tst_hostiledocuments.moc"
