@@ -48,27 +48,21 @@ bool isUtf8(QByteArrayView bytes, bool* nonAsciiFound)
             extra = 3;
             cp = c & 0x07;
         } else {
-            return Utf8Form::Invalid;
+            return false;
         }
         for (int k = 1; k <= extra; ++k) {
             if (i + k >= n || (p[i + k] & 0xC0) != 0x80)
-                return Utf8Form::Invalid;
+                return false;
             cp = (cp << 6) | (p[i + k] & 0x3F);
         }
         // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
         if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF))
             || (cp >= 0xD800 && cp <= 0xDFFF))
-            return Utf8Form::Invalid;
+            return false;
         i += extra + 1;
     }
     *nonAsciiFound = nonAscii;
     return true;
-}
-
-bool isNonAsciiUtf8(QByteArrayView bytes)
-{
-    bool nonAscii = false;
-    return isUtf8(bytes, &nonAscii) && nonAscii;
 }
 
 enum class Utf8Form { Ascii, Utf8, Invalid };
