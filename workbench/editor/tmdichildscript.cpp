@@ -69,7 +69,7 @@ Skrivehjaelp::Tast tastArt(int key)
 
 void TMDIChild::lavChecker()
 {
-    if (!DocScript || m_checker)
+    if (!m_state.docScript() || m_checker)
         return;
     m_checker = std::make_unique<VbsChecker>(m_host.strukturOpslag());
     m_skriv = std::make_unique<Skrivehjaelp>(m_checker.get(), m_host.strukturOpslag());
@@ -131,7 +131,7 @@ void TMDIChild::readScript(bool medOrdRedigering)
 {
     m_objdis->clear();
     m_infoBox->clear();
-    if (!DocScript || !m_checker) {
+    if (!m_state.docScript() || !m_checker) {
         m_edit->widget()->setFocus();
         return;
     }

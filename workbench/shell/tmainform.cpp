@@ -140,8 +140,8 @@ void TMainForm::connectActions()
     };
     on("FileNew1", [this] { openWin(QString()); });
     on("FileOpen1", [this] {
-        const QString folder = activeDocument() && !activeDocument()->Dirnavn.isEmpty()
-            ? activeDocument()->Dirnavn
+        const QString folder = activeDocument() && !activeDocument()->dirnavn().isEmpty()
+            ? activeDocument()->dirnavn()
             : m_workbench->folderView().folder();
         const QString name
             = prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
@@ -162,8 +162,8 @@ void TMainForm::connectActions()
     on("AVaelgFarve", [this] { m_fontTools->ColorSelect1(); });
     on("ABestemFiltyper", [this] { m_fileTypes->typeform()->show(); });
     on("AIndsaetSeneste", [this] {
-        if (TMDIChild* c = activeDocument(); c && !c->Filnavn.isEmpty())
-            ReopenFiler.InsertItem(c->Filnavn, c->CapNavn);
+        if (TMDIChild* c = activeDocument(); c && !c->filnavn().isEmpty())
+            ReopenFiler.InsertItem(c->filnavn(), c->capNavn());
     });
     connect(filtypeBox(), &QComboBox::activated, this,
         [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
@@ -176,7 +176,8 @@ void TMainForm::connectActions()
             RItem.insert(name);
     });
     connect(m_documents, &Documents::documentClosing, this, [this](int id) {
-        if (TMDIChild* c = m_documents->window(id); c && !c->Filnavn.isEmpty() && m_opt.autoSeneste)
+        if (TMDIChild* c = m_documents->window(id);
+            c && !c->filnavn().isEmpty() && m_opt.autoSeneste)
             insertInRecentLists(c);
     });
     m_editActions = new EditActions(
@@ -435,18 +436,18 @@ void TMainForm::showDocumentInformation()
     TMDIChild* c = activeDocument();
     if (!c)
         return;
-    if (c->Filnavn.isEmpty()) {
-        prompter().information(QStringLiteral("Ingen information.\nMulig type: ") + c->DocExt);
+    if (c->filnavn().isEmpty()) {
+        prompter().information(QStringLiteral("Ingen information.\nMulig type: ") + c->docExt());
         return;
     }
-    const QFileInfo info(c->Filnavn);
+    const QFileInfo info(c->filnavn());
     QString text;
     if (info.isFile()) {
         text = QStringLiteral("Filnavn: %1\nMappe: %2\nSidst modificeret: %3\nDokumenttype: "
                               "%4\nFilstørelse: %5 bytes\n")
-                   .arg(info.fileName(), QDir::toNativeSeparators(Paths::folderPart(c->Filnavn)),
+                   .arg(info.fileName(), QDir::toNativeSeparators(Paths::folderPart(c->filnavn())),
                        QLocale().toString(info.lastModified().date(), QLocale::ShortFormat),
-                       Typeliste::DokumentType(c->DocExt), QString::number(info.size()));
+                       Typeliste::DokumentType(c->docExt()), QString::number(info.size()));
     }
     prompter().information(text);
 }
@@ -511,7 +512,7 @@ void TMainForm::updateActions()
     set("FileClose1", doc);
     set("AlukAlle", doc);
     set("AdokuInfo", doc);
-    set("AIndsaetSeneste", doc && !c->Filnavn.isEmpty());
+    set("AIndsaetSeneste", doc && !c->filnavn().isEmpty());
     set("AVaelgFont", doc);
     set("APrint", doc);
     set("AVaelgFarve", doc);
@@ -559,7 +560,7 @@ void TMainForm::createRecentMenus()
 
 void TMainForm::insertInRecentLists(TMDIChild* child)
 {
-    ReopenFiler.InsertItem(child->Filnavn, child->CapNavn);
+    ReopenFiler.InsertItem(child->filnavn(), child->capNavn());
     const QString folder = m_workbench->folderView().folder();
     if (const QString caption = GetBibliotek(folder); !caption.isEmpty())
         ReopenDir.InsertItem(folder, caption);
@@ -630,10 +631,10 @@ bool TMainForm::printDocument()
         m_printShown = true;
     }
     // Without a printer the pages go to a PDF file beside the document.
-    const QString base = c->Filnavn.isEmpty()
+    const QString base = c->filnavn().isEmpty()
         ? Paths::join(
-            c->Dirnavn.isEmpty() ? QDir::homePath() : c->Dirnavn, QStringLiteral("udskrift"))
-        : c->Filnavn.left(c->Filnavn.size() - Paths::extension(c->Filnavn).size());
+            c->dirnavn().isEmpty() ? QDir::homePath() : c->dirnavn(), QStringLiteral("udskrift"))
+        : c->filnavn().left(c->filnavn().size() - Paths::extension(c->filnavn()).size());
     m_printform->setPdfPath(base + QStringLiteral(".pdf"));
     if (m_printform->exec() != QDialog::Accepted)
         return false;
@@ -646,7 +647,7 @@ bool TMainForm::printActive(Tprintform& form)
     if (!c)
         return false;
     if (c->Edit()->isRich())
-        return form.udskriv(*static_cast<QTextEdit*>(c->Edit()->widget())->document());
+        return form.udskriv(*c->Edit()->richDocument());
     const std::unique_ptr<QTextDocument> doc
         = plainTextDocument(c->Edit()->text(), c->Edit()->currentFont());
     return form.udskriv(*doc);
