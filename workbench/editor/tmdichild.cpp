@@ -499,21 +499,9 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event)
             return true;
         if (m_state.docScript() && m_skriv && watched == m_edit->widget() && scriptKeyPress(key))
             return true;
-        switch (key->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_End:
-        case Qt::Key_Home:
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-        case Qt::Key_Right:
-        case Qt::Key_Down:
+        const Skrivehjaelp::Tast art = Skrivehjaelp::tastArt(key->key());
+        if (art == Skrivehjaelp::Tast::Navigation || art == Skrivehjaelp::Tast::Tilbage)
             ordS.clear();
-            break;
-        default:
-            break;
-        }
         break;
     }
     case QEvent::KeyRelease:

@@ -43,28 +43,6 @@ private:
     const DocumentEditor& m_edit;
 };
 
-Skrivehjaelp::Tast tastArt(int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Skrivehjaelp::Tast::Enter;
-    case Qt::Key_Backspace:
-        return Skrivehjaelp::Tast::Tilbage;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        return Skrivehjaelp::Tast::Navigation;
-    default:
-        return Skrivehjaelp::Tast::Andet;
-    }
-}
-
 } // namespace
 
 void TMDIChild::lavChecker()
@@ -183,7 +161,7 @@ bool TMDIChild::scriptKeyPress(QKeyEvent* key)
     m_skriv->AnvendPU = AnvendPU;
     m_skriv->AnvendAutoWord = AnvendAutoWord;
     m_skriv->AnvendStrukturFocus = AnvendStrukturFocus;
-    const Skrivehjaelp::Tast art = tastArt(key->key());
+    const Skrivehjaelp::Tast art = Skrivehjaelp::tastArt(key->key());
     anvend(m_skriv->tastNed(art));
     QChar tegn;
     if (art == Skrivehjaelp::Tast::Enter)
