@@ -1,11 +1,15 @@
 #pragma once
 
+#include "dockind.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QRect>
 #include <QString>
 
+class QTextDocument;
+class QTextEdit;
 class QWidget;
 
 // Tells the document window what happens in its editor.
@@ -27,6 +31,12 @@ public:
     virtual QWidget* widget() = 0;
     virtual EditorNotifier* notifier() = 0;
     virtual bool isRich() const = 0;
+    // The rich editor and its document, for formatting, RTF files and printing; null for a
+    // plain editor.
+    virtual QTextEdit* richEdit() { return nullptr; }
+    virtual QTextDocument* richDocument() { return nullptr; }
+    // The plain editor's highlighting by the file's kind; a rich editor has none.
+    virtual void setHighlight(Highlight highlight) { (void)highlight; }
 
     virtual QString text() const = 0; // plain text, line breaks as '\n'
     // Replaces the text as an edit that can be undone.

@@ -13,6 +13,8 @@ public:
     QWidget* widget() override { return this; }
     EditorNotifier* notifier() override { return &m_notifier; }
     bool isRich() const override { return true; }
+    QTextEdit* richEdit() override { return this; }
+    QTextDocument* richDocument() override { return document(); }
 
     QString text() const override;
     void setPlainText(const QString& text) override;

@@ -14,7 +14,7 @@ class ScintillaEditor : public QsciScintilla, public DocumentEditor {
 public:
     explicit ScintillaEditor(QWidget* parent = nullptr);
 
-    void setHighlight(Highlight highlight);
+    void setHighlight(Highlight highlight) override;
     Highlight highlight() const { return m_highlight; }
 
     QWidget* widget() override { return this; }

@@ -31,15 +31,12 @@
 TMDIChild::TMDIChild(DocumentHost& host, QWidget* parent)
     : QWidget(parent)
     , m_host(host)
-    , m_kind(kindTraits(QString()))
+    , m_state(host.newCount(), host.scriptMappe())
     , m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("TMDIChild"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    opstart = true;
-    ordS.clear();
-    DocNo = m_host.newCount();
     objBib = m_host.objektdir() + u'/';
     defaultObjects = objBib + QStringLiteral("default.txt");
     setWindowTitle(QStringLiteral("Dokument"));
@@ -277,7 +274,7 @@ void TMDIChild::setEditorForm(bool rich)
         menu.addSeparator();
         menu.addActions({ host(HostAction::VaelgAlt), host(HostAction::SletValgte) });
         menu.addSeparator();
-        if (DocScript) {
+        if (m_state.docScript()) {
             menu.addActions(m_scriptMenuEntries);
             menu.addSeparator();
         }
@@ -285,6 +282,8 @@ void TMDIChild::setEditorForm(bool rich)
         menu.exec(m_edit->widget()->mapToGlobal(at));
     });
     connect(fresh->notifier(), &EditorNotifier::caretMoved, this, &TMDIChild::XYinfo);
+    connect(fresh->notifier(), &EditorNotifier::modificationChanged, &m_state,
+        &DocumentState::setModified);
     m_edit = fresh;
     if (old)
         delete old->widget();
@@ -292,30 +291,30 @@ void TMDIChild::setEditorForm(bool rich)
 
 void TMDIChild::SetDocKind()
 {
-    m_kind = kindTraits(DocExt);
-    setEditorForm(m_kind.rich);
-    m_edit->setWordWrap(m_kind.wordWrap);
+    const KindTraits& kind = m_state.kind();
+    setEditorForm(kind.rich);
+    m_edit->setWordWrap(kind.wordWrap);
     for (int i = 0; i < m_toolbars.size(); ++i)
-        m_toolbars[i]->setVisible(i == int(m_kind.toolbar));
-    if (auto* sci = dynamic_cast<ScintillaEditor*>(m_edit))
-        sci->setHighlight(highlightFor(DocExt));
-    DocScript = m_kind.docScript;
+        m_toolbars[i]->setVisible(i == int(kind.toolbar));
+    m_edit->setHighlight(highlightFor(m_state.docExt()));
+    m_state.setDocScript(kind.docScript);
     lavChecker();
-    m_bundPanel->setVisible(m_kind.scriptPanel);
+    m_bundPanel->setVisible(kind.scriptPanel);
     for (QAction* a : std::as_const(m_scriptMenuEntries))
-        a->setVisible(m_kind.scriptPanel);
-    const ScriptSwitches s = DocScript ? m_host.scriptSwitches() : ScriptSwitches {};
+        a->setVisible(kind.scriptPanel);
+    const bool script = m_state.docScript();
+    const ScriptSwitches s = script ? m_host.scriptSwitches() : ScriptSwitches {};
     AnvendPU = s.AnvendPU;
     AnvendStrukturFocus = s.AnvendStrukturFocus;
     AnvendAutoWord = s.AnvendAutoWord;
     updateSwitchActions();
-    ownAction("Areread")->setEnabled(DocScript);
-    ownAction("aInsertBegreb")->setEnabled(DocScript);
+    ownAction("Areread")->setEnabled(script);
+    ownAction("aInsertBegreb")->setEnabled(script);
 }
 
 void TMDIChild::setDocScript(bool on)
 {
-    DocScript = on;
+    m_state.setDocScript(on);
     m_bundPanel->setVisible(on);
     lavChecker();
 }
@@ -331,20 +330,31 @@ void TMDIChild::updateSwitchActions()
 
 QToolBar* TMDIChild::visibleToolbar() const
 {
-    return m_toolbars.value(int(m_kind.toolbar));
+    return m_toolbars.value(int(m_state.kind().toolbar));
+}
+
+void TMDIChild::newDocument(const QString& docExt)
+{
+    m_state.nameNew(docExt);
+    InfoCap();
+}
+
+void TMDIChild::openFile(const QString& filnavn)
+{
+    m_state.nameFile(filnavn);
+    InfoCap();
 }
 
 void TMDIChild::InfoCap()
 {
-    CapNavn = capNavnFor(DocNo, Filnavn, DocExt);
-    Dirnavn = Filnavn.isEmpty() ? m_host.scriptMappe() : Paths::folderPart(Filnavn);
-    setWindowTitle(CapNavn);
+    setWindowTitle(m_state.capNavn());
     m_host.MakePU(0);
     m_host.SetTCindex();
     SetDocKind();
-    if (DocScript)
+    if (m_state.docScript())
         readScript(true);
-    if (!Filnavn.isEmpty() && QFileInfo(Filnavn).isFile())
+    const QString filnavn = m_state.filnavn();
+    if (!filnavn.isEmpty() && QFileInfo(filnavn).isFile())
         readFile();
     m_edit->setModified(false);
 }
@@ -353,29 +363,30 @@ void TMDIChild::readFile()
 {
     m_kunVist = false;
     m_edit->setDocumentReadOnly(false);
-    if (m_kind.rich) {
-        auto* rich = static_cast<RichEditor*>(m_edit);
-        const Status read = readRichDocument(Filnavn, rich->document(), &m_rich);
+    const QString filnavn = m_state.filnavn();
+    if (m_state.kind().rich) {
+        QTextDocument* document = m_edit->richDocument();
+        const Status read = readRichDocument(filnavn, document, &m_state.richFile());
         if (!read)
             unreadable(read.error());
-        rich->document()->setModified(false);
-        rich->moveCursor(QTextCursor::Start);
+        document->setModified(false);
+        m_edit->setCaretPosition(0);
         return;
     }
-    auto doc = readPlainDocument(Filnavn);
+    auto doc = readPlainDocument(filnavn);
     if (!doc) {
         m_edit->loadText(QString());
         unreadable(doc.error());
         return;
     }
-    m_format = doc->format;
+    m_state.setPlainFormat(doc->format);
     m_edit->loadText(doc->text);
     m_edit->setCaretPosition(0);
     // What the editor cannot hold whole is only shown, so it is never saved shorter.
     m_kunVist = doc->text.contains(QChar(0)) && m_edit->text() != doc->text;
     if (m_kunVist)
         unreadable(QStringLiteral("Filen %1 kan ikke vises hel og åbnes skrivebeskyttet.")
-                       .arg(QDir::toNativeSeparators(Filnavn)));
+                       .arg(QDir::toNativeSeparators(filnavn)));
     if (m_edit->simplified())
         m_host.setStatusPanel(
             4, QStringLiteral("Meget lange linjer: ombrydning og farver er slået fra."));
@@ -393,33 +404,31 @@ Status TMDIChild::writeTo(const QString& path)
 {
     if (m_kunVist)
         return Status::failure(QStringLiteral("Filen %1 blev ikke vist hel og kan ikke gemmes.")
-                                   .arg(QDir::toNativeSeparators(Filnavn)));
+                                   .arg(QDir::toNativeSeparators(m_state.filnavn())));
     // The target's name decides the format, so a document saved as ".rtf" is RTF on disk
     // even before its window turns rich, and a rich one saved as ".vbs" is plain text.
     const bool richTarget = kindTraits(Paths::extension(path)).rich;
-    if (m_edit->isRich()) {
-        const QTextDocument* doc = static_cast<RichEditor*>(m_edit)->document();
-        if (richTarget)
-            return writeRichDocument(path, doc, m_rich);
-        return writePlainDocument(path, doc->toPlainText(), m_format, &m_format);
-    }
+    if (m_edit->isRich() && richTarget)
+        return writeRichDocument(path, m_edit->richDocument(), m_state.richFile());
     if (richTarget) {
         QTextDocument doc;
         doc.setPlainText(m_edit->text());
         doc.setDefaultFont(m_edit->currentFont());
         return writeRichDocument(path, &doc, {});
     }
-    return writePlainDocument(path, m_edit->text(), m_format, &m_format);
+    PlainFormat written;
+    const Status status = writePlainDocument(path, m_edit->text(), m_state.plainFormat(), &written);
+    if (status)
+        m_state.setPlainFormat(written);
+    return status;
 }
 
-void TMDIChild::skiftNavn()
+void TMDIChild::renameTo(const QString& filnavn)
 {
-    const QString newCap = QString::number(DocNo) + QStringLiteral(". ") + Paths::fileName(Filnavn);
-    m_host.RenameTab(CapNavn, newCap);
-    CapNavn = newCap;
-    setWindowTitle(Paths::fileName(Filnavn));
-    DocExt = Paths::extension(Filnavn);
-    Dirnavn = Paths::folderPart(Filnavn);
+    const QString oldCap = m_state.capNavn();
+    m_state.nameFile(filnavn);
+    m_host.RenameTab(oldCap, m_state.capNavn());
+    setWindowTitle(Paths::fileName(filnavn));
     SetDocKind();
 }
 
@@ -450,7 +459,7 @@ bool TMDIChild::FormClose()
 {
     if (m_edit->isModified()) {
         const QString question
-            = QStringLiteral("Skal documentet ") + CapNavn + QStringLiteral(" gemmes?");
+            = QStringLiteral("Skal documentet ") + m_state.capNavn() + QStringLiteral(" gemmes?");
         switch (m_host.prompter().askYesNoCancel(question)) {
         case Prompter::Answer::Cancel:
             m_host.cancelClosing();
@@ -472,7 +481,7 @@ bool TMDIChild::FormClose()
 
 bool TMDIChild::handleOwnKey(QKeyEvent* key)
 {
-    if (m_kind.rich || key->modifiers() != Qt::ControlModifier)
+    if (m_state.kind().rich || key->modifiers() != Qt::ControlModifier)
         return false;
     const char* name = nullptr;
     switch (key->key()) {
@@ -515,23 +524,11 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (handleOwnKey(key))
             return true;
-        if (DocScript && m_skriv && watched == m_edit->widget() && scriptKeyPress(key))
+        if (m_state.docScript() && m_skriv && watched == m_edit->widget() && scriptKeyPress(key))
             return true;
-        switch (key->key()) {
-        case Qt::Key_Backspace:
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-        case Qt::Key_End:
-        case Qt::Key_Home:
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-        case Qt::Key_Right:
-        case Qt::Key_Down:
+        const Skrivehjaelp::Tast art = Skrivehjaelp::tastArt(key->key());
+        if (art == Skrivehjaelp::Tast::Navigation || art == Skrivehjaelp::Tast::Tilbage)
             ordS.clear();
-            break;
-        default:
-            break;
-        }
         break;
     }
     case QEvent::KeyRelease:

@@ -3,7 +3,7 @@
 #include "dockind.h"
 #include "documentfile.h"
 #include "documenthost.h"
-#include "richdocumentfile.h"
+#include "documentstate.h"
 
 #include <memory>
 #include <QWidget>
@@ -21,43 +21,42 @@ class QToolBar;
 class QTreeWidget;
 class QVBoxLayout;
 
-// One open document: its editor, the toolbar and panels of its kind, its name and number.
-// Lives in the main window's document area, one tab per window.
+// One open document's window: its editor, the toolbar and panels of its kind. What the
+// document is (name, kind, format) is its `state()`; the window follows it. Lives in the
+// main window's document area, one tab per window.
 class TMDIChild : public QWidget {
     Q_OBJECT
 public:
     explicit TMDIChild(DocumentHost& host, QWidget* parent = nullptr);
     ~TMDIChild() override;
 
-    // Public fields other parts of the program read and write.
-    QString Filnavn;
-    QString Dirnavn;
-    QString CapNavn;
-    QString DocExt;
-    int DocNo = 0;
-    bool DocScript = false;
-    bool AnvendPU = false;
-    bool AnvendAutoWord = false;
-    bool AnvendStrukturFocus = false;
-    bool opstart = true;
-    int LinieAntal = 0;
-    int posX = 0;
-    int posY = 0;
-    QString ordS;
-    int startpos = 0;
-    int selL = 0;
-    QString objBib;
-    QString defaultObjects;
-
     DocumentEditor* Edit() const { return m_edit; }
-    const KindTraits& kind() const { return m_kind; }
-    PlainFormat plainFormat() const { return m_format; }
+    const DocumentState& state() const { return m_state; }
+    // Short forms of the state's name fields.
+    QString filnavn() const { return m_state.filnavn(); }
+    QString capNavn() const { return m_state.capNavn(); }
+    QString dirnavn() const { return m_state.dirnavn(); }
+    QString docExt() const { return m_state.docExt(); }
+    int docNo() const { return m_state.docNo(); }
+    bool docScript() const { return m_state.docScript(); }
+    const KindTraits& kind() const { return m_state.kind(); }
+    PlainFormat plainFormat() const { return m_state.plainFormat(); }
+    // The script aids as this window has them switched.
+    ScriptSwitches scriptSwitches() const
+    {
+        return { AnvendPU, AnvendStrukturFocus, AnvendAutoWord };
+    }
+    // True until the window has been activated the first time.
+    bool firstActivation() const { return opstart; }
     // How a restored text is to be written when it is saved.
-    void setPlainFormat(const PlainFormat& format) { m_format = format; }
+    void setPlainFormat(const PlainFormat& format) { m_state.setPlainFormat(format); }
 
-    void InfoCap();
-    void SetDocKind();
-    void skiftNavn();
+    // A new, empty document of the kind of `docExt`; not modified.
+    void newDocument(const QString& docExt);
+    // The document becomes the file's, and the file is read in.
+    void openFile(const QString& filnavn);
+    // After "Gem som": the document has a new name (and maybe kind); the text stays.
+    void renameTo(const QString& filnavn);
     void XYinfo();
     void FormActivate();
     void readScript(bool medOrdRedigering);
@@ -89,12 +88,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void InfoCap();
+    void SetDocKind();
     void createActions();
     void createToolbars();
     void createScriptPanel();
     void createObjectPanel();
     void setEditorForm(bool rich);
     void readFile();
+    // A file that was not read whole: shown read-only and never saved over.
+    void unreadable(const QString& message);
     void updateSwitchActions();
     QToolBar* makeToolbar(const QString& name, const QList<QList<QAction*>>& groups);
     QAction* makeAction(const QString& name, const QString& caption, const QString& hint,
@@ -111,10 +114,20 @@ private:
     QString ordVedCaret(bool css) const;
 
     DocumentHost& m_host;
+    DocumentState m_state;
+    bool AnvendPU = false;
+    bool AnvendAutoWord = false;
+    bool AnvendStrukturFocus = false;
+    bool opstart = true;
+    int LinieAntal = 0;
+    int posX = 0;
+    int posY = 0;
+    QString ordS;
+    int startpos = 0;
+    int selL = 0;
+    QString objBib;
+    QString defaultObjects;
     DocumentEditor* m_edit = nullptr;
-    KindTraits m_kind;
-    PlainFormat m_format;
-    RichFileState m_rich;
     bool m_kunVist = false; // read only: the editor could not hold the whole file
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_editorArea = nullptr;

@@ -43,33 +43,11 @@ private:
     const DocumentEditor& m_edit;
 };
 
-Skrivehjaelp::Tast tastArt(int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Skrivehjaelp::Tast::Enter;
-    case Qt::Key_Backspace:
-        return Skrivehjaelp::Tast::Tilbage;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_End:
-    case Qt::Key_Home:
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        return Skrivehjaelp::Tast::Navigation;
-    default:
-        return Skrivehjaelp::Tast::Andet;
-    }
-}
-
 } // namespace
 
 void TMDIChild::lavChecker()
 {
-    if (!DocScript || m_checker)
+    if (!m_state.docScript() || m_checker)
         return;
     m_checker = std::make_unique<VbsChecker>(m_host.strukturOpslag());
     m_skriv = std::make_unique<Skrivehjaelp>(m_checker.get(), m_host.strukturOpslag());
@@ -131,7 +109,7 @@ void TMDIChild::readScript(bool medOrdRedigering)
 {
     m_objdis->clear();
     m_infoBox->clear();
-    if (!DocScript || !m_checker) {
+    if (!m_state.docScript() || !m_checker) {
         m_edit->widget()->setFocus();
         return;
     }
@@ -183,7 +161,7 @@ bool TMDIChild::scriptKeyPress(QKeyEvent* key)
     m_skriv->AnvendPU = AnvendPU;
     m_skriv->AnvendAutoWord = AnvendAutoWord;
     m_skriv->AnvendStrukturFocus = AnvendStrukturFocus;
-    const Skrivehjaelp::Tast art = tastArt(key->key());
+    const Skrivehjaelp::Tast art = Skrivehjaelp::tastArt(key->key());
     anvend(m_skriv->tastNed(art));
     QChar tegn;
     if (art == Skrivehjaelp::Tast::Enter)

@@ -110,3 +110,25 @@ Skrivehandling Skrivehjaelp::prik(const SkriveDokument& dok)
     m_ordS.clear();
     return h;
 }
+
+Skrivehjaelp::Tast Skrivehjaelp::tastArt(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Tast::Enter;
+    case Qt::Key_Backspace:
+        return Tast::Tilbage;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return Tast::Navigation;
+    default:
+        return Tast::Andet;
+    }
+}

@@ -51,6 +51,8 @@ public:
     const CaretStatus& caret() const { return m_caret; }
 
     enum class Tast { Enter, Navigation, Tilbage, Andet };
+    // The kind of a key (a Qt::Key value).
+    static Tast tastArt(int key);
     // Key down: navigation keys and Backspace end tracking; Enter corrects the tracked
     // word when "Ordredigering" is on.
     Skrivehandling tastNed(Tast tast);

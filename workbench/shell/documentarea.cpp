@@ -72,7 +72,7 @@ void DocumentArea::activate(TMDIChild* child)
     const bool changed = m_active != child;
     m_active = child;
     m_stack->setCurrentWidget(child);
-    if (changed || child->opstart)
+    if (changed || child->firstActivation())
         child->FormActivate();
     SetTCindex();
 }
@@ -80,7 +80,7 @@ void DocumentArea::activate(TMDIChild* child)
 TMDIChild* DocumentArea::findByCapNavn(const QString& capNavn) const
 {
     for (TMDIChild* c : m_children) {
-        if (c->CapNavn == capNavn)
+        if (c->capNavn() == capNavn)
             return c;
     }
     return nullptr;
@@ -89,7 +89,7 @@ TMDIChild* DocumentArea::findByCapNavn(const QString& capNavn) const
 TMDIChild* DocumentArea::findByFilnavn(const QString& filnavn, Qt::CaseSensitivity cs) const
 {
     for (TMDIChild* c : m_children) {
-        if (!c->Filnavn.isEmpty() && c->Filnavn.compare(filnavn, cs) == 0)
+        if (!c->filnavn().isEmpty() && c->filnavn().compare(filnavn, cs) == 0)
             return c;
     }
     return nullptr;
@@ -101,9 +101,9 @@ void DocumentArea::MakePU(int notNum)
     while (m_tc->count() > 0)
         m_tc->removeTab(0);
     for (TMDIChild* c : std::as_const(m_children)) {
-        if (c->DocNo != notNum || notNum == 0) {
-            const int i = m_tc->addTab(c->CapNavn);
-            m_tc->setTabToolTip(i, c->Filnavn.isEmpty() ? c->CapNavn : c->Filnavn);
+        if (c->docNo() != notNum || notNum == 0) {
+            const int i = m_tc->addTab(c->capNavn());
+            m_tc->setTabToolTip(i, c->filnavn().isEmpty() ? c->capNavn() : c->filnavn());
         }
     }
     m_rebuilding = false;
@@ -115,7 +115,7 @@ void DocumentArea::SetTCindex()
     if (!m_active)
         return;
     for (int i = 0; i < std::min(m_tc->count(), int(m_children.size())); ++i) {
-        if (m_tc->tabText(i) == m_active->CapNavn) {
+        if (m_tc->tabText(i) == m_active->capNavn()) {
             m_rebuilding = true;
             m_tc->setCurrentIndex(i);
             m_rebuilding = false;

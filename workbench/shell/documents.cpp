@@ -116,7 +116,7 @@ TMDIChild* Documents::createChild()
     m_ids.insert(child, id);
     connect(child->Edit()->notifier(), &EditorNotifier::textChanged, this,
         [this, child] { emit documentChanged(idOf(child)); });
-    connect(child->Edit()->notifier(), &EditorNotifier::modificationChanged, this,
+    connect(&child->state(), &DocumentState::changed, this,
         [this, child] { emit documentChanged(idOf(child)); });
     connect(child, &QWidget::windowTitleChanged, this,
         [this, child] { emit captionChanged(idOf(child)); });
@@ -131,10 +131,7 @@ void Documents::openWin(const QString& name)
     if (name.isEmpty()) {
         toScriptFolder();
         TMDIChild* child = createChild();
-        child->Filnavn.clear();
-        child->DocExt = m_newType ? extensionFromTypeEntry(m_newType()) : QString();
-        child->Edit()->setModified(false);
-        child->InfoCap();
+        child->newDocument(m_newType ? extensionFromTypeEntry(m_newType()) : QString());
         child->Edit()->widget()->setFocus();
         emit documentOpened(idOf(child));
         return;
@@ -149,9 +146,7 @@ void Documents::openWin(const QString& name)
         return;
     }
     TMDIChild* child = createChild();
-    child->Filnavn = name;
-    child->DocExt = Paths::extension(name);
-    child->InfoCap();
+    child->openFile(name);
     followFolder(Paths::folderPart(name));
     child->readScript(false);
     child->Edit()->widget()->setFocus();
@@ -169,8 +164,7 @@ void Documents::newFromTemplate(const std::optional<TemplateRow>& row)
     const QString kliche = m_wb.stier().klichedir + QStringLiteral("/kliche") + ext;
     ++m_newCount;
     TMDIChild* child = createChild();
-    child->DocExt = ext;
-    child->InfoCap();
+    child->newDocument(ext);
     emit documentOpened(idOf(child));
     if (QFileInfo(kliche).isFile()) {
         if (row->useTemplate) {
@@ -221,12 +215,12 @@ bool Documents::Gem(TMDIChild* child)
 {
     if (!child)
         return false;
-    if (child->Filnavn.isEmpty())
+    const QString filnavn = child->filnavn();
+    if (filnavn.isEmpty())
         return GemSomDokument(child);
-    if (!writeDocument(child, child->Filnavn))
+    if (!writeDocument(child, filnavn))
         return false;
-    child->DocExt = Paths::extension(child->Filnavn);
-    showSaved(child, child->Filnavn);
+    showSaved(child, filnavn);
     return true;
 }
 
@@ -234,9 +228,10 @@ bool Documents::GemSomDokument(TMDIChild* child)
 {
     if (!child)
         return false;
-    const QString name = child->Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet")
-                                                  : Paths::fileName(child->Filnavn);
-    const QString folder = child->Dirnavn.isEmpty() ? m_wb.folderView().folder() : child->Dirnavn;
+    const QString name = child->filnavn().isEmpty() ? QStringLiteral("IkkeNavngivet")
+                                                    : Paths::fileName(child->filnavn());
+    const QString folder
+        = child->dirnavn().isEmpty() ? m_wb.folderView().folder() : child->dirnavn();
     const QString chosen = m_wb.prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
         Paths::join(folder, name), QStringLiteral("Alle filer (*)"));
     if (chosen.isEmpty())
@@ -250,8 +245,8 @@ bool Documents::GemSom(TMDIChild* child, const QString& filnavnet)
         return false;
     QString target = filnavnet;
     if (Paths::extension(target).isEmpty())
-        target += child->DocExt;
-    if (target.compare(child->Filnavn, Qt::CaseInsensitive) == 0)
+        target += child->docExt();
+    if (target.compare(child->filnavn(), Qt::CaseInsensitive) == 0)
         return Gem(child);
     if (QFileInfo::exists(target)) {
         if (!m_wb.prompter().askYesNo({ QStringLiteral("Filen ") + Paths::fileName(target)
@@ -260,13 +255,9 @@ bool Documents::GemSom(TMDIChild* child, const QString& filnavnet)
             return false;
         lukDokument(target, child);
     }
-    const QString before = child->Filnavn;
-    child->Filnavn = target;
-    if (!writeDocument(child, target)) {
-        child->Filnavn = before;
+    if (!writeDocument(child, target))
         return false;
-    }
-    child->skiftNavn();
+    child->renameTo(target);
     child->Edit()->setModified(false);
     m_wb.folderView().refresh();
     showSaved(child, target);
@@ -280,24 +271,18 @@ void Documents::gemAlle()
     for (TMDIChild* c : all) {
         if (!c->Edit()->isModified())
             continue;
-        if (!c->Filnavn.isEmpty()) {
-            if (writeDocument(c, c->Filnavn))
+        if (!c->filnavn().isEmpty()) {
+            if (writeDocument(c, c->filnavn()))
                 emit documentSaved(idOf(c));
             continue;
         }
         const QString chosen = m_wb.prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
-            Paths::join(c->Dirnavn, c->CapNavn), QStringLiteral("Alle filer (*)"));
-        if (chosen.isEmpty())
+            Paths::join(c->dirnavn(), c->capNavn()), QStringLiteral("Alle filer (*)"));
+        if (chosen.isEmpty() || !writeDocument(c, chosen))
             continue;
-        c->Filnavn = chosen;
-        c->DocExt = Paths::extension(chosen);
-        if (writeDocument(c, chosen)) {
-            c->InfoCap();
-            m_wb.folderView().refresh();
-            emit documentSaved(idOf(c));
-        } else {
-            c->Filnavn.clear();
-        }
+        c->openFile(chosen);
+        m_wb.folderView().refresh();
+        emit documentSaved(idOf(c));
     }
 }
 
@@ -320,7 +305,7 @@ bool Documents::closeDocument(TMDIChild* child)
 void Documents::lukDokument(const QString& filnavn, TMDIChild* except)
 {
     for (TMDIChild* c : m_area.children()) {
-        if (c != except && c->Filnavn.compare(filnavn, Qt::CaseInsensitive) == 0) {
+        if (c != except && c->filnavn().compare(filnavn, Qt::CaseInsensitive) == 0) {
             closeDocument(c);
             return;
         }
@@ -340,14 +325,15 @@ void Documents::LukAlle()
 
 void Documents::windowActivated(TMDIChild* child)
 {
-    followFolder(child->Filnavn.isEmpty() ? child->Dirnavn : Paths::folderPart(child->Filnavn));
+    followFolder(
+        child->filnavn().isEmpty() ? child->dirnavn() : Paths::folderPart(child->filnavn()));
     emit documentActivated(idOf(child));
 }
 
 void Documents::windowClosing(TMDIChild* child)
 {
     emit documentClosing(idOf(child));
-    m_area.MakePU(child->DocNo);
+    m_area.MakePU(child->docNo());
 }
 
 OpenDocument Documents::info(int id) const
@@ -355,7 +341,14 @@ OpenDocument Documents::info(int id) const
     const TMDIChild* c = window(id);
     if (!c)
         return {};
-    return { id, c->Filnavn, c->CapNavn, c->DocExt, c->Edit()->isRich(), c->Edit()->isModified() };
+    return { id, c->filnavn(), c->capNavn(), c->docExt(), c->Edit()->isRich(),
+        c->Edit()->isModified() };
+}
+
+const DocumentState* Documents::state(int id) const
+{
+    const TMDIChild* c = window(id);
+    return c ? &c->state() : nullptr;
 }
 
 PlainFormat Documents::format(int id) const

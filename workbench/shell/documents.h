@@ -11,6 +11,7 @@
 
 class DocumentArea;
 class DocumentHost;
+class DocumentState;
 class TMDIChild;
 class Workbench;
 
@@ -23,8 +24,8 @@ class Workbench;
 //
 // Signals follow a document's life, for parts that keep something per document (recent
 // lists, bookmarks, crash recovery): documentOpened after its text is read in;
-// documentActivated when it comes to the front; documentChanged when its text or modified
-// state changes; documentSaved after its text was written (its name may be new);
+// documentActivated when it comes to the front; documentChanged when its text or its state
+// (name, kind, format, modified) changes; documentSaved after its text was written (its name may be new);
 // documentClosing while it is still readable, once the close is certain; documentClosed
 // after it is gone; captionChanged when its tab text changes.
 class Documents : public QObject, public OpenDocuments {
@@ -84,6 +85,8 @@ public:
     TMDIChild* window(int id) const; // null for an unknown id
     // How a plain document is written back; the default for rich or unknown ones.
     PlainFormat format(int id) const;
+    // Name, kind, format and modified state of a document; null for an unknown id.
+    const DocumentState* state(int id) const;
     OpenDocument info(int id) const;
 
     // Called by the main window for what the document windows report.

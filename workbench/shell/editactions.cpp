@@ -58,7 +58,7 @@ void EditActions::connectRichText()
         connect(m_actions.get(QString::fromLatin1(name)), &QAction::triggered, this, [this, apply] {
             TMDIChild* c = m_active();
             if (c && c->Edit()->isRich())
-                apply(static_cast<QTextEdit*>(c->Edit()->widget()));
+                apply(c->Edit()->richEdit());
         });
     };
     rich("RichEditBold1", [](QTextEdit* e) {
@@ -130,9 +130,9 @@ void EditActions::update()
         set(name, doc);
     m_actions.get(QStringLiteral("AopdelLinier"))->setChecked(doc && e->wordWrap());
     m_actions.get(QStringLiteral("Asimpel"))->setChecked(doc && !rich);
-    m_actions.get(QStringLiteral("ADocScript"))->setChecked(doc && c->DocScript);
+    m_actions.get(QStringLiteral("ADocScript"))->setChecked(doc && c->docScript());
     if (rich) {
-        auto* edit = static_cast<QTextEdit*>(e->widget());
+        QTextEdit* edit = e->richEdit();
         m_actions.get(QStringLiteral("RichEditBold1"))
             ->setChecked(edit->fontWeight() >= QFont::Bold);
         m_actions.get(QStringLiteral("RichEditItalic1"))->setChecked(edit->fontItalic());

@@ -30,7 +30,7 @@ public:
         : m_documents(documents)
         , m_child(child)
     { }
-    QString fileName() const override { return m_child->Filnavn; }
+    QString fileName() const override { return m_child->filnavn(); }
     bool isModified() const override { return m_child->Edit()->isModified(); }
     bool save() override { return m_documents.Gem(m_child); }
 
@@ -183,8 +183,8 @@ void RunActions::runInOutput()
         return;
     ChildDocument document(m_wb.documents(), child);
     if (const std::optional<LaunchRequest> request = m_runner->captureRequest(document)) {
-        m_runScript = child->Filnavn;
-        m_output->start(*request, Paths::fileName(child->Filnavn));
+        m_runScript = child->filnavn();
+        m_output->start(*request, Paths::fileName(child->filnavn()));
     }
 }
 
@@ -204,7 +204,7 @@ void RunActions::goToLine(const QString& file, int line, int column)
     else
         documents.openWin(path);
     child = documents.active();
-    if (!child || child->Filnavn != path)
+    if (!child || child->filnavn() != path)
         return;
     // Positions count a line break as one character, as the editor's text does.
     const QString text = child->Edit()->text();

@@ -13,8 +13,6 @@
 #include "fonttools.h"
 #include "infopart.h"
 #include "mainactions.h"
-#include "mainframe.h"
-#include "mainscripthelp.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "recoverypart.h"
@@ -27,7 +25,6 @@
 #include "shared/widgets/print/printrichtext.h"
 #include "shared/widgets/print/tprintform.h"
 #include "tbilform.h"
-#include "tkommandoform.h"
 #include "tmappeform.h"
 #include "topenform.h"
 #include "ttypeform.h"
@@ -39,7 +36,6 @@
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/scripthelp/tinfotag.h"
-#include "workbench/scripthelp/tstrukturpanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -47,17 +43,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontComboBox>
-#include <QLabel>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
-#include <QSplitter>
-#include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTextEdit>
 #include <QTimer>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 TMainForm::TMainForm(Platform& platform, QStringList arguments, QWidget* parent)
     : QMainWindow(parent)
@@ -118,8 +107,6 @@ void TMainForm::FormCreate()
     m_idleTimer->setInterval(250);
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::updateActions);
     m_idleTimer->start();
-    m_printform = new Tprintform(Tprintform::Program::Ravnpen, prompter(),
-        stier.optdir + QStringLiteral("/printoptions.txt"), this);
     m_mappeform = new Tmappeform(*this);
     connectHelpRequests();
     registerSettingsWindows();
@@ -140,6 +127,9 @@ void TMainForm::createParts()
     auto scriptHelp = std::make_unique<MainScriptHelp>(*m_workbench);
     m_scriptHelp = scriptHelp.get();
     m_parts.push_back(std::move(scriptHelp));
+    auto documentActions = std::make_unique<DocumentActions>(*m_workbench);
+    m_documentActions = documentActions.get();
+    m_parts.push_back(std::move(documentActions));
     auto run = std::make_unique<RunActions>(*m_workbench);
     m_runActions = run.get();
     m_parts.push_back(std::move(run));
@@ -182,36 +172,19 @@ void TMainForm::connectActions()
     auto on = [this](const char* name, auto slot) {
         connect(m_actions->get(QString::fromLatin1(name)), &QAction::triggered, this, slot);
     };
-    on("FileNew1", [this] { openWin(QString()); });
-    on("FileOpen1", [this] {
-        const QString folder = activeDocument() && !activeDocument()->Dirnavn.isEmpty()
-            ? activeDocument()->Dirnavn
-            : m_workbench->folderView().folder();
-        const QString name
-            = prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
-        if (!name.isEmpty())
-            openWin(name);
-    });
-    on("AGem", [this] { Gem(activeDocument()); });
-    on("FileSaveAs1", [this] { GemSomDokument(activeDocument()); });
-    on("AgemAlle", [this] { gemAlle(); });
     on("FileExit1", [this] { close(); });
-    on("FileClose1", [this] { closeDocument(activeDocument()); });
-    on("AlukAlle", [this] { LukAlle(); });
     on("Bestemmapper1", [this] { m_mappeform->show(); });
     on("AnewFile", [this] { AnewFileExecute(); });
     on("ASaetFont", [this] { m_fontTools->ASetFont(); });
     on("AVaelgFont", [this] { m_fontTools->FontEdit1(); });
-    on("APrint", [this] { printDocument(); });
     on("AVaelgFarve", [this] { m_fontTools->ColorSelect1(); });
     on("ABestemFiltyper", [this] { m_fileTypes->typeform()->show(); });
     on("AIndsaetSeneste", [this] {
-        if (TMDIChild* c = activeDocument(); c && !c->Filnavn.isEmpty())
-            ReopenFiler.InsertItem(c->Filnavn, c->CapNavn);
+        if (TMDIChild* c = activeDocument(); c && !c->filnavn().isEmpty())
+            ReopenFiler.InsertItem(c->filnavn(), c->capNavn());
     });
     connect(filtypeBox(), &QComboBox::activated, this,
         [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
-    on("AdokuInfo", [this] { showDocumentInformation(); });
     on("AIndforAuto", [this](bool checked) { m_opt.autoSeneste = checked; });
     connect(m_documents, &Documents::captionChanged, this, &TMainForm::updateCaption);
     connect(m_documents, &Documents::documentClosed, this, &TMainForm::updateCaption);
@@ -220,7 +193,8 @@ void TMainForm::connectActions()
             RItem.insert(name);
     });
     connect(m_documents, &Documents::documentClosing, this, [this](int id) {
-        if (TMDIChild* c = m_documents->window(id); c && !c->Filnavn.isEmpty() && m_opt.autoSeneste)
+        if (TMDIChild* c = m_documents->window(id);
+            c && !c->filnavn().isEmpty() && m_opt.autoSeneste)
             insertInRecentLists(c);
     });
     m_editActions = new EditActions(
@@ -317,91 +291,6 @@ void TMainForm::GemOpt()
         stier.optdir + QStringLiteral("/fitemcap.txt"));
 }
 
-void TMainForm::openWin(const QString& name)
-{
-    m_documents->openWin(name);
-}
-
-bool TMainForm::Gem(TMDIChild* child)
-{
-    return m_documents->Gem(child);
-}
-
-bool TMainForm::GemSomDokument(TMDIChild* child)
-{
-    return m_documents->GemSomDokument(child);
-}
-
-bool TMainForm::GemSom(TMDIChild* child, const QString& filnavnet)
-{
-    return m_documents->GemSom(child, filnavnet);
-}
-
-void TMainForm::gemAlle()
-{
-    m_documents->gemAlle();
-}
-
-bool TMainForm::closeDocument(TMDIChild* child)
-{
-    return m_documents->closeDocument(child);
-}
-
-void TMainForm::lukDokument(const QString& filnavn, TMDIChild* except)
-{
-    m_documents->lukDokument(filnavn, except);
-}
-
-void TMainForm::LukAlle()
-{
-    m_documents->LukAlle();
-}
-
-void TMainForm::newFromTemplate(const std::optional<TemplateRow>& row)
-{
-    m_documents->newFromTemplate(row);
-}
-
-void TMainForm::cancelClosing()
-{
-    m_documents->cancelClosing();
-}
-
-int TMainForm::newCount() const
-{
-    return m_documents->newCount();
-}
-
-TMDIChild* TMainForm::activeDocument() const
-{
-    return m_documents->active();
-}
-
-DocumentArea* TMainForm::documentArea() const
-{
-    return m_frame->documentArea();
-}
-
-FilePanel* TMainForm::filePanel() const
-{
-    return m_filePart->panel();
-}
-
-QComboBox* TMainForm::filtypeBox() const
-{
-    return m_frame->buttonBar()->filtypeBox();
-}
-
-QFontComboBox* TMainForm::fontBox() const
-{
-    return m_frame->buttonBar()->fontBox();
-}
-
-TFontSizeComboBox* TMainForm::sizeBox() const
-{
-    return m_frame->sizeBox();
-}
-
 QFont TMainForm::documentFont() const
 {
     QFont f(m_opt.optname);
@@ -410,51 +299,11 @@ QFont TMainForm::documentFont() const
     return f;
 }
 
-ScriptSwitches TMainForm::scriptSwitches() const
-{
-    return { m_opt.AnvendPU, m_opt.AnvendStrukturFocus, m_opt.AnvendAutoWord };
-}
-
 void TMainForm::setScriptSwitches(const ScriptSwitches& s)
 {
     m_opt.AnvendPU = s.AnvendPU;
     m_opt.AnvendStrukturFocus = s.AnvendStrukturFocus;
     m_opt.AnvendAutoWord = s.AnvendAutoWord;
-}
-
-Prompter& TMainForm::prompter()
-{
-    return m_prompter;
-}
-
-void TMainForm::MakePU(int notNum)
-{
-    documentArea()->MakePU(notNum);
-}
-
-void TMainForm::SetTCindex()
-{
-    documentArea()->SetTCindex();
-}
-
-void TMainForm::RenameTab(const QString& oldCapNavn, const QString& newCapNavn)
-{
-    documentArea()->RenameTab(oldCapNavn, newCapNavn);
-}
-
-void TMainForm::setStatusPanel(int panel, const QString& text)
-{
-    m_frame->setStatusPanel(panel, text);
-}
-
-QString TMainForm::statusPanel(int panel) const
-{
-    return m_frame->statusPanel(panel);
-}
-
-void TMainForm::showDocumentFont(const QFont& font)
-{
-    m_fontTools->showFont(font);
 }
 
 void TMainForm::updateCaption()
@@ -469,32 +318,6 @@ void TMainForm::documentActivated(TMDIChild* child)
 {
     updateCaption();
     m_documents->windowActivated(child);
-}
-
-void TMainForm::documentClosing(TMDIChild* child)
-{
-    m_documents->windowClosing(child);
-}
-
-void TMainForm::showDocumentInformation()
-{
-    TMDIChild* c = activeDocument();
-    if (!c)
-        return;
-    if (c->Filnavn.isEmpty()) {
-        prompter().information(QStringLiteral("Ingen information.\nMulig type: ") + c->DocExt);
-        return;
-    }
-    const QFileInfo info(c->Filnavn);
-    QString text;
-    if (info.isFile()) {
-        text = QStringLiteral("Filnavn: %1\nMappe: %2\nSidst modificeret: %3\nDokumenttype: "
-                              "%4\nFilstørelse: %5 bytes\n")
-                   .arg(info.fileName(), QDir::toNativeSeparators(Paths::folderPart(c->Filnavn)),
-                       QLocale().toString(info.lastModified().date(), QLocale::ShortFormat),
-                       Typeliste::DokumentType(c->DocExt), QString::number(info.size()));
-    }
-    prompter().information(text);
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
@@ -545,21 +368,11 @@ void TMainForm::updateActions()
 {
     TMDIChild* c = activeDocument();
     const bool doc = c != nullptr;
-    int modified = 0;
-    for (TMDIChild* d : m_documents->windows())
-        modified += d->Edit()->isModified() ? 1 : 0;
     auto set = [this](const char* name, bool enabled) {
         m_actions->get(QString::fromLatin1(name))->setEnabled(enabled);
     };
-    set("AGem", doc && c->Edit()->isModified());
-    set("FileSaveAs1", doc);
-    set("AgemAlle", m_documents->count() > 1 && modified > 0);
-    set("FileClose1", doc);
-    set("AlukAlle", doc);
-    set("AdokuInfo", doc);
-    set("AIndsaetSeneste", doc && !c->Filnavn.isEmpty());
+    set("AIndsaetSeneste", doc && !c->filnavn().isEmpty());
     set("AVaelgFont", doc);
-    set("APrint", doc);
     set("AVaelgFarve", doc);
     m_editActions->update();
     for (const auto& part : m_parts)
@@ -605,7 +418,7 @@ void TMainForm::createRecentMenus()
 
 void TMainForm::insertInRecentLists(TMDIChild* child)
 {
-    ReopenFiler.InsertItem(child->Filnavn, child->CapNavn);
+    ReopenFiler.InsertItem(child->filnavn(), child->capNavn());
     const QString folder = m_workbench->folderView().folder();
     if (const QString caption = GetBibliotek(folder); !caption.isEmpty())
         ReopenDir.InsertItem(folder, caption);
@@ -628,72 +441,8 @@ void TMainForm::registerSettingsWindows()
         QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
         [open] { return !open->opstart; }, [open] { open->GemOpt(); });
     m_settingsWindows.add(
-        QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
-        [this] { return m_printShown; }, [this] { m_printform->GemOpt(); });
-    m_settingsWindows.add(
         QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
         [types] { return !types->opstart; }, [types] { types->GemOpt(); });
     for (const auto& part : m_parts)
         part->registerSettings(m_settingsWindows);
-}
-
-const StrukturOpslag* TMainForm::strukturOpslag() const
-{
-    return m_scriptHelp->strukturOpslag();
-}
-void TMainForm::strukturFokus(int node)
-{
-    m_scriptHelp->strukturFokus(node);
-}
-void TMainForm::strukturMedlemValgt(int node)
-{
-    m_scriptHelp->strukturMedlemValgt(node);
-}
-void TMainForm::FindBeskrivelse(const QString& ord)
-{
-    m_scriptHelp->FindBeskrivelse(ord);
-}
-bool TMainForm::visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved)
-{
-    return m_scriptHelp->visMedlemmer(child, liste, ved);
-}
-void TMainForm::skjulPopup()
-{
-    m_scriptHelp->skjulPopup();
-}
-InformationsAabner* TMainForm::informationsAabner()
-{
-    return m_workbench->informationsAabner();
-}
-
-bool TMainForm::printDocument()
-{
-    TMDIChild* c = activeDocument();
-    if (!c)
-        return false;
-    if (!m_printShown) {
-        m_printform->HentOpt();
-        m_printShown = true;
-    }
-    // Without a printer the pages go to a PDF file beside the document.
-    const QString base = c->Filnavn.isEmpty()
-        ? Paths::join(
-            c->Dirnavn.isEmpty() ? QDir::homePath() : c->Dirnavn, QStringLiteral("udskrift"))
-        : c->Filnavn.left(c->Filnavn.size() - Paths::extension(c->Filnavn).size());
-    m_printform->setPdfPath(base + QStringLiteral(".pdf"));
-    if (m_printform->exec() != QDialog::Accepted)
-        return false;
-    return printActive(*m_printform);
-}
-
-bool TMainForm::printActive(Tprintform& form)
-{
-    TMDIChild* c = activeDocument();
-    if (!c)
-        return false;
-    if (c->Edit()->isRich())
-        return form.udskriv(*static_cast<QTextEdit*>(c->Edit()->widget())->document());
-    const std::unique_ptr<QTextDocument> doc
-        = plainTextDocument(c->Edit()->text(), c->Edit()->currentFont());
-    return form.udskriv(*doc);
 }

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "buttonbar.h"
+#include "documentactions.h"
+#include "documentarea.h"
+#include "documents.h"
+#include "filepanelpart.h"
+#include "fonttools.h"
 #include "lastopened.h"
+#include "mainframe.h"
 #include "mainoptions.h"
+#include "mainscripthelp.h"
 #include "personalfolders.h"
 #include "settingswindows.h"
 #include "shared/prompterproxy.h"
@@ -9,6 +17,7 @@
 #include "tmappeform.h"
 #include "treopenfiler.h"
 #include "typeliste.h"
+#include "workbench.h"
 #include "workbench/editor/documenthost.h"
 
 #include <memory>
@@ -17,6 +26,7 @@
 #include <QStringList>
 #include <vector>
 
+class DocumentActions;
 class DocumentArea;
 class Documents;
 class FilePanelPart;
@@ -67,69 +77,90 @@ public:
     const MainOptions& options() const { return m_opt; }
 
     // The open routine: a new document for an empty name, else the named file.
-    void openWin(const QString& name);
-    bool GemSom(TMDIChild* child, const QString& filnavnet);
-    bool GemSomDokument(TMDIChild* child);
-    void gemAlle();
-    bool closeDocument(TMDIChild* child);
-    void lukDokument(const QString& filnavn, TMDIChild* except = nullptr);
-    void LukAlle();
+    void openWin(const QString& name) { m_documents->openWin(name); }
+    bool GemSom(TMDIChild* child, const QString& filnavnet)
+    {
+        return m_documents->GemSom(child, filnavnet);
+    }
+    bool GemSomDokument(TMDIChild* child) { return m_documents->GemSomDokument(child); }
+    void gemAlle() { m_documents->gemAlle(); }
+    bool closeDocument(TMDIChild* child) { return m_documents->closeDocument(child); }
+    void lukDokument(const QString& filnavn, TMDIChild* except = nullptr)
+    {
+        m_documents->lukDokument(filnavn, except);
+    }
+    void LukAlle() { m_documents->LukAlle(); }
     void FormShow();
     void GemOpt();
-    void showDocumentInformation();
+    void showDocumentInformation() { m_documentActions->showDocumentInformation(); }
     void updateActions();
     void updateCaption();
     // "Udskriv dokument...": the print window, then the active document printed.
-    bool printDocument();
-    bool printActive(Tprintform& form);
-    Tprintform* printform() const { return m_printform; }
+    bool printDocument() { return m_documentActions->printDocument(); }
+    bool printActive(Tprintform& form) { return m_documentActions->printActive(form); }
+    Tprintform* printform() const { return m_documentActions->printform(); }
     // "Ny fil...": a new document of the chosen row's type, from its template when asked.
     void AnewFileExecute();
-    void newFromTemplate(const std::optional<TemplateRow>& row);
+    void newFromTemplate(const std::optional<TemplateRow>& row)
+    {
+        m_documents->newFromTemplate(row);
+    }
     void insertInRecentLists(TMDIChild* child);
     FileTypes& fileTypes() const { return *m_fileTypes; }
     ReopenMenu* reopenFilesMenu() const { return m_reopenFiles; }
     FontTools& fontTools() const { return *m_fontTools; }
-    QFontComboBox* fontBox() const;
-    TFontSizeComboBox* sizeBox() const;
+    QFontComboBox* fontBox() const { return m_frame->buttonBar()->fontBox(); }
+    TFontSizeComboBox* sizeBox() const { return m_frame->sizeBox(); }
 
     Documents* documents() const { return m_documents; }
-    DocumentArea* documentArea() const;
+    DocumentArea* documentArea() const { return m_frame->documentArea(); }
     Workbench& workbench() const { return *m_workbench; }
-    TMDIChild* activeDocument() const;
+    TMDIChild* activeDocument() const { return m_documents->active(); }
     MainActions& actions() const { return *m_actions; }
     RunActions& runActions() const { return *m_runActions; }
     Tmappeform* mappeform() const { return m_mappeform; }
-    FilePanel* filePanel() const;
-    QComboBox* filtypeBox() const;
-    QString statusPanel(int panel) const;
+    FilePanel* filePanel() const { return m_filePart->panel(); }
+    QComboBox* filtypeBox() const { return m_frame->buttonBar()->filtypeBox(); }
+    QString statusPanel(int panel) const { return m_frame->statusPanel(panel); }
     SettingsWindows& settingsWindows() { return m_settingsWindows; }
 
     // DocumentHost
-    int newCount() const override;
+    int newCount() const override { return m_documents->newCount(); }
     QFont documentFont() const override;
     QString scriptMappe() const override { return folders.scriptMappe; }
     QString objektdir() const override { return stier.objektdir; }
-    ScriptSwitches scriptSwitches() const override;
+    ScriptSwitches scriptSwitches() const override
+    {
+        return { m_opt.AnvendPU, m_opt.AnvendStrukturFocus, m_opt.AnvendAutoWord };
+    }
     void setScriptSwitches(const ScriptSwitches& switches) override;
     QAction* hostAction(HostAction which) override;
-    Prompter& prompter() override;
-    void MakePU(int notNum) override;
-    void SetTCindex() override;
-    void RenameTab(const QString& oldCapNavn, const QString& newCapNavn) override;
-    void setStatusPanel(int panel, const QString& text) override;
-    void showDocumentFont(const QFont& font) override;
-    bool Gem(TMDIChild* child) override;
-    void cancelClosing() override;
+    Prompter& prompter() override { return m_prompter; }
+    void MakePU(int notNum) override { documentArea()->MakePU(notNum); }
+    void SetTCindex() override { documentArea()->SetTCindex(); }
+    void RenameTab(const QString& oldCapNavn, const QString& newCapNavn) override
+    {
+        documentArea()->RenameTab(oldCapNavn, newCapNavn);
+    }
+    void setStatusPanel(int panel, const QString& text) override
+    {
+        m_frame->setStatusPanel(panel, text);
+    }
+    void showDocumentFont(const QFont& font) override { m_fontTools->showFont(font); }
+    bool Gem(TMDIChild* child) override { return m_documents->Gem(child); }
+    void cancelClosing() override { m_documents->cancelClosing(); }
     void documentActivated(TMDIChild* child) override;
-    void documentClosing(TMDIChild* child) override;
-    const StrukturOpslag* strukturOpslag() const override;
-    void strukturFokus(int node) override;
-    void strukturMedlemValgt(int node) override;
-    void FindBeskrivelse(const QString& ord) override;
-    bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved) override;
-    void skjulPopup() override;
-    InformationsAabner* informationsAabner() override;
+    void documentClosing(TMDIChild* child) override { m_documents->windowClosing(child); }
+    const StrukturOpslag* strukturOpslag() const override { return m_scriptHelp->strukturOpslag(); }
+    void strukturFokus(int node) override { m_scriptHelp->strukturFokus(node); }
+    void strukturMedlemValgt(int node) override { m_scriptHelp->strukturMedlemValgt(node); }
+    void FindBeskrivelse(const QString& ord) override { m_scriptHelp->FindBeskrivelse(ord); }
+    bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved) override
+    {
+        return m_scriptHelp->visMedlemmer(child, liste, ved);
+    }
+    void skjulPopup() override { m_scriptHelp->skjulPopup(); }
+    InformationsAabner* informationsAabner() override { return m_workbench->informationsAabner(); }
     MainScriptHelp* scriptHelp() const { return m_scriptHelp; }
 
 protected:
@@ -164,13 +195,12 @@ private:
     FilePanelPart* m_filePart = nullptr;
     MainScriptHelp* m_scriptHelp = nullptr;
     RunActions* m_runActions = nullptr;
+    DocumentActions* m_documentActions = nullptr;
     FileTypes* m_fileTypes = nullptr;
     ReopenMenu* m_reopenFiles = nullptr;
     ReopenMenu* m_reopenDirs = nullptr;
     EditActions* m_editActions = nullptr;
     FontTools* m_fontTools = nullptr;
-    Tprintform* m_printform = nullptr;
-    bool m_printShown = false;
     QTimer* m_idleTimer;
     QPointer<Tmappeform> m_mappeform;
     SettingsWindows m_settingsWindows;

@@ -76,16 +76,16 @@ private slots:
         w.openWin(QString());
         w.openWin(QString());
         w.openWin(test);
-        QCOMPARE(w.activeDocument()->CapNavn, QString("3. test.vbs"));
-        QCOMPARE(w.activeDocument()->Dirnavn, fx.dir.path() + "/");
+        QCOMPARE(w.activeDocument()->capNavn(), QString("3. test.vbs"));
+        QCOMPARE(w.activeDocument()->dirnavn(), fx.dir.path() + "/");
         // The same path again: brought to the front, but the counter still moves on.
         w.openWin(QString());
         TMDIChild* fourth = w.activeDocument();
         w.openWin(test);
-        QCOMPARE(w.activeDocument()->CapNavn, QString("3. test.vbs"));
+        QCOMPARE(w.activeDocument()->capNavn(), QString("3. test.vbs"));
         w.openWin(QString());
-        QVERIFY(w.activeDocument()->CapNavn.endsWith(": 6"));
-        QVERIFY(fourth->CapNavn.endsWith(": 4"));
+        QVERIFY(w.activeDocument()->capNavn().endsWith(": 6"));
+        QVERIFY(fourth->capNavn().endsWith(": 4"));
         QCOMPARE(w.documents()->count(), 5);
         QCOMPARE(w.RItem.items().first(), test);
     }
@@ -99,7 +99,7 @@ private slots:
         MainFormFixture::write(report, "{\\rtf1 hej}");
         w.openWin(report);
         TMDIChild* doc = w.activeDocument();
-        QCOMPARE(doc->DocExt, QString(".RTF"));
+        QCOMPARE(doc->docExt(), QString(".RTF"));
         QVERIFY(!doc->Edit()->isRich());
         QCOMPARE(doc->visibleToolbar()->objectName(), QString("txtBar"));
 
@@ -108,7 +108,7 @@ private slots:
         doc = w.activeDocument();
         QCOMPARE(doc->visibleToolbar()->objectName(), QString("vbBar"));
         QVERIFY(doc->scriptPanel()->isVisible());
-        QVERIFY(doc->DocScript);
+        QVERIFY(doc->docScript());
         QVERIFY(!doc->objectPanel()->isVisible());
     }
 
@@ -122,9 +122,9 @@ private slots:
         w.openWin(QString());
         w.openWin(a);
         TMDIChild* doc = w.activeDocument();
-        QCOMPARE(doc->CapNavn, QString("2. a.vbs"));
+        QCOMPARE(doc->capNavn(), QString("2. a.vbs"));
         QVERIFY(w.GemSom(doc, fx.dir.filePath("b.html")));
-        QCOMPARE(doc->CapNavn, QString("2. b.html"));
+        QCOMPARE(doc->capNavn(), QString("2. b.html"));
         QCOMPARE(doc->windowTitle(), QString("b.html"));
         QCOMPARE(w.documentArea()->tabRow()->tabText(1), QString("2. b.html"));
         QCOMPARE(doc->visibleToolbar()->objectName(), QString("htmlBar"));
@@ -134,7 +134,7 @@ private slots:
 
         // Without an extension the document's own is added; as .rtf it turns rich.
         QVERIFY(w.GemSom(doc, fx.dir.filePath("rapport")));
-        QCOMPARE(doc->Filnavn, fx.dir.filePath("rapport.html"));
+        QCOMPARE(doc->filnavn(), fx.dir.filePath("rapport.html"));
         QVERIFY(w.GemSom(doc, fx.dir.filePath("c.rtf")));
         QVERIFY(doc->Edit()->isRich());
         QCOMPARE(doc->visibleToolbar()->objectName(), QString("REbar"));
@@ -325,16 +325,17 @@ private slots:
         w.setScriptSwitches({ true, false, true });
         w.openWin(fx.dir.filePath("x.wsf"));
         TMDIChild* doc = w.activeDocument();
-        QVERIFY(doc->AnvendPU && !doc->AnvendStrukturFocus && doc->AnvendAutoWord);
+        QVERIFY(doc->scriptSwitches().AnvendPU && !doc->scriptSwitches().AnvendStrukturFocus
+            && doc->scriptSwitches().AnvendAutoWord);
         QVERIFY(!doc->ownAction("AgemEgenskaber")->isEnabled());
         doc->ownAction("AanvendStrukturFocus")->trigger();
-        QVERIFY(doc->AnvendStrukturFocus);
+        QVERIFY(doc->scriptSwitches().AnvendStrukturFocus);
         QVERIFY(doc->findChild<QCheckBox*>("AanvendStrukturFocusBox")->isChecked());
         QVERIFY(doc->ownAction("AgemEgenskaber")->isEnabled());
         doc->ownAction("AgemEgenskaber")->trigger();
         QVERIFY(w.scriptSwitches().AnvendStrukturFocus);
         w.openWin(fx.dir.filePath("y.txt"));
-        QVERIFY(!w.activeDocument()->AnvendPU);
+        QVERIFY(!w.activeDocument()->scriptSwitches().AnvendPU);
     }
 };
 

@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.txt")), QByteArray("b"));
         w.updateActions();
         QVERIFY(!all->isEnabled());
-        QCOMPARE(w.documents()->windows().first()->CapNavn, QString("1. a.txt"));
+        QCOMPARE(w.documents()->windows().first()->capNavn(), QString("1. a.txt"));
     }
 
     void typeListWindowSavesAndRebuilds()
@@ -210,9 +210,9 @@ private slots:
         MainFormFixture::write(fx.work("options/klicheer/kliche.html"), "<!DOCTYPE html>\r\n");
         TMainForm& w = fx.start();
         w.newFromTemplate(TemplateRow { "Hjemmeside", "*.html", true });
-        QCOMPARE(w.activeDocument()->CapNavn, QString("Html dokument: 1"));
+        QCOMPARE(w.activeDocument()->capNavn(), QString("Html dokument: 1"));
         QCOMPARE(w.activeDocument()->Edit()->text(), QString("<!DOCTYPE html>\n"));
-        QVERIFY(w.activeDocument()->Filnavn.isEmpty());
+        QVERIFY(w.activeDocument()->filnavn().isEmpty());
 
         // Without the box ticked the template is not used.
         w.newFromTemplate(TemplateRow { "Hjemmeside", "*.html", false });
@@ -222,7 +222,7 @@ private slots:
         w.newFromTemplate(TemplateRow { "Script", "*.vbs", true });
         QCOMPARE(w.documents()->count(), 4);
         QVERIFY(QFile::exists(fx.work("options/klicheer/kliche.vbs")));
-        QCOMPARE(w.activeDocument()->Filnavn, fx.work("options/klicheer/kliche.vbs"));
+        QCOMPARE(w.activeDocument()->filnavn(), fx.work("options/klicheer/kliche.vbs"));
         QCOMPARE(fx.prompter.texts("information"),
             QStringList { "Der fandtes ikke nogen kliche til filtypen.\nDen er nu oprettet.\nSkriv "
                           "klicheen og gem filen." });
@@ -231,8 +231,8 @@ private slots:
         // "kliche" made beside it.
         w.newFromTemplate(TemplateRow { "Andet", "", true });
         const auto& docs = w.documents()->windows();
-        QVERIFY(docs[docs.size() - 2]->CapNavn.startsWith("Dokument: "));
-        QCOMPARE(w.activeDocument()->Filnavn, fx.work("options/klicheer/kliche"));
+        QVERIFY(docs[docs.size() - 2]->capNavn().startsWith("Dokument: "));
+        QCOMPARE(w.activeDocument()->filnavn(), fx.work("options/klicheer/kliche"));
 
         // A mask that leads out of the template folder makes nothing and says so.
         const int before = fx.prompter.texts("information").size();
@@ -271,7 +271,7 @@ private slots:
         QVERIFY(entry);
         entry->trigger();
         QCOMPARE(w.documents()->count(), 1);
-        QVERIFY(w.activeDocument()->Filnavn.isEmpty());
+        QVERIFY(w.activeDocument()->filnavn().isEmpty());
         w.reopenFilesMenu()->MakeMenu();
         QCOMPARE(w.actions().recentFilesHeader()->text(), QString("Ingen dokumenter"));
     }

@@ -123,7 +123,7 @@ private slots:
         fx.prompter.yesNoAnswers = { false };
         TMainForm& w = fx.start({ a, b });
         QCOMPARE(w.documents()->count(), 1);
-        QCOMPARE(w.activeDocument()->Filnavn, a);
+        QCOMPARE(w.activeDocument()->filnavn(), a);
         QCOMPARE(fx.prompter.texts("yesno"),
             QStringList { QString::fromUtf8(
                 "Filtypen er ukendt.\nEr det en tekstfil, der kan åbnes til redigering?") });
@@ -184,13 +184,13 @@ private slots:
         TMainForm& w = fx.start();
         w.filtypeBox()->setCurrentText("Alle filer (*.*)");
         w.openWin(QString());
-        QCOMPARE(w.activeDocument()->CapNavn, QString("Dokument: 1"));
-        QCOMPARE(w.activeDocument()->Dirnavn, fx.work("anna/Scripts"));
+        QCOMPARE(w.activeDocument()->capNavn(), QString("Dokument: 1"));
+        QCOMPARE(w.activeDocument()->dirnavn(), fx.work("anna/Scripts"));
         w.filtypeBox()->setCurrentText("Vbscript (*.vbs)");
         w.openWin(QString());
         w.openWin(QString());
         w.openWin(QString());
-        QCOMPARE(w.activeDocument()->CapNavn, QString("Vbs dokument: 4"));
+        QCOMPARE(w.activeDocument()->capNavn(), QString("Vbs dokument: 4"));
         QCOMPARE(w.documentArea()->tabRow()->count(), 4);
     }
 };

@@ -90,7 +90,7 @@ private slots:
         // Clicking the error line puts the caret on line 5 of the document.
         m_fx->active()->Edit()->setCaretPosition(0);
         QVERIFY(panel()->activateFirstError());
-        QCOMPARE(m_fx->active()->Filnavn, path);
+        QCOMPARE(m_fx->active()->filnavn(), path);
         QCOMPARE(m_fx->active()->Edit()->caretLine(), 4);
 
         // A picture of the window for the documentation, when asked for.

@@ -179,7 +179,7 @@ private slots:
         w.filePanel()->setFolder(folder);
         fx.trigger("AOpgaver");
         QVERIFY(fx.active());
-        QCOMPARE(fx.active()->Filnavn, folder + "/opgaver.vbs");
+        QCOMPARE(fx.active()->filnavn(), folder + "/opgaver.vbs");
     }
 
     void errorLineLeadsIntoTheDocument()
@@ -190,7 +190,7 @@ private slots:
         MainFormFixture::write(path, "a = 1\r\nb = 2\r\nWScript.Echo a / 0\r\n");
         w.runActions().goToLine(path, 3, 14);
         QVERIFY(fx.active());
-        QCOMPARE(fx.active()->Filnavn, path);
+        QCOMPARE(fx.active()->filnavn(), path);
         QCOMPARE(fx.active()->Edit()->caretLine(), 2);
         QCOMPARE(fx.active()->Edit()->caretColumn(), 13);
         // A column past the line's end stays on the line.
