@@ -96,8 +96,6 @@ private:
     void createObjectPanel();
     void setEditorForm(bool rich);
     void readFile();
-    // A file that was not read whole: shown read-only and never saved over.
-    void unreadable(const QString& message);
     void updateSwitchActions();
     QToolBar* makeToolbar(const QString& name, const QList<QList<QAction*>>& groups);
     QAction* makeAction(const QString& name, const QString& caption, const QString& hint,

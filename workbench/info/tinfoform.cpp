@@ -25,8 +25,10 @@ Tinfoform::Tinfoform(Indstillinger indstillinger, QWidget* parent)
     , m_ind(std::move(indstillinger))
     , m_strukturnavn(QString::fromLatin1(InfoStrukturer::kProgramStruktur))
     , m_newNavn(m_strukturnavn)
-    , m_model(new StrukturModel(StrukturModel::Variant::Ravnpen, this))
+    , m_model(new StrukturModel(this))
 {
+    // Ravnpen's structures: a removed node's pages go to the trash.
+    m_model->setSletFiler(StrukturModel::htmlTilPapirkurv());
     setObjectName(QStringLiteral("infoform"));
     setWindowTitle(QStringLiteral("Strukturer"));
     setMinimumSize(760, 500);

@@ -114,6 +114,8 @@ ButtonBar::ButtonBar(const MainActions& actions, QWidget* parent)
     m_sizeColumn = static_cast<QVBoxLayout*>(sizeField->layout());
     row->addWidget(sizeField);
     auto* setFont = new QToolButton(this);
+    // The button keeps its short caption; the menu says what the font is for.
+    a("ASaetFont")->setIconText(QStringLiteral("Sæt font"));
     setFont->setDefaultAction(a("ASaetFont"));
     setFont->setToolButtonStyle(Qt::ToolButtonTextOnly);
     row->addWidget(setFont, 0, Qt::AlignBottom);

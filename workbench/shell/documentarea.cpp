@@ -1,5 +1,11 @@
 #include "documentarea.h"
 
+#include "workbench/editor/documenteditor.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
 #include "workbench/editor/tmdichild.h"
 
 #include <QLabel>
@@ -95,6 +101,33 @@ TMDIChild* DocumentArea::findByFilnavn(const QString& filnavn, Qt::CaseSensitivi
     return nullptr;
 }
 
+namespace {
+
+QIcon modifiedMark()
+{
+    static const QIcon mark = [] {
+        QPixmap dot(12, 12);
+        dot.fill(Qt::transparent);
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x3D, 0x7E, 0xC1));
+        p.drawEllipse(QRectF(2, 2, 8, 8));
+        return QIcon(dot);
+    }();
+    return mark;
+}
+
+} // namespace
+
+void DocumentArea::showModified(TMDIChild* child, bool modified)
+{
+    for (int i = 0; i < m_tc->count(); ++i) {
+        if (m_tc->tabText(i) == child->capNavn())
+            m_tc->setTabIcon(i, modified ? modifiedMark() : QIcon());
+    }
+}
+
 void DocumentArea::MakePU(int notNum)
 {
     m_rebuilding = true;
@@ -104,6 +137,8 @@ void DocumentArea::MakePU(int notNum)
         if (c->docNo() != notNum || notNum == 0) {
             const int i = m_tc->addTab(c->capNavn());
             m_tc->setTabToolTip(i, c->filnavn().isEmpty() ? c->capNavn() : c->filnavn());
+            if (c->Edit()->isModified())
+                m_tc->setTabIcon(i, modifiedMark());
         }
     }
     m_rebuilding = false;

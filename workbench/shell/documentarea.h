@@ -26,6 +26,8 @@ public:
     TMDIChild* findByCapNavn(const QString& capNavn) const;
     TMDIChild* findByFilnavn(const QString& filnavn, Qt::CaseSensitivity cs) const;
 
+    // A modified document carries a dot on its tab; the tab's text stays its caption name.
+    void showModified(TMDIChild* child, bool modified);
     void MakePU(int notNum);
     void SetTCindex();
     void RenameTab(const QString& oldName, const QString& newName);

@@ -12,6 +12,7 @@
 #include "stier.h"
 #include "workbench.h"
 #include "workbench/editor/documenteditor.h"
+#include "workbench/editor/richdocumentfile.h"
 #include "workbench/editor/tmdichild.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,8 @@ TMDIChild* Documents::createChild()
         [this, child] { emit documentChanged(idOf(child)); });
     connect(child, &QWidget::windowTitleChanged, this,
         [this, child] { emit captionChanged(idOf(child)); });
+    connect(child->Edit()->notifier(), &EditorNotifier::modificationChanged, this,
+        [this, child](bool modified) { m_area.showModified(child, modified); });
     m_area.add(child);
     m_area.activate(child);
     return child;
@@ -153,6 +156,24 @@ void Documents::openWin(const QString& name)
     emit documentOpened(idOf(child));
 }
 
+void Documents::loadTemplate(TMDIChild* child, const QString& kliche)
+{
+    // A rich document's template is RTF: it is read as such, not shown as its code. The
+    // new document stays unnamed and is written as RTF.
+    if (QTextDocument* rich = child->Edit()->richDocument()) {
+        RichFileState state;
+        if (const Status read = readRichDocument(kliche, rich, &state); !read)
+            m_wb.prompter().information(read.error());
+        child->Edit()->setModified(false);
+        child->Edit()->setCaretPosition(0);
+        return;
+    }
+    if (auto text = readPlainDocument(kliche))
+        child->Edit()->loadText(text->text);
+    else
+        m_wb.prompter().information(text.error());
+}
+
 void Documents::newFromTemplate(const std::optional<TemplateRow>& row)
 {
     toScriptFolder();
@@ -167,13 +188,8 @@ void Documents::newFromTemplate(const std::optional<TemplateRow>& row)
     child->newDocument(ext);
     emit documentOpened(idOf(child));
     if (QFileInfo(kliche).isFile()) {
-        if (row->useTemplate) {
-            auto text = readPlainDocument(kliche);
-            if (text)
-                child->Edit()->loadText(text->text);
-            else
-                m_wb.prompter().information(text.error());
-        }
+        if (row->useTemplate)
+            loadTemplate(child, kliche);
         return;
     }
     // A mask from the type list names the template; it must not lead out of its folder.

@@ -111,6 +111,7 @@ signals:
     void captionChanged(int id);
 
 private:
+    void loadTemplate(TMDIChild* child, const QString& kliche);
     TMDIChild* createChild();
     bool writeDocument(TMDIChild* child, const QString& path);
     void showSaved(TMDIChild* child, const QString& filnavn);

@@ -114,7 +114,8 @@ const ActionDef kActions[] = {
         "internet-web-browser", false },
     { "AIndsaetBM", "Indsæt bogmærke", "F2",
         "F2: Indsæt valgte tekst (eller hele linien) i bogmærkelisten", "bookmark-new", false },
-    { "APrint", "Udskriv dokument...", "Ctrl+P", "Udskriv dokument", "document-print", false },
+    { "APrint", "Udskriv dokument...", "Ctrl+P", "Udskriv aktuelle dokument", "document-print",
+        false },
     { "RichEditBold1", "&Fed skrift", "Ctrl+B", "Fed skrift", "format-text-bold", false },
     { "RichEditItalic1", "&Kursiv", "Ctrl+I", "Kursiv", "format-text-italic", false },
     { "RichEditUnderline1", "&Understreg", "Ctrl+U", "Understreg", "format-text-underline", false },
@@ -135,7 +136,7 @@ const ActionDef kActions[] = {
     { "Aprogdir", "Scriptmappe", "", "Skift til scriptmappen", "folder-script", false },
     { "Aopgavedir", "Opgavemappe", "", "Skift til opgavemappen", "folder-documents", false },
     { "Awmidir", "WMI mappe", "", "Skift til WMI mappen", "folder-network", false },
-    { "ASaetFont", "Sæt font", "", "Sæt font for nye dokumenter", "", false },
+    { "ASaetFont", "Sæt font for nye dokumenter", "", "Sæt font for nye dokumenter", "", false },
 };
 
 // The main menu: a caption, then action names; "-" is a separator, ">" opens a submenu.

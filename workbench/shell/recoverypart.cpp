@@ -67,9 +67,9 @@ std::optional<RecoveryEntry> RecoveryPart::snapshot(int documentId) const
         return std::nullopt;
     RecoveryEntry e;
     e.documentId = documentId;
-    e.filnavn = child->Filnavn;
-    e.capNavn = child->CapNavn;
-    e.docExt = child->DocExt;
+    e.filnavn = child->filnavn();
+    e.capNavn = child->capNavn();
+    e.docExt = child->docExt();
     e.rich = child->Edit()->isRich();
     e.encoding = child->plainFormat().encoding;
     e.lineEnding = child->plainFormat().lineEnding;
@@ -95,9 +95,10 @@ void RecoveryPart::restore(const RecoveryEntry& e)
         return;
     // The file on disk (if there is one) is read first and the copy goes over it as an edit:
     // nothing is written until the user saves, and Undo brings back the saved text.
-    child->Filnavn = e.filnavn;
-    child->DocExt = e.docExt;
-    child->InfoCap();
+    if (e.filnavn.isEmpty())
+        child->newDocument(e.docExt);
+    else
+        child->openFile(e.filnavn);
     child->setPlainFormat({ e.encoding, e.lineEnding });
     child->Edit()->setPlainText(e.text);
     child->Edit()->setModified(true);

@@ -102,6 +102,9 @@ void TMainForm::FormCreate()
     createRecentMenus();
     RItem.load(stier.optdir + QStringLiteral("/fitem.txt"),
         stier.optdir + QStringLiteral("/fitemcap.txt"));
+    // The type list has refilled the file panel's filter box by now; its stored choice is
+    // applied last, or it would be lost to the refill.
+    filePanel()->setFilterIndex(m_opt.filterItemIndex);
 
     qApp->installEventFilter(this);
     m_idleTimer->setInterval(250);
@@ -223,8 +226,11 @@ void TMainForm::collectOptions()
     const QRect g = isMaximized() || isMinimized() ? normalGeometry() : geometry();
     m_opt.width = g.width();
     m_opt.height = g.height();
-    m_opt.top = g.top();
-    m_opt.left = g.left();
+    // move() places the frame and geometry() lies inside it: keep the frame's corner, or the
+    // window creeps by the frame's size on every start.
+    const QPoint frame = geometry().topLeft() - pos();
+    m_opt.top = g.top() - frame.y();
+    m_opt.left = g.left() - frame.x();
     m_opt.filtypeBoxItemIndex = std::max(0, filtypeBox()->currentIndex());
     m_opt.autoSeneste = m_actions->get(QStringLiteral("AIndforAuto"))->isChecked();
     m_opt.brugernavn = brugernavn;

@@ -27,7 +27,7 @@ struct Indlaest {
 Indlaest hent(const QString& navn)
 {
     const InfoStrukturer::Filer f = InfoStrukturer::filerFor(strukturdir(), navn);
-    Indlaest i { std::make_unique<StrukturModel>(StrukturModel::Variant::Ravnpen), f.infomappe };
+    Indlaest i { std::make_unique<StrukturModel>(), f.infomappe };
     i.model->setDataOn(true);
     i.model->setStrukturfile(f.strukturfile);
     i.model->setDatafile(f.datafile);
@@ -97,7 +97,7 @@ private slots:
 
     void everyObjectAndMemberHasItsPage()
     {
-        StrukturModel objekter(StrukturModel::Variant::Ravnpen);
+        StrukturModel objekter;
         objekter.setDataOn(true);
         objekter.setStrukturfile(kilde() + "/allestrukturer.txt");
         objekter.setDatafile(kilde() + "/alledata.txt");

@@ -26,7 +26,7 @@ class TestOpslag : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    StrukturModel m_model { StrukturModel::Variant::Ravnpen };
+    StrukturModel m_model;
 
 private slots:
     void initTestCase()

@@ -99,9 +99,8 @@ private slots:
         if (outcome == Outcome::Refused) {
             QCOMPARE(shown.size(), 1);
             QVERIFY2(shown[0].contains(path), qPrintable(shown[0]));
-            // The window holds nothing of the file, so it must not save under its name.
-            QVERIFY(doc->Filnavn.isEmpty());
-            QVERIFY(!w.Gem(doc)); // asks for a name; the fake cancels
+            // The window does not hold the file, so it must never save over it.
+            QVERIFY(!w.Gem(doc));
             if (sparseSize > 0)
                 QCOMPARE(QFileInfo(path).size(), sparseSize);
             else
@@ -109,7 +108,7 @@ private slots:
             return;
         }
         QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u'\n')));
-        QCOMPARE(doc->Filnavn, path);
+        QCOMPARE(doc->filnavn(), path);
         QVERIFY(!doc->Edit()->isModified());
         QVERIFY(w.Gem(doc));
         QCOMPARE(

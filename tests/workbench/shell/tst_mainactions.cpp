@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -203,6 +204,25 @@ private slots:
         QCOMPARE(form.selectedRow()->name, QString("Stylesheet"));
     }
 
+    // A modified document shows it on its tab, without touching the tab's caption text.
+    void modifiedDocumentIsMarkedOnItsTab()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("mærke.txt");
+        MainFormFixture::write(path, "tekst\r\n");
+        w.openWin(path);
+        QTabBar* tabs = w.documentArea()->tabRow();
+        QCOMPARE(tabs->count(), 1);
+        QVERIFY(tabs->tabIcon(0).isNull());
+        fx.active()->Edit()->replaceSelection("ny ");
+        QVERIFY(!tabs->tabIcon(0).isNull());
+        QCOMPARE(tabs->tabText(0), fx.active()->capNavn());
+        QVERIFY(w.Gem(fx.active()));
+        QVERIFY(tabs->tabIcon(0).isNull());
+    }
+
     void newFileFromTemplate()
     {
         MainFormFixture fx;
@@ -213,6 +233,15 @@ private slots:
         QCOMPARE(w.activeDocument()->capNavn(), QString("Html dokument: 1"));
         QCOMPARE(w.activeDocument()->Edit()->text(), QString("<!DOCTYPE html>\n"));
         QVERIFY(w.activeDocument()->filnavn().isEmpty());
+
+        // A rich document's template is read as RTF, not shown as its code.
+        MainFormFixture::write(fx.work("options/klicheer/kliche.rtf"),
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hej {\\b med dig}\\par}");
+        w.newFromTemplate(TemplateRow { "Rich Text", "*.rtf", true });
+        QVERIFY(w.activeDocument()->Edit()->isRich());
+        QCOMPARE(w.activeDocument()->Edit()->text(), QString("Hej med dig\n"));
+        QVERIFY(!w.activeDocument()->Edit()->isModified());
+        w.documents()->closeDocument(w.activeDocument());
 
         // Without the box ticked the template is not used.
         w.newFromTemplate(TemplateRow { "Hjemmeside", "*.html", false });

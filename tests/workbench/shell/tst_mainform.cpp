@@ -1,4 +1,5 @@
 #include "mainformfixture.h"
+#include "workbench/shell/filepanel.h"
 #include "workbench/shell/filetypes.h"
 #include "workbench/shell/tmappeform.h"
 #include "workbench/shell/topenform.h"
@@ -36,6 +37,30 @@ private slots:
                   .split("\r\n");
         QCOMPARE(written.size(), 27); // 26 lines, each ended
         QCOMPARE(written[25], QString("anna"));
+    }
+
+    // Line 8 is the file panel's filter; the type list fills the filter box at start, and the
+    // stored choice must survive that and be written back.
+    void filterChoiceSurvivesTheStart()
+    {
+        MainFormFixture fx;
+        QStringList lines(26, "0");
+        lines[0] = "900";
+        lines[1] = "600";
+        lines[7] = "2";
+        lines[11] = "Courier New";
+        MainFormFixture::write(
+            fx.work("options/mainoptions.txt"), lines.join("\r\n").toUtf8() + "\r\n");
+        MainFormFixture::write(fx.work("options/typeliste.txt"),
+            "Tekst\r\n*.txt\r\n1\r\nScript\r\n*.vbs\r\n1\r\nSide\r\n*.html\r\n1\r\n");
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        QCOMPARE(w.filePanel()->filterIndex(), 2);
+        w.close();
+        const QStringList written
+            = QString::fromLatin1(MainFormFixture::read(fx.work("options/mainoptions.txt")))
+                  .split("\r\n");
+        QCOMPARE(written.value(7), QString("2"));
     }
 
     void windowPlacesFromFilesFitTheScreen()

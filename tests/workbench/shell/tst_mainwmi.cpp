@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(fx.main->filePanel()->folder(), mappe);
 
         RunFixture::write(mappe + "/Win32_Process.vbs", "WScript.Echo 1\r\n");
-        QTRY_VERIFY(fx.active() && fx.active()->Filnavn == mappe + "/Win32_Process.vbs");
+        QTRY_VERIFY(fx.active() && fx.active()->filnavn() == mappe + "/Win32_Process.vbs");
         QVERIFY(!panel->generator().venter());
         QCOMPARE(fx.main->filePanel()->folder(), mappe);
         // Only the generator ran in the WMI folder; Ravnpen's own folder did not move.

@@ -112,15 +112,15 @@ private slots:
         };
         TMDIChild* b = byText("gemt\nog mere æøå\n");
         QVERIFY(b);
-        QCOMPARE(b->Filnavn, named);
+        QCOMPARE(b->filnavn(), named);
         QVERIFY(b->Edit()->isModified());
         QCOMPARE(b->plainFormat().encoding, TextEncoding::Utf8Bom);
         QCOMPARE(b->plainFormat().lineEnding, LineEnding::Lf);
         QCOMPARE(MainFormFixture::read(named), QByteArray("gemt\r\n"));
         TMDIChild* unnamed = byText("aldrig gemt");
-        QVERIFY(unnamed && unnamed->Filnavn.isEmpty() && unnamed->Edit()->isModified());
+        QVERIFY(unnamed && unnamed->filnavn().isEmpty() && unnamed->Edit()->isModified());
         TMDIChild* g = byText("filen er væk");
-        QVERIFY(g && g->Filnavn == gone && g->Edit()->isModified());
+        QVERIFY(g && g->filnavn() == gone && g->Edit()->isModified());
         QVERIFY(!QFile::exists(gone));
         // This run now holds the copies; the crashed run's are gone.
         const QString own = QString::number(QCoreApplication::applicationPid()) + u'-';
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(f.prompter.asked[0].text.contains("c.vbs"));
         TMDIChild* restored = f.active();
         QVERIFY(restored);
-        QCOMPARE(restored->Filnavn, path);
+        QCOMPARE(restored->filnavn(), path);
         QVERIFY2(
             restored->Edit()->text().contains("MsgBox 42"), qPrintable(restored->Edit()->text()));
         QVERIFY(restored->Edit()->text().contains("Option Explicit"));
