@@ -1,13 +1,12 @@
 #include "documents.h"
 
-#include "shared/struktur/navneregler.h"
-
 #include "documentarea.h"
 #include "documenttypes.h"
 #include "mainoptions.h"
 #include "personalfolders.h"
 #include "platform/paths.h"
 #include "shared/prompter.h"
+#include "shared/struktur/navneregler.h"
 #include "shared/textfile.h"
 #include "stier.h"
 #include "workbench.h"
@@ -219,12 +218,35 @@ void Documents::showSaved(TMDIChild* child, const QString& filnavn)
     emit documentSaved(idOf(child));
 }
 
-bool Documents::Gem(TMDIChild* child)
+void Documents::setSaveAsDialog(std::function<void(TMDIChild*, const QString&)> show)
+{
+    m_saveAsDialog = std::move(show);
+}
+
+void Documents::setOpenDialog(std::function<void()> show)
+{
+    m_openDialog = std::move(show);
+}
+
+void Documents::Hent()
+{
+    if (m_openDialog)
+        return m_openDialog();
+    const TMDIChild* doc = active();
+    const QString folder
+        = doc && !doc->Dirnavn.isEmpty() ? doc->Dirnavn : m_wb.folderView().folder();
+    const QString name
+        = m_wb.prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
+    if (!name.isEmpty())
+        openWin(name);
+}
+
+bool Documents::Gem(TMDIChild* child, bool wait)
 {
     if (!child)
         return false;
     if (child->Filnavn.isEmpty())
-        return GemSomDokument(child);
+        return GemSomDokument(child, wait);
     if (!writeDocument(child, child->Filnavn))
         return false;
     child->DocExt = Paths::extension(child->Filnavn);
@@ -232,12 +254,16 @@ bool Documents::Gem(TMDIChild* child)
     return true;
 }
 
-bool Documents::GemSomDokument(TMDIChild* child)
+bool Documents::GemSomDokument(TMDIChild* child, bool wait)
 {
     if (!child)
         return false;
     const QString name = child->Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet")
                                                   : Paths::fileName(child->Filnavn);
+    if (!wait && m_saveAsDialog) {
+        m_saveAsDialog(child, name);
+        return false;
+    }
     const QString folder = child->Dirnavn.isEmpty() ? m_wb.folderView().folder() : child->Dirnavn;
     const QString chosen = m_wb.prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
         Paths::join(folder, name), QStringLiteral("Alle filer (*)"));

@@ -1,5 +1,5 @@
 #include "tmainform.h"
-
+#include "browserpart.h"
 #include "buttonbar.h"
 #include "documentarea.h"
 #include "documents.h"
@@ -128,6 +128,7 @@ void TMainForm::createParts()
     auto run = std::make_unique<RunActions>(*m_workbench);
     m_runActions = run.get();
     m_parts.push_back(std::move(run));
+    m_parts.push_back(std::make_unique<BrowserPart>(*m_workbench));
 }
 
 void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)
@@ -141,17 +142,9 @@ void TMainForm::connectActions()
         connect(m_actions->get(QString::fromLatin1(name)), &QAction::triggered, this, slot);
     };
     on("FileNew1", [this] { openWin(QString()); });
-    on("FileOpen1", [this] {
-        const QString folder = activeDocument() && !activeDocument()->Dirnavn.isEmpty()
-            ? activeDocument()->Dirnavn
-            : m_workbench->folderView().folder();
-        const QString name
-            = prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
-        if (!name.isEmpty())
-            openWin(name);
-    });
-    on("AGem", [this] { Gem(activeDocument()); });
-    on("FileSaveAs1", [this] { GemSomDokument(activeDocument()); });
+    on("FileOpen1", [this] { m_documents->Hent(); });
+    on("AGem", [this] { m_documents->Gem(activeDocument(), false); });
+    on("FileSaveAs1", [this] { m_documents->GemSomDokument(activeDocument(), false); });
     on("AgemAlle", [this] { gemAlle(); });
     on("FileExit1", [this] { close(); });
     on("FileClose1", [this] { closeDocument(activeDocument()); });
