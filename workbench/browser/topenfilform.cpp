@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,11 +153,10 @@ QMenu* Topenfilform::folderMenu(
 
 QWidget* Topenfilform::buildToolBar()
 {
-    auto* bar = new QWidget(this);
+    // A tool bar folds what does not fit into its extension menu, so the window can be narrow.
+    auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("knapbar"));
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(4, 3, 4, 1);
-    row->setSpacing(2);
+    bar->setMovable(false);
 
     auto* kendte
         = toolButton(QStringLiteral("Kendte"), QStringLiteral("Kendte mapper: Dokumentmappe"), bar);
@@ -208,9 +208,11 @@ QWidget* Topenfilform::buildToolBar()
             boxType == 1 ? QStringLiteral("Gem dokument som") : QStringLiteral("Hent dokument"));
     });
     for (QToolButton* b : { kendte, delte, m_drevKnap, filpanel, opdater, nyMappe })
-        row->addWidget(b);
-    row->addStretch(1);
-    row->addWidget(info);
+        bar->addWidget(b);
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    bar->addWidget(info);
     return bar;
 }
 

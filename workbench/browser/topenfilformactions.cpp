@@ -211,7 +211,10 @@ void Topenfilform::listFolder(const QString& folder)
     }
     m_funk->makeStruktur2(target);
     rebuildTabs();
-    afterClick();
+    // The name typed in save mode stays; open mode shows the file the listing selected.
+    if (boxType == 0)
+        m_editSti->setText(QFileInfo(m_funk->Filnavn()).fileName());
+    updateActions();
 }
 
 void Topenfilform::opdater()
