@@ -259,8 +259,7 @@ void Topenfilform::HentOpt()
     if (!f.exists() || f.count() < 4) {
         // Centred on the main window when nothing was kept.
         resize(size);
-        if (QWidget* main = parentWidget())
-            move(main->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        m_centreOnMain = true;
         return;
     }
     setGeometry(Vinduesplads::fitOntoScreen(
@@ -276,6 +275,11 @@ void Topenfilform::GemOpt() const
 void Topenfilform::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (m_centreOnMain && parentWidget()) {
+        // Nothing was kept: centred on the main window, placed once it has its own place.
+        m_centreOnMain = false;
+        move(parentWidget()->geometry().center() - rect().center());
+    }
     if (m_opstart) {
         m_opstart = false;
         listFolder(m_startMappe);

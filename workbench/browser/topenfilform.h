@@ -123,6 +123,7 @@ private:
     QString m_sourceDir;
     bool m_nyMappeErOprettet = false;
     bool m_opstart = true;
+    bool m_centreOnMain = false;
     QString m_startMappe;
 
     QHash<QString, QAction*> m_actions;
