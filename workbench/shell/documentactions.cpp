@@ -31,25 +31,15 @@ DocumentActions::DocumentActions(Workbench& workbench)
         connect(m_wb.actions().get(QString::fromLatin1(name)), &QAction::triggered, this, slot);
     };
     on("FileNew1", [&docs] { docs.openWin(QString()); });
-    on("FileOpen1", [this] { openChosenFile(); });
-    on("AGem", [&docs] { docs.Gem(docs.active()); });
-    on("FileSaveAs1", [&docs] { docs.GemSomDokument(docs.active()); });
+    on("FileOpen1", [&docs] { docs.Hent(); });
+    // The document browser shows without waiting; it saves when the user chooses a name.
+    on("AGem", [&docs] { docs.Gem(docs.active(), false); });
+    on("FileSaveAs1", [&docs] { docs.GemSomDokument(docs.active(), false); });
     on("AgemAlle", [&docs] { docs.gemAlle(); });
     on("FileClose1", [&docs] { docs.closeDocument(docs.active()); });
     on("AlukAlle", [&docs] { docs.LukAlle(); });
     on("APrint", [this] { printDocument(); });
     on("AdokuInfo", [this] { showDocumentInformation(); });
-}
-
-void DocumentActions::openChosenFile()
-{
-    const TMDIChild* c = m_wb.documents().active();
-    const QString folder
-        = c && !c->dirnavn().isEmpty() ? c->dirnavn() : m_wb.folderView().folder();
-    const QString name
-        = m_wb.prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
-    if (!name.isEmpty())
-        m_wb.documents().openWin(name);
 }
 
 void DocumentActions::registerSettings(SettingsWindows& windows)

@@ -25,7 +25,6 @@ public:
     void updateActions() override;
 
 private:
-    void openChosenFile();
 
     Workbench& m_wb;
     Tprintform* m_printform;

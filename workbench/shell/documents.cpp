@@ -1,13 +1,12 @@
 #include "documents.h"
 
-#include "shared/struktur/navneregler.h"
-
 #include "documentarea.h"
 #include "documenttypes.h"
 #include "mainoptions.h"
 #include "personalfolders.h"
 #include "platform/paths.h"
 #include "shared/prompter.h"
+#include "shared/struktur/navneregler.h"
 #include "shared/textfile.h"
 #include "stier.h"
 #include "workbench.h"
@@ -227,25 +226,52 @@ void Documents::showSaved(TMDIChild* child, const QString& filnavn)
     emit documentSaved(idOf(child));
 }
 
-bool Documents::Gem(TMDIChild* child)
+void Documents::setSaveAsDialog(std::function<void(TMDIChild*, const QString&)> show)
+{
+    m_saveAsDialog = std::move(show);
+}
+
+void Documents::setOpenDialog(std::function<void()> show)
+{
+    m_openDialog = std::move(show);
+}
+
+void Documents::Hent()
+{
+    if (m_openDialog)
+        return m_openDialog();
+    const TMDIChild* doc = active();
+    const QString folder
+        = doc && !doc->dirnavn().isEmpty() ? doc->dirnavn() : m_wb.folderView().folder();
+    const QString name
+        = m_wb.prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
+    if (!name.isEmpty())
+        openWin(name);
+}
+
+bool Documents::Gem(TMDIChild* child, bool wait)
 {
     if (!child)
         return false;
     const QString filnavn = child->filnavn();
     if (filnavn.isEmpty())
-        return GemSomDokument(child);
+        return GemSomDokument(child, wait);
     if (!writeDocument(child, filnavn))
         return false;
     showSaved(child, filnavn);
     return true;
 }
 
-bool Documents::GemSomDokument(TMDIChild* child)
+bool Documents::GemSomDokument(TMDIChild* child, bool wait)
 {
     if (!child)
         return false;
     const QString name = child->filnavn().isEmpty() ? QStringLiteral("IkkeNavngivet")
                                                     : Paths::fileName(child->filnavn());
+    if (!wait && m_saveAsDialog) {
+        m_saveAsDialog(child, name);
+        return false;
+    }
     const QString folder
         = child->dirnavn().isEmpty() ? m_wb.folderView().folder() : child->dirnavn();
     const QString chosen = m_wb.prompter().chooseSaveFile(QStringLiteral("Gem dokument"),

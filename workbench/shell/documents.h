@@ -55,10 +55,18 @@ public:
     // "Ny fil...": a new document of the row's type, its template's text in when asked; no
     // row gives a plain new document.
     void newFromTemplate(const std::optional<TemplateRow>& row);
-    // Saves under its name, or asks for one; true when it was written.
-    bool Gem(TMDIChild* child);
+    // The document browser: shown in save mode for a document and a proposed name, or in
+    // open mode. Without them the prompter's file choosers ask.
+    void setSaveAsDialog(std::function<void(TMDIChild* child, const QString& name)> show);
+    void setOpenDialog(std::function<void()> show);
+    // "Hent": the open dialog, or the prompter's chooser and then openWin().
+    void Hent();
+    // Saves under its name, or asks for one; true when it was written. `wait` false lets an
+    // unnamed document be named in the browser shown without waiting (the result is then
+    // false: nothing was written yet); closing and "save all" wait for a name.
+    bool Gem(TMDIChild* child, bool wait = true);
     // Asks for a name, then GemSom().
-    bool GemSomDokument(TMDIChild* child);
+    bool GemSomDokument(TMDIChild* child, bool wait = true);
     // Saves under a new name (the document's extension added when it has none), after asking
     // before overwriting; an open document of that name is closed.
     bool GemSom(TMDIChild* child, const QString& filnavnet);
@@ -127,4 +135,6 @@ private:
     bool m_programLukkes = false;
     QHash<int, std::function<void(const QString&)>> m_routes;
     std::function<QString()> m_newType;
+    std::function<void(TMDIChild*, const QString&)> m_saveAsDialog;
+    std::function<void()> m_openDialog;
 };

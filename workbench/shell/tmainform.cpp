@@ -1,6 +1,7 @@
 #include "tmainform.h"
 
 #include "appearancepart.h"
+#include "browserpart.h"
 #include "buttonbar.h"
 #include "documentarea.h"
 #include "documents.h"
@@ -149,6 +150,7 @@ void TMainForm::createParts()
         [this](const QString& path) { m_runActions->runner().AktiverFil(path); });
     m_parts.push_back(std::make_unique<WmiPart>(
         *m_workbench, [this]() -> ScriptRunner& { return m_runActions->runner(); }));
+    m_parts.push_back(std::make_unique<BrowserPart>(*m_workbench));
 }
 
 void TMainForm::connectHelpRequests()

@@ -1,0 +1,346 @@
+#include "mainformfixture.h"
+#include "workbench/browser/browserlist.h"
+#include "workbench/browser/statustekst.h"
+#include "workbench/browser/tbilledform.h"
+#include "workbench/browser/topenfilform.h"
+#include "workbench/shell/mainactions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+
+// The document browser in the workbench: opening, saving under a typed name, the path
+// tabs, pasting and dropping, and a folder that vanishes under it.
+class TestBrowser : public QObject {
+    Q_OBJECT
+
+    static Topenfilform* browser(TMainForm& w) { return w.findChild<Topenfilform*>(); }
+
+    static int rowOf(Topenfilform& b, const QString& name)
+    {
+        FileListModel* m = b.funk().model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            if (m->item(r).text == name)
+                return r;
+        }
+        return -1;
+    }
+
+    static void select(Topenfilform& b, const QString& name)
+    {
+        const int row = rowOf(b, name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        b.funk().selection()->setCurrentIndex(
+            b.funk().model()->index(row), QItemSelectionModel::ClearAndSelect);
+        emit b.openbox()->clicked(b.funk().model()->index(row));
+    }
+
+    // Answers the file manager's modal windows as they come: the button of that caption, or
+    // closing the window for an empty one.
+    static void answerModals(QStringList buttons)
+    {
+        auto* timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, buttons]() mutable {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            const QString wanted = buttons.isEmpty() ? QString() : buttons.takeFirst();
+            bool clicked = false;
+            for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+                if (!wanted.isEmpty() && b->text() == wanted && !clicked) {
+                    b->click();
+                    clicked = true;
+                }
+            }
+            if (!clicked)
+                modal->close();
+            if (buttons.isEmpty())
+                timer->deleteLater();
+        });
+        timer->start(20);
+    }
+
+private slots:
+    void init() { qputenv("XDG_DATA_HOME", m_data.path().toUtf8()); }
+
+    void statusTexts_data()
+    {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << "kopieret" << 1 << "Der blev kopieret 1 element.";
+        QTest::newRow("several") << "slettet" << 3 << "Der blev slettet 3 elementer.";
+        QTest::newRow("none") << "indsat" << 0 << "Der blev indsat 0 elementer.";
+    }
+    void statusTexts()
+    {
+        QFETCH(QString, verb);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QCOMPARE(statusTekst(verb, count), text);
+    }
+
+    void openModeOpensTheChosenDocument()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("docs");
+        fx.write(folder + "/hej.vbs", "MsgBox 1\r\n");
+        fx.write(folder + "/data.xyz", "tekst\r\n");
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(b->windowTitle(), QString("Åben dokument"));
+        QVERIFY(fx.prompter.asked.isEmpty()); // no Qt file dialog any more
+        b->listFolder(folder);
+        select(*b, "hej.vbs");
+        QCOMPARE(b->editSti(), QString("hej.vbs"));
+        b->action("aRedigerDokument")->trigger();
+        QVERIFY(w.activeDocument());
+        QCOMPARE(w.activeDocument()->Filnavn, folder + "/hej.vbs");
+        QCOMPARE(w.activeDocument()->Edit()->text(), QString("MsgBox 1\n"));
+
+        // An unknown type is opened only after "Ja".
+        const int before = w.documents()->count();
+        select(*b, "data.xyz");
+        fx.prompter.yesNoAnswers = { false };
+        b->action("aRedigerDokument")->trigger();
+        QCOMPARE(w.documents()->count(), before);
+        QCOMPARE(fx.prompter.asked.last().text,
+            QString("Filtypen .xyz er ukendt.\nEr det en tekstfil, der kan åbnes til redigering?"));
+    }
+
+    void saveModeWritesAndAsksOnceBeforeOverwriting_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("ja") << true;
+        QTest::newRow("nej") << false;
+    }
+    void saveModeWritesAndAsksOnceBeforeOverwriting()
+    {
+        QFETCH(bool, overwrite);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("gem");
+        fx.write(folder + "/gammel.txt", "gammel tekst");
+        TMainForm& w = fx.start();
+        w.openWin(QString());
+        w.activeDocument()->Edit()->setPlainText("ny tekst");
+        // Saving an unnamed document from its action shows the browser without waiting.
+        QVERIFY(!w.documents()->Gem(w.activeDocument(), false));
+        Topenfilform* b = browser(w);
+        QVERIFY(b->isVisible());
+        QCOMPARE(b->windowTitle(), QString("Gem dokument"));
+        QCOMPARE(b->editFilnavn(), QString("IkkeNavngivet"));
+        b->listFolder(folder);
+
+        // A fresh name is written at once, the document's extension added.
+        b->setEditFilnavn("ny");
+        QVERIFY(b->gemKnapClick());
+        const QString saved = w.activeDocument()->Filnavn;
+        QVERIFY(saved.startsWith(folder + "/ny"));
+        QCOMPARE(fx.read(saved), QByteArray("ny tekst"));
+        QVERIFY(fx.prompter.asked.isEmpty());
+        QVERIFY(rowOf(*b, QFileInfo(saved).fileName()) >= 0); // listed again
+
+        // An existing name: exactly one question.
+        w.activeDocument()->Edit()->setPlainText("overskrevet");
+        fx.prompter.yesNoAnswers = { overwrite };
+        b->setEditFilnavn("gammel.txt");
+        QCOMPARE(b->gemKnapClick(), overwrite);
+        QCOMPARE(fx.prompter.asked.size(), 1);
+        QCOMPARE(fx.prompter.asked[0].text,
+            QString("Filen gammel.txt eksisterer allerede!\nSkal den overskrives?"));
+        QCOMPARE(fx.read(folder + "/gammel.txt"),
+            overwrite ? QByteArray("overskrevet") : QByteArray("gammel tekst"));
+    }
+
+    void saveModeRefusesNamesThatAreNotPlain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slash") << "under/navn.txt";
+        QTest::newRow("backslash") << "under\\navn.txt";
+        QTest::newRow("parent") << "..";
+    }
+    void saveModeRefusesNamesThatAreNotPlain()
+    {
+        QFETCH(QString, name);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("gem");
+        QDir().mkpath(folder + "/under");
+        TMainForm& w = fx.start();
+        w.openWin(QString());
+        w.actions().get("FileSaveAs1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(folder);
+        b->setEditFilnavn(name);
+        QVERIFY(!b->gemKnapClick());
+        QCOMPARE(fx.prompter.asked.size(), 1);
+        QVERIFY(fx.prompter.asked[0].text.startsWith("Navnet \"" + name + "\" kan ikke bruges"));
+        QVERIFY(QDir(folder + "/under").isEmpty());
+        QVERIFY(w.activeDocument()->Filnavn.isEmpty());
+    }
+
+    void clickingAFolderInSaveModeEmptiesTheName()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("gem");
+        QDir().mkpath(folder + "/mappe");
+        TMainForm& w = fx.start();
+        w.openWin(QString());
+        w.actions().get("FileSaveAs1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(folder);
+        select(*b, "mappe");
+        QCOMPARE(b->editFilnavn(), QString());
+    }
+
+    void pathTabsFollowAJumpAndChooseAFolder()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString deep = fx.dir.filePath("a/b/c");
+        QDir().mkpath(deep);
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(deep);
+        const QStringList parts = deep.split('/', Qt::SkipEmptyParts);
+        QCOMPARE(b->stiArray(), parts);
+        QCOMPARE(b->stiboxen()->count(), parts.size() + 1); // the root first
+        QCOMPARE(b->stiboxen()->currentIndex(), parts.size());
+        b->chooseTab(parts.size() - 1); // ".../a/b"
+        QCOMPARE(b->Grundmappe(), fx.dir.filePath("a/b"));
+        QCOMPARE(b->stiArray().last(), QString("b"));
+    }
+
+    void pasteWithAnExistingNameAndDropsFromOutside()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString src = fx.dir.filePath("kilde");
+        const QString dst = fx.dir.filePath("maal");
+        fx.write(src + "/brev.txt", "ny");
+        fx.write(dst + "/brev.txt", "gammel");
+        fx.write(fx.dir.filePath("ude/fra skrivebord.txt"), "ude");
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(src);
+        select(*b, "brev.txt");
+        b->action("aCopy")->trigger();
+        QCOMPARE(b->status(), QString("Der blev kopieret 1 element."));
+        QVERIFY(b->action("aPaste")->isEnabled());
+        b->listFolder(dst);
+        // The copy is pasted into a folder that holds the name: the file manager asks what
+        // to do, and closing that window keeps the old file.
+        answerModals({ "Ja" });
+        b->action("aPaste")->trigger();
+        QVERIFY(b->status().startsWith("Der blev indsat "));
+        QCOMPARE(fx.read(dst + "/brev.txt"), QByteArray("gammel"));
+        QCOMPARE(fx.read(src + "/brev.txt"), QByteArray("ny"));
+
+        // A file dropped from the desktop is copied into the folder shown; no status text.
+        const QString status = b->status();
+        answerModals({ "Ja" });
+        b->dropOnList(-1, { fx.dir.filePath("ude/fra skrivebord.txt") }, false);
+        QCOMPARE(fx.read(dst + "/fra skrivebord.txt"), QByteArray("ude"));
+        QCOMPARE(fx.read(fx.dir.filePath("ude/fra skrivebord.txt")), QByteArray("ude"));
+        QCOMPARE(b->status(), status);
+    }
+
+    void aVanishedFolderIsReportedAndItsParentListed()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString gone = fx.dir.filePath("top/forsvundet");
+        QDir().mkpath(gone);
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(gone);
+        QVERIFY(QDir(gone).removeRecursively());
+        b->action("aNyMappe")->setEnabled(true);
+        b->listFolder(b->Grundmappe()); // "Opdater"
+        QCOMPARE(fx.prompter.asked.size(), 1);
+        QCOMPARE(fx.prompter.asked[0].text,
+            "Mappen " + gone
+                + " findes ikke eller kan ikke læses.\nMappen over den vises i stedet.");
+        QCOMPARE(b->Grundmappe(), fx.dir.filePath("top"));
+        QCOMPARE(b->stiArray().last(), QString("top"));
+    }
+
+    void settingsKeepPlaceAndFolder()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("husk");
+        QDir().mkpath(folder);
+        {
+            TMainForm& w = fx.start();
+            w.actions().get("FileOpen1")->trigger();
+            Topenfilform* b = browser(w);
+            QCOMPARE(b->size(), QSize(400, 508)); // nothing kept yet
+            b->listFolder(folder);
+            b->GemOpt();
+        }
+        const QStringList lines
+            = QString::fromUtf8(fx.read(fx.work("options/opentekstfil.txt"))).split("\r\n");
+        QCOMPARE(lines.value(0), QString("400"));
+        QCOMPARE(lines.value(1), QString("508"));
+        QCOMPARE(lines.value(4), folder);
+        fx.main.reset();
+        TMainForm& w2 = fx.start();
+        w2.actions().get("FileOpen1")->trigger();
+        QCOMPARE(browser(w2)->Grundmappe(), folder);
+    }
+
+    void visBilledeShowsThePictureScaled()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("billeder");
+        QDir().mkpath(folder);
+        QImage big(2000, 1500, QImage::Format_RGB32);
+        big.fill(Qt::blue);
+        QVERIFY(big.save(folder + "/stor.png"));
+        fx.write(folder + "/ikke.txt", "x");
+        fx.write(folder + "/falsk.png", "ikke et billede");
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(folder);
+        Tbilledform* pic = w.findChild<Tbilledform*>();
+
+        select(*b, "ikke.txt");
+        b->action("aVisBillede")->trigger();
+        QCOMPARE(fx.prompter.asked.last().text, QString("Filtypen kan ikke vises."));
+        select(*b, "falsk.png");
+        b->action("aVisBillede")->trigger();
+        QVERIFY(!pic->isVisible());
+
+        select(*b, "stor.png");
+        b->action("aVisBillede")->trigger();
+        QVERIFY(pic->isVisible());
+        QCOMPARE(pic->windowTitle(), QString("Billede"));
+        QCOMPARE(pic->size(), QSize(800, 600));
+        QCOMPARE(
+            pic->panels(), QStringList({ "Bredde", "2000", "Højde", "1500", "Navn", "stor.png" }));
+        const QSize shown = pic->shownSize();
+        QVERIFY(shown.width() < 800 && shown.height() < 600);
+        QVERIFY(qAbs(shown.width() * 3 - shown.height() * 4) <= 4);
+    }
+
+private:
+    QTemporaryDir m_data;
+};
+
+QTEST_MAIN(TestBrowser)
+#include "tst_browser.moc"

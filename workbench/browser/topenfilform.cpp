@@ -1,0 +1,288 @@
+#include "topenfilform.h"
+
+#include "browserhost.h"
+#include "browserlist.h"
+#include "shared/settingsfile.h"
+#include "shared/vinduesplads.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Shows the list's pictures: folders with the folder icon, files with the file icon.
+class PictureDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool folder = index.data(FileListModel::IdRole).toInt() % 2 == 0;
+        option->icon = QApplication::style()->standardIcon(
+            folder ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->decorationSize = QSize(16, 16);
+    }
+};
+
+QToolButton* toolButton(const QString& caption, const QString& hint, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+Topenfilform::Topenfilform(
+    Platform& platform, Prompter& prompter, BrowserHost& host, QString optFilnavn, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint)
+    , m_platform(platform)
+    , m_prompter(prompter)
+    , m_host(host)
+    , m_optFilnavn(std::move(optFilnavn))
+    , m_fs(platform)
+    , m_ui(this)
+{
+    setObjectName(QStringLiteral("Openfilform"));
+    m_funk = std::make_unique<THandlinger>(platform, prompter, m_ui, m_fs, this);
+    m_funk->Brugernavn = platform.userName();
+    m_funk->AktiveStruktur = 2;
+    m_ui.editRow = [this](int row) { m_openbox->edit(m_funk->model()->index(row)); };
+    m_ui.openDocumentFn = [this](const QString& path) { openDokument(path); };
+    createActions();
+    buildWindow();
+    connect(m_funk.get(), &THandlinger::onDirectoryChange, this, [this] { rebuildTabs(); });
+    setWindowTitle(QStringLiteral("Åben dokument"));
+    HentOpt();
+}
+
+Topenfilform::~Topenfilform() = default;
+
+void Topenfilform::buildWindow()
+{
+    m_stiboxen = new QTabBar(this);
+    m_stiboxen->setObjectName(QStringLiteral("stiboxen"));
+    m_stiboxen->setExpanding(false);
+    m_stiboxen->setDrawBase(false);
+    m_stiboxen->setUsesScrollButtons(true);
+    m_stiboxen->setAcceptDrops(true);
+    m_stiboxen->installEventFilter(this);
+    connect(m_stiboxen, &QTabBar::tabBarClicked, this, &Topenfilform::chooseTab);
+
+    m_openbox = new BrowserList(this);
+    m_openbox->setObjectName(QStringLiteral("openbox"));
+    m_openbox->setModel(m_funk->model());
+    m_openbox->setSelectionModel(m_funk->selection());
+    m_openbox->setItemDelegate(new PictureDelegate(m_openbox));
+    connect(m_openbox, &QAbstractItemView::clicked, this, &Topenfilform::afterClick);
+    connect(m_openbox, &QAbstractItemView::activated, this, &Topenfilform::activated);
+    connect(m_funk->selection(), &QItemSelectionModel::selectionChanged, this,
+        &Topenfilform::updateActions);
+    connect(m_openbox, &BrowserList::dragStarting, this, [this] {
+        prepare();
+        m_sourceDir = m_funk->Bibmappe();
+        m_funk->CopyElementer();
+    });
+    connect(m_openbox, &BrowserList::dragFinished, this, [this] { m_sourceDir.clear(); });
+    connect(m_openbox, &BrowserList::filesDropped, this, &Topenfilform::dropOnList);
+    connect(m_openbox, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (const QModelIndex i = m_openbox->indexAt(at); i.isValid()) {
+            prepare();
+            m_funk->getFocusFilDirectory(i.row());
+            afterClick();
+        }
+        QMenu menu(this);
+        for (const char* name :
+            { "aCopy", "aKlip", "aPaste", "-", "aDelete", "aRename", "aDeletePermanent", "-",
+                "aMarkerAlt", "aMarkerIngen", "aMarkerInvers", "-", "aEmptyRB" })
+            name[0] == '-' ? (void)menu.addSeparator() : menu.addAction(action(name));
+        menu.exec(m_openbox->viewport()->mapToGlobal(at));
+    });
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statuslinie"));
+    m_status->setFrameShape(QFrame::StyledPanel);
+    m_status->setContentsMargins(4, 1, 4, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(buildToolBar());
+    layout->addWidget(m_stiboxen);
+    layout->addWidget(m_openbox, 1);
+    layout->addWidget(buildBottom());
+    layout->addWidget(m_status);
+}
+
+QMenu* Topenfilform::folderMenu(
+    const QList<QPair<QString, SpecialFolder>>& items, const QStringList& hints)
+{
+    auto* menu = new QMenu(this);
+    menu->setToolTipsVisible(true);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QAction* a = menu->addAction(items[i].first);
+        a->setToolTip(hints.value(i));
+        const SpecialFolder which = items[i].second;
+        connect(a, &QAction::triggered, this, [this, which] {
+            if (const Result<QString> folder = m_funk->specialFolder(which); folder)
+                listFolder(*folder);
+            else
+                m_funk->listSpecialFolder(which); // shows the message
+        });
+    }
+    return menu;
+}
+
+QWidget* Topenfilform::buildToolBar()
+{
+    // A tool bar folds what does not fit into its extension menu, so the window can be narrow.
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("knapbar"));
+    bar->setMovable(false);
+
+    auto* kendte
+        = toolButton(QStringLiteral("Kendte"), QStringLiteral("Kendte mapper: Dokumentmappe"), bar);
+    kendte->setPopupMode(QToolButton::MenuButtonPopup);
+    QMenu* km = folderMenu({ { QStringLiteral("Dokumenter"), SpecialFolder::Documents },
+                               { QStringLiteral("Skrivebord"), SpecialFolder::Desktop },
+                               { QStringLiteral("Billeder"), SpecialFolder::Pictures },
+                               { QStringLiteral("Musik"), SpecialFolder::Music },
+                               { QStringLiteral("Videoer"), SpecialFolder::Videos } },
+        { QStringLiteral("Dokumentmappe"), QStringLiteral("Skrivebordsmappe"),
+            QStringLiteral("Billedmappe"), QStringLiteral("Musikmappe"),
+            QStringLiteral("Videomappe") });
+    QAction* one = km->addAction(QStringLiteral("OneDrive"));
+    one->setToolTip(QStringLiteral("OneDrive"));
+    connect(one, &QAction::triggered, this, &Topenfilform::oneDrive);
+    kendte->setMenu(km);
+    connect(kendte, &QToolButton::clicked, km->actions().first(), &QAction::trigger);
+
+    auto* delte
+        = toolButton(QStringLiteral("Delte"), QStringLiteral("Delte mapper:  dokumentmappe"), bar);
+    delte->setPopupMode(QToolButton::MenuButtonPopup);
+    delte->setMenu(folderMenu({ { QStringLiteral("Dokumenter"), SpecialFolder::CommonDocuments },
+                                  { QStringLiteral("Billeder"), SpecialFolder::CommonPictures },
+                                  { QStringLiteral("Musik"), SpecialFolder::CommonMusic },
+                                  { QStringLiteral("Videoer"), SpecialFolder::CommonVideos } },
+        { QStringLiteral("Delt dokumentmappe"), QStringLiteral("Delt billedmappe"),
+            QStringLiteral("Delt musikmappe"), QStringLiteral("Delt videomappe") }));
+    connect(delte, &QToolButton::clicked, delte->menu()->actions().first(), &QAction::trigger);
+
+    m_drevKnap = toolButton(QStringLiteral("Drev"), QStringLiteral("Drev"), bar);
+    m_drevKnap->setObjectName(QStringLiteral("drevKnap"));
+    m_drevMenu = new QMenu(this);
+    m_drevKnap->setMenu(m_drevMenu);
+    m_drevKnap->setPopupMode(QToolButton::InstantPopup);
+
+    auto* filpanel
+        = toolButton(QStringLiteral("Filpanel"), QStringLiteral("Vis filpanelets mappe"), bar);
+    connect(
+        filpanel, &QToolButton::clicked, this, [this] { listFolder(m_host.filePanelFolder()); });
+    auto* opdater = toolButton(
+        QStringLiteral("Opdater"), QStringLiteral("Opdater strukturen til aktuelle struktur"), bar);
+    connect(opdater, &QToolButton::clicked, this, &Topenfilform::opdater);
+    auto* nyMappe = toolButton(QString(), QString(), bar);
+    nyMappe->setDefaultAction(action(QStringLiteral("aNyMappe")));
+    auto* info
+        = toolButton(QStringLiteral("?"), QStringLiteral("Information angående dialogboksen"), bar);
+    connect(info, &QToolButton::clicked, this, [this] {
+        m_host.showHelp(
+            boxType == 1 ? QStringLiteral("Gem dokument som") : QStringLiteral("Hent dokument"));
+    });
+    for (QToolButton* b : { kendte, delte, m_drevKnap, filpanel, opdater, nyMappe })
+        bar->addWidget(b);
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+    bar->addWidget(info);
+    return bar;
+}
+
+QWidget* Topenfilform::buildBottom()
+{
+    m_bottom = new QStackedWidget(this);
+    auto page = [this](QLineEdit*& edit, QPushButton* main) {
+        auto* w = new QWidget(m_bottom);
+        auto* row = new QHBoxLayout(w);
+        row->setContentsMargins(6, 4, 6, 4);
+        row->addWidget(new QLabel(QStringLiteral("Filnavn"), w));
+        edit = new QLineEdit(w);
+        row->addWidget(edit, 1);
+        main->setParent(w);
+        row->addWidget(main);
+        auto* luk = new QPushButton(QStringLiteral("Luk"), w);
+        luk->setToolTip(QStringLiteral("Luk boksen"));
+        connect(luk, &QPushButton::clicked, this, &QWidget::close);
+        row->addWidget(luk);
+        m_bottom->addWidget(w);
+    };
+    auto* rediger = new QPushButton(QStringLiteral("Rediger"));
+    rediger->setToolTip(QStringLiteral("Åben valgte dokument"));
+    connect(rediger, &QPushButton::clicked, action(QStringLiteral("aRedigerDokument")),
+        &QAction::trigger);
+    page(m_editSti, rediger);
+    m_editSti->setReadOnly(true);
+    m_editSti->setObjectName(QStringLiteral("EditSti"));
+    auto* gem = new QPushButton(QStringLiteral("Gem"));
+    gem->setToolTip(QStringLiteral("Gem dokumentet med indførte navn"));
+    gem->setObjectName(QStringLiteral("KnapGem"));
+    connect(gem, &QPushButton::clicked, this, &Topenfilform::gemKnapClick);
+    page(m_editFilnavn, gem);
+    m_editFilnavn->setObjectName(QStringLiteral("EditFilnavn"));
+    connect(m_editFilnavn, &QLineEdit::returnPressed, this, &Topenfilform::gemKnapClick);
+    return m_bottom;
+}
+
+void Topenfilform::HentOpt()
+{
+    const SettingsFile f = SettingsFile::load(m_optFilnavn);
+    m_startMappe = f.text(5, QStringLiteral("/"));
+    const QSize size(f.integer(1, 400), f.integer(2, 508));
+    if (!f.exists() || f.count() < 4) {
+        // Centred on the main window when nothing was kept.
+        resize(size);
+        m_centreOnMain = true;
+        return;
+    }
+    setGeometry(Vinduesplads::fitOntoScreen(
+        f.integer(3, 20), f.integer(4, 20), size.width(), size.height()));
+}
+
+void Topenfilform::GemOpt() const
+{
+    const QString folder = m_funk->Grundmappe().isEmpty() ? m_startMappe : m_funk->Grundmappe();
+    SettingsFile().add(width()).add(height()).add(x()).add(y()).add(folder).save(m_optFilnavn);
+}
+
+void Topenfilform::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_centreOnMain && parentWidget()) {
+        // Nothing was kept: centred on the main window, placed once it has its own place.
+        m_centreOnMain = false;
+        move(parentWidget()->geometry().center() - rect().center());
+    }
+    if (m_opstart) {
+        m_opstart = false;
+        listFolder(m_startMappe);
+    }
+    updateActions();
+}

@@ -1,0 +1,263 @@
+#include "browserhost.h"
+#include "browserlist.h"
+#include "shared/prompter.h"
+#include "topenfilform.h"
+#include "workbench/filemanager/grundmetoder.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTabBar>
+
+// Selection and opening.
+
+void Topenfilform::afterClick()
+{
+    prepare();
+    m_funk->infoStruktur2();
+    const QString name = QFileInfo(m_funk->Filnavn()).fileName();
+    (boxType == 1 ? m_editFilnavn : m_editSti)->setText(name);
+    updateActions();
+}
+
+void Topenfilform::activated()
+{
+    prepare();
+    afterClick();
+    if (!m_funk->Filnavn().isEmpty())
+        redigerDokument();
+    else
+        m_funk->udfoldFilDirectory();
+    updateActions();
+}
+
+void Topenfilform::redigerDokument()
+{
+    prepare();
+    if (m_funk->selection()->selectedRows().size() == 1) {
+        if (!m_funk->Filnavn().isEmpty())
+            openDokument(m_funk->Filnavn());
+    } else {
+        m_funk->OpenElementer();
+    }
+}
+
+void Topenfilform::openDokument(const QString& aFilename)
+{
+    if (!QFileInfo(aFilename).isFile())
+        return;
+    const QString ext = Grundmetoder::extensionOf(aFilename).toLower();
+    if (!m_host.isTextExtension(ext)
+        && !m_prompter.askYesNo({ QStringLiteral("Filtypen ") + ext + QStringLiteral(" er ukendt."),
+            QStringLiteral("Er det en tekstfil, der kan åbnes til redigering?") }))
+        return;
+    m_host.openDocument(aFilename);
+}
+
+// Copy, move and delete.
+
+void Topenfilform::aCopy()
+{
+    prepare();
+    klipAfterCopy = false;
+    showResult(QStringLiteral("kopieret"), m_funk->CopyElementer());
+}
+
+void Topenfilform::aKlip()
+{
+    prepare();
+    klipAfterCopy = true;
+    showResult(QStringLiteral("klippet"), m_funk->CopyElementer());
+}
+
+void Topenfilform::aPaste()
+{
+    prepare();
+    const bool move = klipAfterCopy;
+    const int n = m_funk->PasteElementer(move);
+    // A cut is pasted once: its sources are gone afterwards.
+    klipAfterCopy = false;
+    showResult(move ? QStringLiteral("flyttet") : QStringLiteral("indsat"), n);
+}
+
+void Topenfilform::doDelete(bool toTrash)
+{
+    prepare();
+    const int n = m_funk->DeleteElementer(toTrash);
+    showResult(QStringLiteral("slettet"), n);
+    if (n > 0)
+        rebuildTabs();
+}
+
+void Topenfilform::aDelete()
+{
+    doDelete(true);
+}
+
+void Topenfilform::aDeletePermanent()
+{
+    doDelete(false);
+}
+
+void Topenfilform::aRename()
+{
+    prepare();
+    m_funk->editSelected();
+}
+
+void Topenfilform::aNyMappe()
+{
+    prepare();
+    m_nyMappeErOprettet = m_funk->NyMappe(m_funk->Grundmappe());
+    updateActions();
+}
+
+void Topenfilform::aMarkerAlt()
+{
+    prepare();
+    m_funk->SelectMapperFiler(1);
+    updateActions();
+}
+
+void Topenfilform::aMarkerIngen()
+{
+    prepare();
+    m_funk->SelectMapperFiler(2);
+    updateActions();
+}
+
+void Topenfilform::aMarkerInvers()
+{
+    prepare();
+    m_funk->SelectMapperFiler(3);
+    updateActions();
+}
+
+void Topenfilform::aEmptyRB()
+{
+    prepare();
+    m_funk->EmptyRecycleBin(true, m_platform.volumeOf(m_funk->Grundmappe()).root);
+}
+
+void Topenfilform::aEleEgenskaber()
+{
+    prepare();
+    if (!m_funk->Filnavn().isEmpty())
+        m_funk->showFileInfo(m_funk->Filnavn());
+    else
+        m_funk->showMappeInfo();
+}
+
+void Topenfilform::aDrevinfo()
+{
+    prepare();
+    m_funk->showDriveInfo(m_funk->Grundmappe());
+}
+
+void Topenfilform::aOpenAktuelleMappe()
+{
+    m_host.shellOpen(m_funk->Grundmappe());
+}
+
+void Topenfilform::agofile()
+{
+    if (!m_funk->Filnavn().isEmpty())
+        m_host.shellOpen(m_funk->Filnavn());
+}
+
+void Topenfilform::aVisBillede()
+{
+    prepare();
+    const QString name = m_funk->Filnavn();
+    if (name.isEmpty())
+        return;
+    if (!Grundmetoder::erDetEnBilledfil(Grundmetoder::extensionOf(name)))
+        m_prompter.information(QStringLiteral("Filtypen kan ikke vises."));
+    else
+        m_funk->LoadPicture(name);
+}
+
+// Drag and drop.
+
+int Topenfilform::pasteInto(const QString& destDir, const QString& from)
+{
+    // Within one volume a drop moves; onto another volume it copies.
+    const bool move = m_platform.volumeOf(from).root == m_platform.volumeOf(destDir).root;
+    const int n = m_funk->PasteElementer(move);
+    showResult(move ? QStringLiteral("flyttet") : QStringLiteral("indsat"), n);
+    return n;
+}
+
+void Topenfilform::dropOnList(int row, const QStringList& paths, bool fromList)
+{
+    prepare();
+    if (fromList && QFileInfo(m_sourceDir).isDir()) {
+        const QString dest = m_funk->getFocusFilDirectory(row);
+        const QString source = m_sourceDir;
+        m_funk->makeStruktur2(dest);
+        pasteInto(dest, source);
+        rebuildTabs();
+        return;
+    }
+    // Files from outside are copied into the folder shown.
+    m_funk->InitRegister();
+    int registered = 0;
+    for (const QString& p : paths)
+        registered += m_funk->RegisterElements(p) ? 1 : 0;
+    if (registered > 0)
+        m_funk->PasteElementer(false);
+    updateActions();
+}
+
+void Topenfilform::dropOnTab(int tab, const QStringList& paths)
+{
+    prepare();
+    if (tab < 0 || tab > m_stiArray.size())
+        return;
+    const QString dest
+        = tab == 0 ? QStringLiteral("/") : QLatin1Char('/') + m_stiArray.mid(0, tab).join(u'/');
+    const QString oldGrundmappe = m_funk->Grundmappe();
+    QString source = m_sourceDir;
+    if (source.isEmpty() || !QFileInfo(source).isDir()) {
+        // From outside: register the dropped entries first.
+        m_funk->InitRegister();
+        for (const QString& p : paths)
+            m_funk->RegisterElements(p);
+        source = paths.isEmpty() ? QString() : QFileInfo(paths.first()).path();
+    }
+    m_funk->makeStruktur2(dest);
+    if (pasteInto(dest, source) <= 0)
+        m_funk->makeStruktur2(oldGrundmappe);
+    rebuildTabs();
+}
+
+bool Topenfilform::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_stiboxen)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (localPaths(e->mimeData()).isEmpty())
+            e->ignore();
+        else
+            e->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        e->acceptProposedAction();
+        dropOnTab(m_stiboxen->tabAt(e->position().toPoint()), localPaths(e->mimeData()));
+        return true;
+    }
+    case QEvent::MouseButtonPress:
+        if (action(QStringLiteral("aMarkerIngen"))->isEnabled())
+            aMarkerIngen();
+        return false;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
