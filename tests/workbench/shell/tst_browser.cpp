@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(b->editSti(), QString("hej.vbs"));
         b->action("aRedigerDokument")->trigger();
         QVERIFY(w.activeDocument());
-        QCOMPARE(w.activeDocument()->Filnavn, folder + "/hej.vbs");
+        QCOMPARE(w.activeDocument()->filnavn(), folder + "/hej.vbs");
         QCOMPARE(w.activeDocument()->Edit()->text(), QString("MsgBox 1\n"));
 
         // An unknown type is opened only after "Ja".
@@ -142,7 +142,7 @@ private slots:
         // A fresh name is written at once, the document's extension added.
         b->setEditFilnavn("ny");
         QVERIFY(b->gemKnapClick());
-        const QString saved = w.activeDocument()->Filnavn;
+        const QString saved = w.activeDocument()->filnavn();
         QVERIFY(saved.startsWith(folder + "/ny"));
         QCOMPARE(fx.read(saved), QByteArray("ny tekst"));
         QVERIFY(fx.prompter.asked.isEmpty());
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(fx.prompter.asked.size(), 1);
         QVERIFY(fx.prompter.asked[0].text.startsWith("Navnet \"" + name + "\" kan ikke bruges"));
         QVERIFY(QDir(folder + "/under").isEmpty());
-        QVERIFY(w.activeDocument()->Filnavn.isEmpty());
+        QVERIFY(w.activeDocument()->filnavn().isEmpty());
     }
 
     void clickingAFolderInSaveModeEmptiesTheName()
