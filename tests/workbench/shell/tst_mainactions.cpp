@@ -239,7 +239,7 @@ private slots:
             "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hej {\\b med dig}\\par}");
         w.newFromTemplate(TemplateRow { "Rich Text", "*.rtf", true });
         QVERIFY(w.activeDocument()->Edit()->isRich());
-        QCOMPARE(w.activeDocument()->Edit()->text(), QString("Hej med dig\n"));
+        QCOMPARE(w.activeDocument()->Edit()->text(), QString("Hej med dig"));
         QVERIFY(!w.activeDocument()->Edit()->isModified());
         w.documents()->closeDocument(w.activeDocument());
 
