@@ -20,7 +20,7 @@ QString mappeEllerIntet(const QString& sti)
     return QFileInfo(sti).isDir() ? sti : QString();
 }
 
-// The design's Windows shell folders by what they hold; see SpecialFolders for Linux.
+// The Windows shell folders by what they hold; see SpecialFolders for Linux.
 const Opslag opslag[] = {
     { "Adokudir", [](const Stier&) { return SpecialFolders::documents(); },
         "Kunne ikke finde dokumentmappen." },
