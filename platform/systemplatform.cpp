@@ -60,7 +60,7 @@ QString SystemPlatform::workFolder() const
 QString SystemPlatform::recoveryFolder() const
 {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // The base directory specification: a relative path is to be ignored.
+    // XDG base directories: a relative path in the variable does not count.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::homePath() + QStringLiteral("/.local/state");
     return QDir::cleanPath(state + QStringLiteral("/ravnpen/recovery"));

@@ -45,7 +45,7 @@ std::optional<uint> portalColourScheme()
     const QDBusMessage reply = bus.call(call, QDBus::Block, 1000);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
-    // Read() wraps the value in one variant more than the specification says.
+    // The portal's Read() wraps the value in one variant more than the value itself.
     QVariant v = reply.arguments().constFirst();
     while (v.canConvert<QDBusVariant>() && v.userType() == qMetaTypeId<QDBusVariant>())
         v = v.value<QDBusVariant>().variant();
