@@ -8,11 +8,13 @@
 #include "shared/widgets/print/printrichtext.h"
 #include "shared/widgets/print/tprintform.h"
 #include "stier.h"
+#include "tbilform.h"
 #include "typeliste.h"
 #include "workbench.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 
+#include <memory>
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
@@ -24,9 +26,12 @@
 DocumentActions::DocumentActions(Workbench& workbench)
     : m_wb(workbench)
     , m_printform(new Tprintform(Tprintform::Program::Ravnpen, workbench.prompter(),
-          workbench.stier().optdir + QStringLiteral("/printoptions.txt"), workbench.frame().window()))
+          workbench.stier().optdir + QStringLiteral("/printoptions.txt"),
+          workbench.frame().window()))
 {
     Documents& docs = m_wb.documents();
+    docs.setRouteHandler(
+        Documents::Route::Picture, [this](const QString& path) { openPicture(path); });
     auto on = [this](const char* name, auto slot) {
         connect(m_wb.actions().get(QString::fromLatin1(name)), &QAction::triggered, this, slot);
     };
@@ -40,6 +45,16 @@ DocumentActions::DocumentActions(Workbench& workbench)
     on("AlukAlle", [&docs] { docs.LukAlle(); });
     on("APrint", [this] { printDocument(); });
     on("AdokuInfo", [this] { showDocumentInformation(); });
+}
+
+void DocumentActions::openPicture(const QString& path)
+{
+    auto window = std::make_unique<Tbilform>(m_wb.frame().window());
+    if (const Status loaded = window->load(path); !loaded) {
+        m_wb.prompter().information(loaded.error());
+        return;
+    }
+    window.release()->show(); // the main window owns it from here
 }
 
 void DocumentActions::registerSettings(SettingsWindows& windows)

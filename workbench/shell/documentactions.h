@@ -25,6 +25,8 @@ public:
     void updateActions() override;
 
 private:
+    // A picture named to the open routine gets a window of its own.
+    void openPicture(const QString& path);
 
     Workbench& m_wb;
     Tprintform* m_printform;

@@ -9,8 +9,8 @@
 #include "editactions.h"
 #include "filepanel.h"
 #include "filepanelpart.h"
-#include "findpart.h"
 #include "filetypes.h"
+#include "findpart.h"
 #include "fonttools.h"
 #include "infopart.h"
 #include "mainactions.h"
@@ -25,18 +25,17 @@
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/printrichtext.h"
 #include "shared/widgets/print/tprintform.h"
-#include "tbilform.h"
 #include "tmappeform.h"
 #include "topenform.h"
 #include "ttypeform.h"
 #include "wmipart.h"
 #include "workbench.h"
-#include "workbench/find/findvaerktoej.h"
-#include "workbench/find/teksform.h"
-#include "workbench/scripthelp/tstrukturpanel.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
+#include "workbench/find/findvaerktoej.h"
+#include "workbench/find/teksform.h"
 #include "workbench/scripthelp/tinfotag.h"
+#include "workbench/scripthelp/tstrukturpanel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,8 +88,6 @@ void TMainForm::FormCreate()
     m_fileTypes
         = new FileTypes(stier.optdir, prompter(), filtypeBox(), &m_workbench->folderView(), this);
     m_documents->setNewDocumentType([this] { return filtypeBox()->currentText(); });
-    m_documents->setRouteHandler(
-        Documents::Route::Picture, [this](const QString& path) { openPicture(path); });
     m_fontTools = new FontTools(
         fontBox(), sizeBox(), m_opt, prompter(), [this] { return activeDocument(); }, this);
     connectActions();
@@ -385,18 +382,6 @@ void TMainForm::updateActions()
     m_editActions->update();
     for (const auto& part : m_parts)
         part->updateActions();
-}
-
-void TMainForm::openPicture(const QString& path)
-{
-    auto* window = new Tbilform(this);
-    const Status loaded = window->load(path);
-    if (!loaded) {
-        delete window;
-        prompter().information(loaded.error());
-        return;
-    }
-    window->show();
 }
 
 void TMainForm::createRecentMenus()

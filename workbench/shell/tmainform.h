@@ -180,7 +180,6 @@ private:
     void connectActions();
     void createRecentMenus();
     void registerSettingsWindows();
-    void openPicture(const QString& path);
 
     Platform& m_platform;
     QStringList m_arguments;
