@@ -2,11 +2,11 @@
 
 #include "cp1252.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <QCryptographicHash>
 #include <QDir>
-#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>

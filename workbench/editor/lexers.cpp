@@ -221,8 +221,7 @@ QColor lightenForDarkPage(const QColor& color)
     const QColor hsl = color.toHsl();
     // Mid-light shades keep their hue visible on the dark page; darker inks end up lighter.
     const double l = std::clamp(0.70 + (0.5 - hsl.lightnessF()) * 0.25, 0.0, 1.0);
-    return QColor::fromHslF(hsl.hslHueF() < 0 ? 0 : hsl.hslHueF(), hsl.hslSaturationF(), l)
-        .toRgb();
+    return QColor::fromHslF(hsl.hslHueF() < 0 ? 0 : hsl.hslHueF(), hsl.hslSaturationF(), l).toRgb();
 }
 
 void fitLexerToPage(QsciLexer* lexer, const QColor& paper)

@@ -1,15 +1,13 @@
 #include "documentarea.h"
 
 #include "workbench/editor/documenteditor.h"
-
-#include <QIcon>
-#include <QPainter>
-#include <QPixmap>
-
 #include "workbench/editor/tmdichild.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>

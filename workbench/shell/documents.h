@@ -25,9 +25,9 @@ class Workbench;
 // Signals follow a document's life, for parts that keep something per document (recent
 // lists, bookmarks, crash recovery): documentOpened after its text is read in;
 // documentActivated when it comes to the front; documentChanged when its text or its state
-// (name, kind, format, modified) changes; documentSaved after its text was written (its name may be new);
-// documentClosing while it is still readable, once the close is certain; documentClosed
-// after it is gone; captionChanged when its tab text changes.
+// (name, kind, format, modified) changes; documentSaved after its text was written (its name may be
+// new); documentClosing while it is still readable, once the close is certain; documentClosed after
+// it is gone; captionChanged when its tab text changes.
 class Documents : public QObject, public OpenDocuments {
     Q_OBJECT
 public:
