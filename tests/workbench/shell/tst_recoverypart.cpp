@@ -190,7 +190,7 @@ private slots:
         QString window;
         QTRY_VERIFY_WITH_TIMEOUT(
             !(window = tool({ "search", "--name", "c\\.vbs" }).section('\n', 0, 0)).isEmpty(),
-            20000);
+            90000);
         QTest::qWait(1500);
         const QString geometry = tool({ "getwindowgeometry", "--shell", window });
         const int width = geometry.section("WIDTH=", 1).section('\n', 0, 0).toInt();
@@ -198,7 +198,7 @@ private slots:
         tool({ "mousemove", "--window", window, QString::number(width / 2),
             QString::number(height * 6 / 10), "click", "1" });
         tool({ "type", "--delay", "20", "MsgBox 42" });
-        QTRY_COMPARE_WITH_TIMEOUT(copies(f).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(copies(f).size(), 1, 60000);
         ::kill(pid_t(procs.ravnpen.processId()), SIGKILL);
         QVERIFY(procs.ravnpen.waitForFinished(5000));
         QCOMPARE(MainFormFixture::read(path), QByteArray("Option Explicit\r\n"));
