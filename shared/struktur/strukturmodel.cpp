@@ -152,13 +152,13 @@ Result<bool> StrukturModel::GemStruktur()
         structure.append(QString(depth, u'\t') + n->text);
         data.append(n->data.value_or(QStringLiteral("0")));
     }
-    // The data file first, so a structure file never points past its data.
-    if (m_dataOn) {
-        if (Status s = TextFile::writeBytes(m_datafile, StrukturFiler::encodeData(data)); !s)
-            return Result<bool>::failure(s.error());
-    }
-    const QByteArray bytes = StrukturFiler::encodeStructure(structure, m_encoding);
-    if (Status s = TextFile::writeBytes(m_strukturfile, bytes); !s)
+    // Both files or neither: a structure whose lines no longer match its data lines gives
+    // its nodes the wrong pages.
+    QList<TextFile::FileWrite> writes;
+    if (m_dataOn)
+        writes.append({ m_datafile, StrukturFiler::encodeData(data) });
+    writes.append({ m_strukturfile, StrukturFiler::encodeStructure(structure, m_encoding) });
+    if (Status s = TextFile::writeTogether(writes); !s)
         return Result<bool>::failure(s.error());
     setModified(false);
     return true;
