@@ -285,13 +285,17 @@ void StrukturModel::NyNode(
     auto node = std::make_unique<StrukturNode>();
     node->text = Tekst;
     setData(*node, Data, Index);
-    StrukturNode* added = node.get();
     const Place at = m_root.children.empty()
         ? Place { &m_root, 0 }
         : placeFor(m_selected ? m_selected : firstNode(), m_flytmode);
+    // The selection stays on the reference node, so repeated inserts as its last child
+    // fill one level instead of nesting each under the one before. Without a selection the
+    // first node is the reference, and it becomes the selected node.
     insertAt(std::move(node), at);
-    m_selected = added;
-    emit selectionMoved();
+    if (!m_selected) {
+        m_selected = firstNode();
+        emit selectionMoved();
+    }
     finishChange(sorter, gem);
 }
 

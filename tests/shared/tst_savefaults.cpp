@@ -75,6 +75,7 @@ private slots:
         m.setFlytmode(TNodeAttachMode::naAddChild);
         m.NyNode(QStringLiteral("Afsnit"), QStringLiteral("afsnit"), 1, false, true);
         QVERIFY(!m.Modified());
+        m.setSelectedNode(m.nodeAt(1));
 
         folder.arm(m.Strukturfile());
         m.NyNode(QStringLiteral("Emne"), QStringLiteral("emne"), 2, false, false);
