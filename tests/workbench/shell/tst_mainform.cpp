@@ -6,8 +6,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QScreen>
 #include <QTabBar>
 
@@ -61,6 +63,22 @@ private slots:
             = QString::fromLatin1(MainFormFixture::read(fx.work("options/mainoptions.txt")))
                   .split("\r\n");
         QCOMPARE(written.value(7), QString("2"));
+    }
+
+    // A type whose name has parentheses of its own still filters by its mask.
+    void typeNameWithParenthesesStillFilters()
+    {
+        MainFormFixture fx;
+        MainFormFixture::write(fx.work("options/typeliste.txt"),
+            "Alle filer\r\n*.*\r\n1\r\nTekst (ANSI)\r\n*.txt;*.log\r\n1\r\n");
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        FilePanel* panel = w.filePanel();
+        QCOMPARE(panel->filters().value(1), QString("Tekst (ANSI) (*.txt;*.log)"));
+        panel->setFilterIndex(1);
+        auto* files = qobject_cast<QFileSystemModel*>(panel->findChild<QListView*>()->model());
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters(), QStringList({ "*.txt", "*.log" }));
     }
 
     void windowPlacesFromFilesFitTheScreen()
