@@ -104,6 +104,30 @@ private slots:
         form->hide();
     }
 
+    // The recent lists are written at the end; one that cannot be written says so.
+    void recentListsThatCannotBeSavedAreReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("recent files") << "reopen.txt";
+        QTest::newRow("recent folders") << "reopendir.txt";
+        QTest::newRow("last opened") << "fitem.txt";
+        QTest::newRow("last opened captions") << "fitemcap.txt";
+    }
+    void recentListsThatCannotBeSavedAreReported()
+    {
+        QFETCH(QString, name);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.work("options/" + name);
+        QVERIFY(QDir().mkpath(path)); // a folder where the list should go
+        w.close();
+        const QStringList said = fx.prompter.texts("information");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(
+            said[0].contains("kunne ikke gemmes") && said[0].contains(path), qPrintable(said[0]));
+    }
+
     void aBrokenObjectStructureIsReportedAtStart()
     {
         MainFormFixture fx;

@@ -151,7 +151,7 @@ private slots:
         LastOpened list;
         list.insert(QString::fromUtf8("/d/blå.vbs"));
         list.insert(QString::fromUtf8("/d/Ωmega/日本.vbs"));
-        QVERIFY(list.save(items, captions));
+        QVERIFY(list.save(items, captions).ok());
         LastOpened back;
         back.load(items, captions);
         QCOMPARE(back.items(), list.items());
