@@ -447,6 +447,8 @@ void TMDIChild::XYinfo()
 void TMDIChild::FormActivate()
 {
     XYinfo();
+    // Another document may have stored its switches as the main window's meanwhile.
+    updateSwitchActions();
     if (opstart) {
         InfoCap();
         m_host.MakePU(0);

@@ -337,6 +337,28 @@ private slots:
         w.openWin(fx.dir.filePath("y.txt"));
         QVERIFY(!w.activeDocument()->scriptSwitches().AnvendPU);
     }
+
+    // "Gem indstillingerne" compares with the main window's switches as they are when the
+    // document comes to the front, not as they were when it last changed its own.
+    void storeSwitchesFollowsOtherDocuments()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.openWin(fx.dir.filePath("a.vbs"));
+        TMDIChild* a = w.activeDocument();
+        w.openWin(fx.dir.filePath("b.vbs"));
+        TMDIChild* b = w.activeDocument();
+        b->ownAction("AanvendKode")->trigger();
+        QVERIFY(b->ownAction("AgemEgenskaber")->isEnabled());
+
+        w.documentArea()->activate(a);
+        a->ownAction("AanvendKode")->trigger();
+        a->ownAction("AgemEgenskaber")->trigger();
+        QVERIFY(!a->ownAction("AgemEgenskaber")->isEnabled());
+        w.documentArea()->activate(b);
+        QVERIFY(!b->ownAction("AgemEgenskaber")->isEnabled()); // b's switches are stored now
+    }
 };
 
 QTEST_MAIN(TestDocumentWindow)
