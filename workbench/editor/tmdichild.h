@@ -14,9 +14,11 @@ class VbsChecker;
 struct Skrivehandling;
 class QAction;
 class QCheckBox;
+class QColor;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class QTextDocument;
 class QToolBar;
 class QTreeWidget;
 class QVBoxLayout;
@@ -68,7 +70,8 @@ public:
     // Ctrl+B: the script word at the caret searched in the object structure.
     void findIObjektstruktur();
 
-    // Writes the editor's text to the file (plain or rich by the document's kind).
+    // Writes the document to `path` in the format its name asks for. A failure with an empty
+    // error text is a save the user cancelled.
     Status writeTo(const QString& path);
     void unreadable(const QString& message);
 
@@ -95,7 +98,9 @@ private:
     void createScriptPanel();
     void createObjectPanel();
     void setEditorForm(bool rich);
+    static void colourWholeText(QTextDocument& document, const QColor& color);
     void readFile();
+    Status writeRich(const QString& path);
     void updateSwitchActions();
     QToolBar* makeToolbar(const QString& name, const QList<QList<QAction*>>& groups);
     QAction* makeAction(const QString& name, const QString& caption, const QString& hint,

@@ -290,10 +290,13 @@ void TMainForm::GemOpt()
     if (!saved)
         prompter().information(saved.error());
     m_settingsWindows.saveAll();
-    ReopenFiler.GemReopenFiler();
-    ReopenDir.GemReopenFiler();
-    RItem.save(stier.optdir + QStringLiteral("/fitem.txt"),
-        stier.optdir + QStringLiteral("/fitemcap.txt"));
+    const Status lists[] = { ReopenFiler.GemReopenFiler(), ReopenDir.GemReopenFiler(),
+        RItem.save(stier.optdir + QStringLiteral("/fitem.txt"),
+            stier.optdir + QStringLiteral("/fitemcap.txt")) };
+    for (const Status& s : lists) {
+        if (!s)
+            prompter().information(s.error());
+    }
 }
 
 QFont TMainForm::documentFont() const
