@@ -1,7 +1,6 @@
 #include "tfindform.h"
 
 #include "findhost.h"
-#include "tfolderdialog.h"
 #include "vinduesindstillinger.h"
 #include "workbench/editor/documenteditor.h"
 
@@ -385,12 +384,10 @@ bool Tfindform::aabnAlle()
 
 void Tfindform::vaelgMappe()
 {
-    TFolderDialog dia(m_host.prompter());
-    dia.Directory = Mappe;
-    dia.Caption = QStringLiteral("Vælg søgebibliotek");
-    if (!dia.Execute())
+    const QString valgt = m_host.vaelgMappe(Mappe, QStringLiteral("Vælg søgebibliotek"));
+    if (valgt.isEmpty())
         return;
-    Mappe = dia.Directory.endsWith(u'/') ? dia.Directory : dia.Directory + u'/';
+    Mappe = valgt.endsWith(u'/') ? valgt : valgt + u'/';
     m_dirEdit->setText(QDir::toNativeSeparators(Mappe));
 }
 
