@@ -81,9 +81,11 @@ void Topenfilform::createActions()
     makeAction(QStringLiteral("aOpenFunk"), QStringLiteral("Åben funktion"),
         QStringLiteral("Aktiver åben dokument funktionen"), {}, &Topenfilform::aOpenFunk)
         ->setIconText(QStringLiteral("Åben"));
+    action(QStringLiteral("aOpenFunk"))->setCheckable(true);
     makeAction(QStringLiteral("aGemFunk"), QStringLiteral("Gem funktion"),
         QStringLiteral("Aktiver gem dokument funktionen"), {}, &Topenfilform::aGemFunk)
         ->setIconText(QStringLiteral("Gem"));
+    action(QStringLiteral("aGemFunk"))->setCheckable(true);
     makeAction(QStringLiteral("aGemAktiv"), QStringLiteral("Gem"),
         QStringLiteral("Gem dokumentet med indførte navn"), {}, &Topenfilform::aGemAktiv);
 }
@@ -113,6 +115,9 @@ void Topenfilform::updateActions()
     set("aEleEgenskaber", selected > 0);
     set("aOpenAktuelleMappe", !m_funk->Grundmappe().isEmpty());
     set("aOpenFunk", boxType == 1);
+    // The mode buttons show the mode the window is in.
+    action(QStringLiteral("aOpenFunk"))->setChecked(boxType == 0);
+    action(QStringLiteral("aGemFunk"))->setChecked(boxType == 1);
     set("aGemFunk", isVisible() && boxType == 0 && m_host.hasDocument());
     set("aGemAktiv", m_host.hasDocument());
 }

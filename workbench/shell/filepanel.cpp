@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QTreeView>
@@ -106,6 +107,13 @@ void FilePanel::showFolderInTree()
     const QScopedValueRollback guard(m_showingFolder, true);
     m_folderList->setCurrentIndex(dir);
     m_folderList->scrollTo(dir, QAbstractItemView::PositionAtCenter);
+    // Sideways only as far as the folder's name needs, so the folders above it stay readable.
+    QScrollBar* across = m_folderList->horizontalScrollBar();
+    const int left = m_folderList->visualRect(dir).left() + across->value();
+    const int right = left + m_folderList->fontMetrics().horizontalAdvance(dir.data().toString())
+        + m_folderList->iconSize().width() + 12;
+    const int width = m_folderList->viewport()->width();
+    across->setValue(right <= width ? 0 : std::min(left, right - width));
 }
 
 QString FilePanel::treeFolder() const

@@ -210,6 +210,7 @@ private slots:
         QCOMPARE(b->windowTitle(), QString("Gem dokument"));
         QCOMPARE(b->editFilnavn(), QString("brev.txt"));
         QVERIFY(!b->action("aGemFunk")->isEnabled());
+        QVERIFY(b->action("aGemFunk")->isChecked() && !b->action("aOpenFunk")->isChecked());
         b->action("aOpenFunk")->trigger();
         QCOMPARE(b->windowTitle(), QString("Åben dokument"));
 

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -94,6 +95,8 @@ private slots:
         QDir().mkpath(fx.work("anna/Ny"));
         panel->refresh();
         QTRY_COMPARE_WITH_TIMEOUT(panel->treeFolder(), fx.work("anna"), kWait);
+        // A name that fits leaves the tree at its left edge, the folders above it readable.
+        QTRY_COMPARE_WITH_TIMEOUT(tree->horizontalScrollBar()->value(), 0, kWait);
     }
 
     void firstStartAtTheRootShowsTheWorkFolder()
