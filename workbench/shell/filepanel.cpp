@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QListView>
@@ -90,6 +91,10 @@ FilePanel::FilePanel(QWidget* parent)
 
 void FilePanel::setFolder(const QString& path)
 {
+    // A folder that is not there (a document's vanished folder, a stale setting) leaves the
+    // panel where it is: the tree and the list would have nothing to show for it.
+    if (!QFileInfo(path).isDir())
+        return;
     m_folder = QDir::cleanPath(path);
     showFolderInTree();
     m_fileList->setRootIndex(m_files->setRootPath(m_folder));
@@ -160,8 +165,13 @@ void FilePanel::setContextMenus(QMenu* fileMenu, QMenu* folderMenu)
 
 void FilePanel::refresh()
 {
-    if (!m_folder.isEmpty())
-        setFolder(m_folder);
+    if (m_folder.isEmpty())
+        return;
+    // A folder removed under the panel gives way to the nearest one above it that is there.
+    QString folder = m_folder;
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).path();
+    setFolder(folder);
 }
 
 QString FilePanel::selectedFile() const

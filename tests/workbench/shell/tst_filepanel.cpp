@@ -97,6 +97,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(panel->treeFolder(), fx.work("anna"), kWait);
         // A name that fits leaves the tree at its left edge, the folders above it readable.
         QTRY_COMPARE_WITH_TIMEOUT(tree->horizontalScrollBar()->value(), 0, kWait);
+
+        // A folder that is not there does not move the panel; one removed under it gives
+        // way to the folder above.
+        panel->setFolder(fx.dir.filePath("mangler"));
+        QCOMPARE(panel->folder(), fx.work("anna"));
+        panel->setFolder(fx.work("anna/Ny"));
+        QVERIFY(QDir(fx.work("anna/Ny")).removeRecursively());
+        panel->refresh();
+        QCOMPARE(panel->folder(), fx.work("anna"));
+        QTRY_COMPARE_WITH_TIMEOUT(panel->treeFolder(), fx.work("anna"), kWait);
     }
 
     void firstStartAtTheRootShowsTheWorkFolder()
