@@ -195,7 +195,8 @@ void TMainForm::connectActions()
             ReopenDir.InsertItem(folder, caption);
     });
     connect(m_documents, &Documents::captionChanged, this, &TMainForm::updateCaption);
-    for (auto signal : { &Documents::documentActivated, &Documents::documentSaved })
+    for (auto signal :
+        { &Documents::documentOpened, &Documents::documentActivated, &Documents::documentSaved })
         connect(m_documents, signal, this,
             [this](int id) { m_fileTypes->followDocument(m_documents->info(id).docExt); });
     connect(m_documents, &Documents::documentClosed, this, &TMainForm::updateCaption);

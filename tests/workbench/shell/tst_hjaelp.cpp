@@ -111,6 +111,13 @@ private slots:
         QCOMPARE(o.valgt(), QStringLiteral("FileSystemObject.GetFolder"));
         panel->findChild<QAction*>("MstrukturInformation")->trigger();
         QCOMPARE(o.valgt(), QStringLiteral("Objektstrukturen"));
+        // "Udskriv" needs a document, and follows them opening and closing at once.
+        QAction* udskriv = panel->findChild<QAction*>("Audskriv");
+        QVERIFY(!udskriv->isEnabled());
+        o.fx.main->openWin(QString());
+        QVERIFY(udskriv->isEnabled());
+        QVERIFY(o.fx.main->closeDocument(o.fx.active()));
+        QVERIFY(!udskriv->isEnabled());
         // Ctrl+G works from anywhere in the main window, the editor of a document included.
         o.fx.main->openWin(QString());
         o.viser()->close();
