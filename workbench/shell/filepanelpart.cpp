@@ -175,7 +175,11 @@ void FilePanelPart::fillToolBar()
     reload->setObjectName(QStringLiteral("Areloadfiles"));
     reload->setToolTip(QStringLiteral("Genindlæs filer fra valgte mappe"));
     reload->setStatusTip(reload->toolTip());
-    connect(reload, &QAction::triggered, m_panel, &FilePanel::refresh);
+    // A reload also picks up drives mounted since.
+    connect(reload, &QAction::triggered, this, [this] {
+        fillDrives();
+        m_panel->refresh();
+    });
     QAction* scripts = actions.get(QStringLiteral("Aprogdir"));
     if (scripts->icon().isNull())
         scripts->setIcon(m_panel->style()->standardIcon(QStyle::SP_DirHomeIcon));
