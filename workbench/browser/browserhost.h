@@ -14,6 +14,8 @@ public:
     virtual bool isTextExtension(const QString& extension) const = 0;
     // A document is open that "Gem" can save.
     virtual bool hasDocument() const = 0;
+    // The name save mode proposes for the active document: its file name, or "IkkeNavngivet".
+    virtual QString proposedSaveName() const = 0;
     // Saves the active document under a full name (the extension is added when missing);
     // asks before overwriting; true when it was written.
     virtual bool saveAs(const QString& filnavnet) = 0;

@@ -36,12 +36,23 @@ QPoint TFolderDialog::placement(const QSize& size, const QRect& owner, const QRe
 
 bool TFolderDialog::Execute()
 {
+    const QString start = startFolder();
+    QString chosen = chooser ? chooser(start) : runDialog(start);
+    if (chosen.isEmpty() || !QFileInfo(chosen).isDir())
+        return false;
+    while (chosen.size() > 1 && chosen.endsWith(u'/'))
+        chosen.chop(1);
+    Directory = chosen;
+    return true;
+}
+
+QString TFolderDialog::runDialog(const QString& start) const
+{
     QFileDialog dialog(m_owner);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     // Our own dialog, so the start folder, the place and the caption are ours to set.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    const QString start = startFolder();
     dialog.setDirectory(QFileInfo(start).dir());
     dialog.selectFile(start);
     if (!Caption.isEmpty())
@@ -53,12 +64,6 @@ bool TFolderDialog::Execute()
     const QScreen* screen = m_owner ? m_owner->screen() : QGuiApplication::primaryScreen();
     dialog.move(placement(dialog.size(), owner, screen ? screen->availableGeometry() : QRect()));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    QString chosen = dialog.selectedFiles().first();
-    if (!QFileInfo(chosen).isDir())
-        return false;
-    while (chosen.size() > 1 && chosen.endsWith(u'/'))
-        chosen.chop(1);
-    Directory = chosen;
-    return true;
+        return {};
+    return dialog.selectedFiles().first();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -21,8 +22,13 @@ public:
     int DialogX = 0;
     int DialogY = 0;
 
-    // Shows the dialog and waits; true when a folder was chosen (then in Directory).
+    // Shows the dialog and waits; true when a folder was chosen (then in Directory, without a
+    // trailing separator). A cancel, or a choice that is no folder, leaves Directory as it was.
     bool Execute();
+
+    // Takes the dialog's place where no one can answer it (tests): gets the start folder and
+    // returns the folder chosen, empty for a cancel.
+    std::function<QString(const QString& start)> chooser;
 
     // The folder the dialog starts in: Directory when it is a folder, else the current one.
     QString startFolder() const;
@@ -30,5 +36,7 @@ public:
     QPoint placement(const QSize& size, const QRect& owner, const QRect& workArea) const;
 
 private:
+    QString runDialog(const QString& start) const;
+
     QWidget* m_owner;
 };

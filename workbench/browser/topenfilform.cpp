@@ -39,6 +39,13 @@ protected:
     }
 };
 
+void addSpacer(QToolBar* bar)
+{
+    auto* spacer = new QWidget(bar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spacer);
+}
+
 QToolButton* toolButton(const QString& caption, const QString& hint, QWidget* parent)
 {
     auto* b = new QToolButton(parent);
@@ -153,7 +160,8 @@ QMenu* Topenfilform::folderMenu(
 
 QWidget* Topenfilform::buildToolBar()
 {
-    // A tool bar folds what does not fit into its extension menu, so the window can be narrow.
+    // Two rows, so that every button shows at the window's narrowest; a tool bar would fold
+    // the rest into its extension menu.
     auto* bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("knapbar"));
     bar->setMovable(false);
@@ -194,26 +202,60 @@ QWidget* Topenfilform::buildToolBar()
 
     auto* filpanel
         = toolButton(QStringLiteral("Filpanel"), QStringLiteral("Vis filpanelets mappe"), bar);
+    filpanel->setObjectName(QStringLiteral("filpanelKnap"));
     connect(
         filpanel, &QToolButton::clicked, this, [this] { listFolder(m_host.filePanelFolder()); });
-    auto* opdater = toolButton(
-        QStringLiteral("Opdater"), QStringLiteral("Opdater strukturen til aktuelle struktur"), bar);
-    connect(opdater, &QToolButton::clicked, this, &Topenfilform::opdater);
-    auto* nyMappe = toolButton(QString(), QString(), bar);
-    nyMappe->setDefaultAction(action(QStringLiteral("aNyMappe")));
     auto* info
         = toolButton(QStringLiteral("?"), QStringLiteral("Information angående dialogboksen"), bar);
+    info->setObjectName(QStringLiteral("infoKnap"));
     connect(info, &QToolButton::clicked, this, [this] {
         m_host.showHelp(
             boxType == 1 ? QStringLiteral("Gem dokument som") : QStringLiteral("Hent dokument"));
     });
-    for (QToolButton* b : { kendte, delte, m_drevKnap, filpanel, opdater, nyMappe })
+    for (QToolButton* b : { kendte, delte, m_drevKnap, filpanel })
         bar->addWidget(b);
-    auto* spacer = new QWidget(bar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spacer);
+    addSpacer(bar);
     bar->addWidget(info);
-    return bar;
+
+    // The second row: the folder's own actions, the rest in a menu, and the two modes.
+    auto* bar2 = new QToolBar(this);
+    bar2->setObjectName(QStringLiteral("knapbar2"));
+    bar2->setMovable(false);
+    auto* opdater = toolButton(QStringLiteral("Opdater"),
+        QStringLiteral("Opdater strukturen til aktuelle struktur"), bar2);
+    opdater->setObjectName(QStringLiteral("opdaterKnap"));
+    connect(opdater, &QToolButton::clicked, this, &Topenfilform::opdater);
+    auto* nyMappe = toolButton(QString(), QString(), bar2);
+    nyMappe->setDefaultAction(action(QStringLiteral("aNyMappe")));
+    auto* funktioner = toolButton(
+        QStringLiteral("Funktioner"), QStringLiteral("Alle funktioner for valgte elementer"), bar2);
+    funktioner->setObjectName(QStringLiteral("funktionKnap"));
+    auto* menu = new QMenu(funktioner);
+    menu->setToolTipsVisible(true);
+    for (const char* name : { "aRedigerDokument", "Agofile", "aVisBillede", "-", "aCopy", "aKlip",
+             "aPaste", "-", "aDelete", "aDeletePermanent", "aRename", "-", "aMarkerAlt",
+             "aMarkerIngen", "aMarkerInvers", "-", "aEleEgenskaber", "aDrevinfo",
+             "aOpenAktuelleMappe", "-", "aEmptyRB" })
+        name[0] == '-' ? (void)menu->addSeparator() : menu->addAction(action(name));
+    funktioner->setMenu(menu);
+    funktioner->setPopupMode(QToolButton::InstantPopup);
+    for (QToolButton* b : { opdater, nyMappe, funktioner })
+        bar2->addWidget(b);
+    addSpacer(bar2);
+    for (const char* name : { "aOpenFunk", "aGemFunk" }) {
+        auto* b = toolButton(QString(), QString(), bar2);
+        b->setDefaultAction(action(QString::fromLatin1(name)));
+        b->setObjectName(name[1] == 'G' ? QStringLiteral("KnapGem") : QStringLiteral("KnapAaben"));
+        bar2->addWidget(b);
+    }
+
+    auto* rows = new QWidget(this);
+    auto* layout = new QVBoxLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(bar2);
+    return rows;
 }
 
 QWidget* Topenfilform::buildBottom()
@@ -242,9 +284,12 @@ QWidget* Topenfilform::buildBottom()
     m_editSti->setReadOnly(true);
     m_editSti->setObjectName(QStringLiteral("EditSti"));
     auto* gem = new QPushButton(QStringLiteral("Gem"));
-    gem->setToolTip(QStringLiteral("Gem dokumentet med indførte navn"));
-    gem->setObjectName(QStringLiteral("KnapGem"));
-    connect(gem, &QPushButton::clicked, this, &Topenfilform::gemKnapClick);
+    QAction* gemAktiv = action(QStringLiteral("aGemAktiv"));
+    gem->setToolTip(gemAktiv->toolTip());
+    gem->setObjectName(QStringLiteral("gemKnap"));
+    connect(gem, &QPushButton::clicked, gemAktiv, &QAction::trigger);
+    connect(gemAktiv, &QAction::changed, gem,
+        [gem, gemAktiv] { gem->setEnabled(gemAktiv->isEnabled()); });
     page(m_editFilnavn, gem);
     m_editFilnavn->setObjectName(QStringLiteral("EditFilnavn"));
     connect(m_editFilnavn, &QLineEdit::returnPressed, this, &Topenfilform::gemKnapClick);
@@ -285,4 +330,11 @@ void Topenfilform::showEvent(QShowEvent* event)
         listFolder(m_startMappe);
     }
     updateActions();
+}
+
+void Topenfilform::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (m_venter)
+        m_venter->quit();
 }

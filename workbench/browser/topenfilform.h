@@ -4,6 +4,7 @@
 #include "workbench/filemanager/qtfilemanagerui.h"
 #include "workbench/filemanager/thandlinger.h"
 
+#include <functional>
 #include <QHash>
 #include <QStringList>
 #include <QWidget>
@@ -11,6 +12,7 @@
 class BrowserHost;
 class BrowserList;
 class QAction;
+class QEventLoop;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -43,8 +45,16 @@ public:
     // Switches a shown window to save mode without showing it anew.
     void skiftTilGem(const QString& filnavnet);
     void aOpenFunk();
+    // "Gem funktion": a shown window in open mode goes to save mode for the active document.
+    void aGemFunk();
     // "Gem" or Enter in the name field; true when the document was written.
     bool gemKnapClick();
+    // Save mode that waits, for closing and "save all": shown over the whole program until
+    // `save` has written the document under a chosen full name (true) or the window is
+    // closed (false). A name `save` refuses, such as "Nej" to overwriting, keeps the window
+    // open for another. One wait at a time; a second call returns false at once.
+    bool gemOgVent(const QString& filnavnet, std::function<bool(const QString& filnavnet)> save);
+    bool venter() const { return m_venter != nullptr; }
 
     // Lists a folder; a folder that vanished or cannot be read is reported, and the nearest
     // folder above it that can be read is listed instead.
@@ -74,6 +84,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -91,6 +102,7 @@ private:
     void showResult(const QString& verb, int count);
     int pasteInto(const QString& destDir, const QString& from);
 
+    void aGemAktiv();
     void aCopy();
     void aKlip();
     void aPaste();
@@ -125,6 +137,9 @@ private:
     bool m_opstart = true;
     bool m_centreOnMain = false;
     QString m_startMappe;
+    QEventLoop* m_venter = nullptr;
+    std::function<bool(const QString&)> m_venterGem;
+    bool m_venterGemt = false;
 
     QHash<QString, QAction*> m_actions;
     BrowserList* m_openbox = nullptr;

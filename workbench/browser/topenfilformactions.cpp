@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,7 +79,15 @@ void Topenfilform::createActions()
         QStringLiteral("Vis valgt billede i den interne fremviser: Ctrl+B"), k("Ctrl+B"),
         &Topenfilform::aVisBillede);
     makeAction(QStringLiteral("aOpenFunk"), QStringLiteral("Åben funktion"),
-        QStringLiteral("Aktiver åben dokument funktionen"), {}, &Topenfilform::aOpenFunk);
+        QStringLiteral("Aktiver åben dokument funktionen"), {}, &Topenfilform::aOpenFunk)
+        ->setIconText(QStringLiteral("Åben"));
+    action(QStringLiteral("aOpenFunk"))->setCheckable(true);
+    makeAction(QStringLiteral("aGemFunk"), QStringLiteral("Gem funktion"),
+        QStringLiteral("Aktiver gem dokument funktionen"), {}, &Topenfilform::aGemFunk)
+        ->setIconText(QStringLiteral("Gem"));
+    action(QStringLiteral("aGemFunk"))->setCheckable(true);
+    makeAction(QStringLiteral("aGemAktiv"), QStringLiteral("Gem"),
+        QStringLiteral("Gem dokumentet med indførte navn"), {}, &Topenfilform::aGemAktiv);
 }
 
 void Topenfilform::prepare()
@@ -106,6 +115,11 @@ void Topenfilform::updateActions()
     set("aEleEgenskaber", selected > 0);
     set("aOpenAktuelleMappe", !m_funk->Grundmappe().isEmpty());
     set("aOpenFunk", boxType == 1);
+    // The mode buttons show the mode the window is in.
+    action(QStringLiteral("aOpenFunk"))->setChecked(boxType == 0);
+    action(QStringLiteral("aGemFunk"))->setChecked(boxType == 1);
+    set("aGemFunk", isVisible() && boxType == 0 && m_host.hasDocument());
+    set("aGemAktiv", m_host.hasDocument());
 }
 
 void Topenfilform::showResult(const QString& verb, int count)
@@ -165,6 +179,19 @@ void Topenfilform::visGem(const QString& filnavnet)
     m_editFilnavn->setFocus();
 }
 
+void Topenfilform::aGemFunk()
+{
+    if (!isVisible() || boxType != 0 || !m_host.hasDocument())
+        return;
+    skiftTilGem(m_host.proposedSaveName());
+    m_editFilnavn->setFocus();
+}
+
+void Topenfilform::aGemAktiv()
+{
+    gemKnapClick();
+}
+
 void Topenfilform::aOpenFunk()
 {
     boxType = 0;
@@ -186,10 +213,42 @@ bool Topenfilform::gemKnapClick()
         return false;
     }
     Filnavnet = Grundmetoder::childPath(m_funk->Grundmappe(), name);
-    if (!m_host.saveAs(Filnavnet))
+    if (!(m_venterGem ? m_venterGem(Filnavnet) : m_host.saveAs(Filnavnet)))
         return false;
+    if (m_venter) {
+        m_venterGemt = true;
+        hide(); // ends the wait
+        return true;
+    }
     opdater();
     return true;
+}
+
+bool Topenfilform::gemOgVent(const QString& filnavnet, std::function<bool(const QString&)> save)
+{
+    if (m_venter)
+        return false;
+    const bool wasShown = isVisible();
+    const int oldType = boxType;
+    // Modality can only change while the window is hidden.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    m_venterGem = std::move(save);
+    m_venterGemt = false;
+    QEventLoop loop;
+    m_venter = &loop;
+    visGem(filnavnet);
+    loop.exec(QEventLoop::DialogExec);
+    m_venter = nullptr;
+    m_venterGem = nullptr;
+    hide();
+    setWindowModality(Qt::NonModal);
+    if (wasShown) {
+        if (oldType == 0)
+            aOpenFunk();
+        show();
+    }
+    return m_venterGemt;
 }
 
 // Listing and path tabs.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "shared/prompter.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -27,4 +31,14 @@ public:
     virtual QString filpanelMappe() const = 0;
     virtual QStringList filtre() const { return {}; }
     virtual int valgtFilter() const { return 0; }
+
+    // Asks for a folder under `caption`, starting at `start` (the current folder when that is
+    // no folder); the chosen folder without a trailing separator, empty when none was chosen.
+    // The main window asks through its folder picker; this plain way asks the prompter.
+    virtual QString vaelgMappe(const QString& start, const QString& caption)
+    {
+        const QString from = QFileInfo(start).isDir() ? start : QDir::currentPath();
+        const QString valgt = prompter().chooseFolder(caption, from);
+        return valgt.isEmpty() || !QFileInfo(valgt).isDir() ? QString() : QDir::cleanPath(valgt);
+    }
 };

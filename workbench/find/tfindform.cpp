@@ -2,7 +2,6 @@
 
 #include "findhost.h"
 #include "shared/vinduesplads.h"
-#include "tfolderdialog.h"
 #include "vinduesindstillinger.h"
 #include "workbench/editor/documenteditor.h"
 
@@ -386,12 +385,10 @@ bool Tfindform::aabnAlle()
 
 void Tfindform::vaelgMappe()
 {
-    TFolderDialog dia(m_host.prompter());
-    dia.Directory = Mappe;
-    dia.Caption = QStringLiteral("Vælg søgebibliotek");
-    if (!dia.Execute())
+    const QString valgt = m_host.vaelgMappe(Mappe, QStringLiteral("Vælg søgebibliotek"));
+    if (valgt.isEmpty())
         return;
-    Mappe = dia.Directory.endsWith(u'/') ? dia.Directory : dia.Directory + u'/';
+    Mappe = valgt.endsWith(u'/') ? valgt : valgt + u'/';
     m_dirEdit->setText(QDir::toNativeSeparators(Mappe));
 }
 

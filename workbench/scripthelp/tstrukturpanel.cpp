@@ -104,7 +104,8 @@ void TStrukturpanel::byg()
     m_searchVb->setToolTip(
         QStringLiteral("Script information angående valgte strukturpunkt: Ctrl+G"));
     m_searchVb->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
-    m_searchVb->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    // The key works from anywhere in the main window, the editor included.
+    m_searchVb->setShortcutContext(Qt::WindowShortcut);
     addAction(m_searchVb);
     connect(m_searchVb, &QAction::triggered, this, [this] {
         if (m_info && m_trae->valgt() >= 0)

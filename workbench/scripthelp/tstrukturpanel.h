@@ -38,6 +38,8 @@ public:
     std::function<bool()> harDokument;
     void setBeskrivelser(Beskrivelsesmodtager* modtager) { m_beskrivelser = modtager; }
     void setInformationsAabner(InformationsAabner* aabner);
+    // Enabled states; also when documents open and close ("Udskriv" needs one).
+    void opdaterHandlinger();
 
     void HentStruktur();
     void FindBeskrivelse(const QString& aOrd);
@@ -72,7 +74,6 @@ private:
     void byg();
     QToolButton* bygSammenfoldKnap();
     void visDefinition(int node);
-    void opdaterHandlinger();
 
     Prompter& m_prompter;
     StrukturVisning* m_trae = nullptr;

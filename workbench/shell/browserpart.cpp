@@ -1,15 +1,22 @@
 #include "browserpart.h"
 
 #include "documents.h"
+#include "platform/paths.h"
 #include "settingswindows.h"
+#include "shared/settingsfile.h"
 #include "stier.h"
+#include "typeliste.h"
 #include "workbench.h"
 #include "workbench/browser/tbilledform.h"
+#include "workbench/browser/tfolderdialog.h"
 #include "workbench/browser/topenfilform.h"
+#include "workbench/editor/tmdichild.h"
 #include "workbench/filemanager/grundmetoder.h"
+#include "workbench/scripthelp/tinfotag.h"
 
 #include <QDesktopServices>
 #include <QMainWindow>
+#include <QPointer>
 #include <QUrl>
 
 BrowserPart::BrowserPart(Workbench& workbench)
@@ -18,15 +25,30 @@ BrowserPart::BrowserPart(Workbench& workbench)
           workbench.stier().optdir + QStringLiteral("/opentekstfil.txt"),
           workbench.frame().window()))
     , m_billede(new Tbilledform(workbench.frame().window()))
+    , m_mappeDia(std::make_unique<TFolderDialog>(workbench.frame().window()))
 {
+    // The main window's folder picker: at the screen's corner, named until a caller says more.
+    m_mappeDia->Directory = QStringLiteral("/");
+    m_mappeDia->Caption = QStringLiteral("Vælg mappe");
+    m_mappeDia->DialogPosition = TFolderDialog::fdpXY;
+    m_wb.setMappeDia(m_mappeDia.get());
     m_dialog->fileManagerUi().showPictureFn
         = [this](const QString& path) { return m_billede->LoadPicture(path); };
     Documents& docs = m_wb.documents();
     docs.setOpenDialog([this] { m_dialog->visAaben(); });
     docs.setSaveAsDialog([this](TMDIChild*, const QString& name) { m_dialog->visGem(name); });
+    docs.setWaitingSaveAsDialog([this](TMDIChild* child, const QString& name) {
+        const QPointer<TMDIChild> doc(child);
+        return m_dialog->gemOgVent(name, [this, doc](const QString& filnavnet) {
+            return doc && m_wb.documents().GemSom(doc, filnavnet);
+        });
+    });
 }
 
-BrowserPart::~BrowserPart() = default;
+BrowserPart::~BrowserPart()
+{
+    m_wb.setMappeDia(nullptr);
+}
 
 void BrowserPart::registerSettings(SettingsWindows& windows)
 {
@@ -42,12 +64,24 @@ void BrowserPart::openDocument(const QString& path)
 
 bool BrowserPart::isTextExtension(const QString& extension) const
 {
-    return Grundmetoder::erDetEnTekstfil(extension);
+    if (Grundmetoder::erDetEnTekstfil(extension))
+        return true;
+    // The user's own text types, as last saved in the "Filtyper" window.
+    const SettingsFile list
+        = SettingsFile::load(m_wb.stier().optdir + QStringLiteral("/typeliste.txt"));
+    return Typeliste::isItTextfile(Typeliste::fromLines(list.lines()), extension);
 }
 
 bool BrowserPart::hasDocument() const
 {
     return m_wb.documents().active() != nullptr;
+}
+
+QString BrowserPart::proposedSaveName() const
+{
+    const TMDIChild* doc = m_wb.documents().active();
+    return doc && !doc->filnavn().isEmpty() ? Paths::fileName(doc->filnavn())
+                                            : QStringLiteral("IkkeNavngivet");
 }
 
 bool BrowserPart::saveAs(const QString& filnavnet)
@@ -67,5 +101,12 @@ void BrowserPart::shellOpen(const QString& path)
 
 void BrowserPart::showHelp(const QString& topic)
 {
-    Q_UNUSED(topic)
+    if (InformationsAabner* info = m_wb.informationsAabner())
+        info->ProgramInfo(topic);
+}
+
+void BrowserPart::updateActions()
+{
+    if (m_dialog->isVisible())
+        m_dialog->updateActions();
 }

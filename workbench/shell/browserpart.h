@@ -3,6 +3,9 @@
 #include "workbench/browser/browserhost.h"
 #include "workbenchpart.h"
 
+#include <memory>
+
+class TFolderDialog;
 class Tbilledform;
 class Topenfilform;
 class Workbench;
@@ -19,11 +22,13 @@ public:
     Tbilledform* billedform() const { return m_billede; }
 
     void registerSettings(SettingsWindows& windows) override;
+    void updateActions() override;
 
     // BrowserHost
     void openDocument(const QString& path) override;
     bool isTextExtension(const QString& extension) const override;
     bool hasDocument() const override;
+    QString proposedSaveName() const override;
     bool saveAs(const QString& filnavnet) override;
     QString filePanelFolder() const override;
     void shellOpen(const QString& path) override;
@@ -33,4 +38,5 @@ private:
     Workbench& m_wb;
     Topenfilform* m_dialog;
     Tbilledform* m_billede;
+    std::unique_ptr<TFolderDialog> m_mappeDia;
 };

@@ -232,6 +232,11 @@ void Documents::setSaveAsDialog(std::function<void(TMDIChild*, const QString&)> 
     m_saveAsDialog = std::move(show);
 }
 
+void Documents::setWaitingSaveAsDialog(std::function<bool(TMDIChild*, const QString&)> save)
+{
+    m_waitingSaveAs = std::move(save);
+}
+
 void Documents::setOpenDialog(std::function<void()> show)
 {
     m_openDialog = std::move(show);
@@ -240,14 +245,7 @@ void Documents::setOpenDialog(std::function<void()> show)
 void Documents::Hent()
 {
     if (m_openDialog)
-        return m_openDialog();
-    const TMDIChild* doc = active();
-    const QString folder
-        = doc && !doc->dirnavn().isEmpty() ? doc->dirnavn() : m_wb.folderView().folder();
-    const QString name
-        = m_wb.prompter().chooseOpenFile(QStringLiteral("Åben dokument"), folder, QString());
-    if (!name.isEmpty())
-        openWin(name);
+        m_openDialog();
 }
 
 bool Documents::Gem(TMDIChild* child, bool wait)
@@ -269,17 +267,12 @@ bool Documents::GemSomDokument(TMDIChild* child, bool wait)
         return false;
     const QString name = child->filnavn().isEmpty() ? QStringLiteral("IkkeNavngivet")
                                                     : Paths::fileName(child->filnavn());
-    if (!wait && m_saveAsDialog) {
-        m_saveAsDialog(child, name);
+    if (!wait) {
+        if (m_saveAsDialog)
+            m_saveAsDialog(child, name);
         return false;
     }
-    const QString folder
-        = child->dirnavn().isEmpty() ? m_wb.folderView().folder() : child->dirnavn();
-    const QString chosen = m_wb.prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
-        Paths::join(folder, name), QStringLiteral("Alle filer (*)"));
-    if (chosen.isEmpty())
-        return false;
-    return GemSom(child, chosen);
+    return m_waitingSaveAs && m_waitingSaveAs(child, name);
 }
 
 bool Documents::GemSom(TMDIChild* child, const QString& filnavnet)
@@ -319,13 +312,11 @@ void Documents::gemAlle()
                 emit documentSaved(idOf(c));
             continue;
         }
-        const QString chosen = m_wb.prompter().chooseSaveFile(QStringLiteral("Gem dokument"),
-            Paths::join(c->dirnavn(), c->capNavn()), QStringLiteral("Alle filer (*)"));
-        if (chosen.isEmpty() || !writeDocument(c, chosen))
-            continue;
-        c->openFile(chosen);
-        m_wb.folderView().refresh();
-        emit documentSaved(idOf(c));
+        // In front, so the user sees which document the browser names; the browser asks the
+        // one overwrite question (through GemSom).
+        m_area.activate(c);
+        if (m_waitingSaveAs)
+            m_waitingSaveAs(c, c->capNavn());
     }
 }
 

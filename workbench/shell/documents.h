@@ -56,10 +56,12 @@ public:
     // row gives a plain new document.
     void newFromTemplate(const std::optional<TemplateRow>& row);
     // The document browser: shown in save mode for a document and a proposed name, or in
-    // open mode. Without them the prompter's file choosers ask.
+    // open mode. The waiting save returns once the document was written (true) or the user
+    // gave up (false); without it nothing unnamed can be saved where a caller must wait.
     void setSaveAsDialog(std::function<void(TMDIChild* child, const QString& name)> show);
+    void setWaitingSaveAsDialog(std::function<bool(TMDIChild* child, const QString& name)> save);
     void setOpenDialog(std::function<void()> show);
-    // "Hent": the open dialog, or the prompter's chooser and then openWin().
+    // "Hent": the open dialog.
     void Hent();
     // Saves under its name, or asks for one; true when it was written. `wait` false lets an
     // unnamed document be named in the browser shown without waiting (the result is then
@@ -136,5 +138,6 @@ private:
     QHash<int, std::function<void(const QString&)>> m_routes;
     std::function<QString()> m_newType;
     std::function<void(TMDIChild*, const QString&)> m_saveAsDialog;
+    std::function<bool(TMDIChild*, const QString&)> m_waitingSaveAs;
     std::function<void()> m_openDialog;
 };

@@ -2,6 +2,7 @@
 
 #include "workbench.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QComboBox;
@@ -28,6 +29,14 @@ public:
     void selectFile(const QString& path);
     // The context menus of the file list and of the folder list.
     void setContextMenus(QMenu* fileMenu, QMenu* folderMenu);
+    // The drive box: a caption and a volume's root each; the entry of the folder's volume
+    // is shown, and choosing one lists its root.
+    void setDrives(const QList<std::pair<QString, QString>>& captionsAndRoots);
+    QComboBox* driveBox() const { return m_drives; }
+    // The folder marked in the folder tree (the panel's folder once the tree has it).
+    QString treeFolder() const;
+    QTreeView* folderTree() const { return m_folderList; }
+    QListView* fileList() const { return m_fileList; }
     // The panel's own toolbar, above the folder list; the main window puts its buttons there.
     QToolBar* toolBar() const { return m_toolBar; }
 
@@ -36,14 +45,22 @@ public:
     int filterIndex() const override;
     void setFilterIndex(int index);
 
+    void onFileClicked(std::function<void(const QString&)> handler) override
+    {
+        m_fileClicked = std::move(handler);
+    }
+
     int folderListHeight() const;
     void setFolderListHeight(int height);
 
 signals:
     void openRequested(const QString& path);
+    void folderChanged(const QString& path);
 
 private:
     void applyFilter();
+    void showFolderInTree();
+    void selectDrive();
 
     QString m_folder;
     QFileSystemModel* m_dirs;
@@ -53,4 +70,8 @@ private:
     QComboBox* m_filter;
     QSplitter* m_split;
     QToolBar* m_toolBar;
+    QComboBox* m_drives;
+    QTimer m_showAgain;
+    bool m_showingFolder = false;
+    std::function<void(const QString&)> m_fileClicked;
 };

@@ -6,9 +6,11 @@
 #include "filpanelhandlinger.h"
 #include "mainactions.h"
 #include "mainoptions.h"
+#include "platform/platform.h"
 #include "stier.h"
 #include "workbench.h"
 #include "workbench/runner/runnertables.h"
+#include "workbench/scripthelp/tinfotag.h"
 
 #include <QAction>
 #include <QDir>
@@ -71,7 +73,18 @@ FilePanelPart::FilePanelPart(Workbench& workbench)
     fillToolBar();
     m_panel->setContextMenus(
         m_handlinger->filMenu(actions.get(QStringLiteral("Amusikvideo")), m_panel),
-        m_handlinger->mappeMenu(nullptr, m_panel));
+        m_handlinger->mappeMenu(actions.get(QStringLiteral("AinsertInBibliste")), m_panel));
+    fillDrives();
+}
+
+void FilePanelPart::fillDrives()
+{
+    QList<std::pair<QString, QString>> drives;
+    for (const Volume& v : m_wb.platform().volumes()) {
+        if (v.ready && QFileInfo(v.root).isDir())
+            drives.append({ v.label + QStringLiteral(" (") + v.root + u')', v.root });
+    }
+    m_panel->setDrives(drives);
 }
 
 FilePanelPart::~FilePanelPart() = default;
@@ -142,18 +155,40 @@ void FilePanelPart::fillToolBar()
     }
     QToolBar* bar = m_panel->toolBar();
     bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    auto* folders = new QToolButton(bar);
-    folders->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    folders->setDefaultAction(actions.get(QStringLiteral("Aprogdir")));
-    folders->setMenu(m_folderMenu);
-    folders->setPopupMode(QToolButton::MenuButtonPopup);
-    bar->addWidget(folders);
+    // Icons only, so every button shows at the panel's narrowest (200 pixels).
+    QAction* info = bar->addAction(
+        m_panel->style()->standardIcon(QStyle::SP_MessageBoxInformation), QStringLiteral("?"));
+    info->setObjectName(QStringLiteral("ToolButton5"));
+    info->setToolTip(QStringLiteral("Information om filpanelet"));
+    info->setStatusTip(info->toolTip());
+    connect(info, &QAction::triggered, this, [this] {
+        if (InformationsAabner* opener = m_wb.informationsAabner())
+            opener->ProgramInfo(QStringLiteral("Filpanelet"));
+    });
+    QAction* skift = actions.get(QStringLiteral("AskiftDir"));
+    if (skift->icon().isNull())
+        skift->setIcon(m_panel->style()->standardIcon(QStyle::SP_DirLinkIcon));
+    skift->setToolTip(skift->statusTip());
+    bar->addAction(skift);
     auto* reload = bar->addAction(m_panel->style()->standardIcon(QStyle::SP_BrowserReload),
         QStringLiteral("Genindlæs filer"));
     reload->setObjectName(QStringLiteral("Areloadfiles"));
     reload->setToolTip(QStringLiteral("Genindlæs filer fra valgte mappe"));
     reload->setStatusTip(reload->toolTip());
-    connect(reload, &QAction::triggered, m_panel, &FilePanel::refresh);
+    // A reload also picks up drives mounted since.
+    connect(reload, &QAction::triggered, this, [this] {
+        fillDrives();
+        m_panel->refresh();
+    });
+    QAction* scripts = actions.get(QStringLiteral("Aprogdir"));
+    if (scripts->icon().isNull())
+        scripts->setIcon(m_panel->style()->standardIcon(QStyle::SP_DirHomeIcon));
+    auto* folders = new QToolButton(bar);
+    folders->setObjectName(QStringLiteral("mappeKnap"));
+    folders->setDefaultAction(scripts);
+    folders->setMenu(m_folderMenu);
+    folders->setPopupMode(QToolButton::MenuButtonPopup);
+    bar->addWidget(folders);
     bar->addSeparator();
     bar->addAction(actions.get(QStringLiteral("Amusikvideo")));
     bar->addAction(actions.get(QStringLiteral("Adosmode")));
@@ -173,10 +208,15 @@ void FilePanelPart::applyOptions(const MainOptions& o)
     m_panel->setFolderListHeight(o.folderListHeight);
     m_wb.frame().setPanelWidth(m_panel, std::max(200, o.filePanelWidth));
     m_wb.actions().get(QStringLiteral("Afilelist"))->setChecked(o.filePanelVisible);
-    // A folder list at the root of the system drive moves to the user's script folder.
+    // A folder list at the root of the system drive moves to the user's script folder, or to
+    // the work folder while the personal folders are not made yet (the first start).
     const QString scripts = m_wb.folders().scriptMappe;
-    if (m_panel->folder() == QDir::rootPath() && QFileInfo(scripts).isDir())
-        m_panel->setFolder(scripts);
+    if (m_panel->folder() == QDir::rootPath()) {
+        if (QFileInfo(scripts).isDir())
+            m_panel->setFolder(scripts);
+        else if (QFileInfo(m_wb.stier().programdir).isDir())
+            m_panel->setFolder(m_wb.stier().programdir);
+    }
 }
 
 void FilePanelPart::collectOptions(MainOptions& o) const

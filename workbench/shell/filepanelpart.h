@@ -34,6 +34,7 @@ public:
 
 private:
     void fillToolBar();
+    void fillDrives();
     void addFolderActions();
     void goToPersonalFolder(QString PersonalFolders::*field);
 

@@ -1,5 +1,6 @@
 #include "filetypes.h"
 
+#include "documenttypes.h"
 #include "shared/prompter.h"
 #include "shared/settingsfile.h"
 #include "topenform.h"
@@ -38,6 +39,19 @@ void FileTypes::LoadFilliste()
 bool FileTypes::isItTextfile(const QString& ext) const
 {
     return Typeliste::isItTextfile(m_typeform->types(), ext);
+}
+
+void FileTypes::followDocument(const QString& docExt)
+{
+    if (docExt.isEmpty())
+        return;
+    for (int i = 0; i < m_filtypeBox->count(); ++i) {
+        if (extensionFromTypeEntry(m_filtypeBox->itemText(i)).compare(docExt, Qt::CaseInsensitive)
+            == 0) {
+            m_filtypeBox->setCurrentIndex(i);
+            return;
+        }
+    }
 }
 
 void FileTypes::MakeTypelister(bool keepOpenList)

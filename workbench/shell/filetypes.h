@@ -30,6 +30,9 @@ public:
     void LoadFilliste();
     QList<FileType> types() const { return Typeliste::fromLines(filliste); }
     bool isItTextfile(const QString& ext) const;
+    // The file-type box shows the type of a document's extension (any letter case), when
+    // the list has one; otherwise it stays as it is.
+    void followDocument(const QString& docExt);
 
     Ttypeform* typeform() const { return m_typeform; }
     Topenform* openform() const { return m_openform; }

@@ -5,9 +5,11 @@
 #include "settingswindows.h"
 #include "stier.h"
 #include "workbench.h"
+#include "workbench/browser/tfolderdialog.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/find/findvaerktoej.h"
 #include "workbench/find/tfindform.h"
+#include "workbench/scripthelp/tinfotag.h"
 
 #include <QMainWindow>
 
@@ -71,8 +73,22 @@ Prompter& FindPart::prompter()
 
 void FindPart::programInfo(const QString& emne)
 {
-    // The program information topics come with the information viewer.
-    Q_UNUSED(emne)
+    if (InformationsAabner* info = m_wb.informationsAabner())
+        info->ProgramInfo(emne);
+}
+
+QString FindPart::vaelgMappe(const QString& start, const QString& caption)
+{
+    TFolderDialog* dia = m_wb.mappeDia();
+    if (!dia)
+        return FindHost::vaelgMappe(start, caption);
+    // The picker is shared: its caption is this caller's only while it asks.
+    const QString own = dia->Caption;
+    dia->Directory = start;
+    dia->Caption = caption;
+    const bool chosen = dia->Execute();
+    dia->Caption = own;
+    return chosen ? dia->Directory : QString();
 }
 
 QString FindPart::filpanelMappe() const

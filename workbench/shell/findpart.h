@@ -30,6 +30,7 @@ public:
     QString filpanelMappe() const override;
     QStringList filtre() const override;
     int valgtFilter() const override;
+    QString vaelgMappe(const QString& start, const QString& caption) override;
 
 private:
     Workbench& m_wb;

@@ -137,6 +137,10 @@ const ActionDef kActions[] = {
     { "Aprogdir", "Scriptmappe", "", "Skift til scriptmappen", "folder-script", false },
     { "Aopgavedir", "Opgavemappe", "", "Skift til opgavemappen", "folder-documents", false },
     { "Awmidir", "WMI mappe", "", "Skift til WMI mappen", "folder-network", false },
+    { "AskiftDir", "Automatisk mappeskift", "",
+        "Skift automatisk mappe når der fokuseres på nyt dokument", "", false },
+    { "AinsertInBibliste", "Gem aktuelle bibliotek", "",
+        "Gem aktuelle bibliotek i menuen Seneste mapper", "", false },
     { "ASaetFont", "Sæt font for nye dokumenter", "", "Sæt font for nye dokumenter", "", false },
 };
 
@@ -189,7 +193,7 @@ MainActions::MainActions(QObject* owner)
     }
     for (const char* name : { "AIndforAuto", "Afilelist", "AKommandoboks", "AUrlBar", "AWmiBar",
              "AopdelLinier", "Asimpel", "ADocScript", "RichEditBold1", "RichEditItalic1",
-             "RichEditUnderline1", "RichEditBullets1" })
+             "RichEditUnderline1", "RichEditBullets1", "AskiftDir" })
         get(QString::fromLatin1(name))->setCheckable(true);
 }
 

@@ -43,6 +43,8 @@ MainScriptHelp::MainScriptHelp(Workbench& workbench)
     });
     start();
     connectToggle(m_wb.actions().get(QStringLiteral("AObjektstruktur")));
+    for (auto signal : { &Documents::documentOpened, &Documents::documentClosed })
+        connect(&m_wb.documents(), signal, m_panel, &TStrukturpanel::opdaterHandlinger);
 }
 
 TMDIChild* MainScriptHelp::active() const

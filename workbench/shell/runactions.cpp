@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMainWindow>
 
 namespace {
@@ -84,6 +85,13 @@ RunActions::RunActions(Workbench& workbench)
         [this](const QString& command, const QString& parameters) {
             m_runner->runCommand(command, parameters);
         });
+    // A file clicked in the file panel becomes the command of a shown command box.
+    m_wb.folderView().onFileClicked([this](const QString& path) {
+        if (m_kommando->isVisible()) {
+            m_kommando->kommandoEdit()->setText(QFileInfo(path).fileName());
+            m_kommando->parameterEdit()->clear();
+        }
+    });
     // The URL bar goes above the button bar; the output panel along the bottom.
     m_wb.frame().addToolBarRow(m_url);
     m_wb.frame().addDock(m_output, Qt::BottomDockWidgetArea);

@@ -188,7 +188,17 @@ void TMainForm::connectActions()
     connect(filtypeBox(), &QComboBox::activated, this,
         [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
     on("AIndforAuto", [this](bool checked) { m_opt.autoSeneste = checked; });
+    on("AskiftDir", [this](bool checked) { m_opt.skiftDir = checked; });
+    on("AinsertInBibliste", [this] {
+        const QString folder = m_workbench->folderView().folder();
+        if (const QString caption = GetBibliotek(folder); !caption.isEmpty())
+            ReopenDir.InsertItem(folder, caption);
+    });
     connect(m_documents, &Documents::captionChanged, this, &TMainForm::updateCaption);
+    for (auto signal :
+        { &Documents::documentOpened, &Documents::documentActivated, &Documents::documentSaved })
+        connect(m_documents, signal, this,
+            [this](int id) { m_fileTypes->followDocument(m_documents->info(id).docExt); });
     connect(m_documents, &Documents::documentClosed, this, &TMainForm::updateCaption);
     connect(m_documents, &Documents::documentOpened, this, [this](int id) {
         if (const QString name = m_documents->info(id).filnavn; !name.isEmpty())
@@ -216,6 +226,7 @@ void TMainForm::applyOptions()
         move(screen.center() - QPoint(width() / 2, height() / 2));
     m_fileTypes->filtypeBoxItemIndex = m_opt.filtypeBoxItemIndex;
     m_actions->get(QStringLiteral("AIndforAuto"))->setChecked(m_opt.autoSeneste);
+    m_actions->get(QStringLiteral("AskiftDir"))->setChecked(m_opt.skiftDir);
     for (const auto& part : m_parts)
         part->applyOptions(m_opt);
 }

@@ -5,6 +5,7 @@
 #include "personalfolders.h"
 #include "stier.h"
 #include "workbench.h"
+#include "workbench/scripthelp/tinfotag.h"
 #include "workbench/wmi/wmigenerator.h"
 #include "workbench/wmi/wmihost.h"
 #include "workbench/wmi/wmipanel.h"
@@ -47,6 +48,10 @@ WmiPart::WmiPart(Workbench& workbench, std::function<ScriptRunner&()> runner)
     m_bar->setMovable(false);
     m_panel = new WmiPanel(*m_generator, m_bar);
     m_bar->addWidget(m_panel);
+    m_panel->setHelp([this] {
+        if (InformationsAabner* info = m_wb.informationsAabner())
+            info->ProgramInfo(QStringLiteral("WMI"));
+    });
     m_wb.frame().addToolBarRow(m_bar);
     m_bar->hide();
 

@@ -2,6 +2,7 @@
 
 #include "workbench/runner/scriptrunner.h"
 
+#include <functional>
 #include <qnamespace.h>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,7 @@ class QDockWidget;
 class QMainWindow;
 class QToolBar;
 class QWidget;
+class TFolderDialog;
 struct MainOptions;
 struct PersonalFolders;
 struct Stier;
@@ -33,6 +35,8 @@ public:
     // The filter box's entries and the one selected (the find window starts with them).
     virtual QStringList filters() const = 0;
     virtual int filterIndex() const = 0;
+    // Called with a file's full path when the user clicks it in the file list.
+    virtual void onFileClicked(std::function<void(const QString& path)> handler) = 0;
 };
 
 // The main window's frame as parts see it: where panels, docks and tool bars go, and the
@@ -105,6 +109,9 @@ public:
     // null until a part provides them.
     InformationsAabner* informationsAabner() const { return m_informationsAabner; }
     void setInformationsAabner(InformationsAabner* openers) { m_informationsAabner = openers; }
+    // The main window's folder picker ("Vælg mappe"); null until the browser part made it.
+    TFolderDialog* mappeDia() const { return m_mappeDia; }
+    void setMappeDia(TFolderDialog* dialog) { m_mappeDia = dialog; }
 
 private:
     Platform& m_platform;
@@ -117,4 +124,5 @@ private:
     Documents* m_documents = nullptr;
     FolderView* m_folderView = nullptr;
     InformationsAabner* m_informationsAabner = nullptr;
+    TFolderDialog* m_mappeDia = nullptr;
 };

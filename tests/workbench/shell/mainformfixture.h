@@ -2,6 +2,7 @@
 
 #include "support/fakeplatform.h"
 #include "support/fakeprompter.h"
+#include "workbench/browser/topenfilform.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 #include "workbench/shell/documentarea.h"
@@ -9,10 +10,12 @@
 #include "workbench/shell/tmainform.h"
 
 #include <memory>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // A main window over a temporary work folder, with a scripted prompter.
 struct MainFormFixture {
@@ -44,10 +47,42 @@ struct MainFormFixture {
         main->setPrompter(&prompter);
         main->show();
         main->FormShow();
+        // Like the prompter's own choosers, a browser nobody answers is given up.
+        answerBrowser({});
         return *main;
     }
 
     TMDIChild* active() const { return main->activeDocument(); }
+
+    // Answers the document browser each time it waits for a name, in turn: a full path lists
+    // its folder, types its name and presses "Gem"; an empty one closes the browser. When the
+    // answers run out the browser is closed. The names it proposed are kept in
+    // `browserProposals`. start() sets no answers; a new call replaces the answers left.
+    QStringList browserProposals;
+    QStringList browserAnswers;
+    void answerBrowser(const QStringList& paths)
+    {
+        browserAnswers = paths;
+        if (main->findChild<QTimer*>(QStringLiteral("browserAnswers")))
+            return;
+        auto* timer = new QTimer(main.get());
+        timer->setObjectName(QStringLiteral("browserAnswers"));
+        QObject::connect(timer, &QTimer::timeout, timer, [this] {
+            auto* b = qobject_cast<Topenfilform*>(QApplication::activeModalWidget());
+            if (!b || !b->venter() || !b->isVisible())
+                return;
+            browserProposals.append(b->editFilnavn());
+            const QString path = browserAnswers.isEmpty() ? QString() : browserAnswers.takeFirst();
+            if (path.isEmpty()) {
+                b->close();
+                return;
+            }
+            b->listFolder(QFileInfo(path).path());
+            b->setEditFilnavn(QFileInfo(path).fileName());
+            b->gemKnapClick();
+        });
+        timer->start(20);
+    }
 
     static void write(const QString& path, const QByteArray& bytes)
     {

@@ -2,7 +2,10 @@
 #include "workbench/browser/browserlist.h"
 #include "workbench/browser/statustekst.h"
 #include "workbench/browser/tbilledform.h"
+#include "workbench/browser/tfolderdialog.h"
 #include "workbench/browser/topenfilform.h"
+#include "workbench/find/findvaerktoej.h"
+#include "workbench/find/tfindform.h"
 #include "workbench/shell/mainactions.h"
 
 #include <QAction>
@@ -12,6 +15,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 // The document browser in the workbench: opening, saving under a typed name, the path
 // tabs, pasting and dropping, and a folder that vanishes under it.
@@ -158,6 +163,131 @@ private slots:
             QString("Filen gammel.txt eksisterer allerede!\nSkal den overskrives?"));
         QCOMPARE(fx.read(folder + "/gammel.txt"),
             overwrite ? QByteArray("overskrevet") : QByteArray("gammel tekst"));
+    }
+
+    // Closing (like "Gem alle") must wait for a name: the browser is shown over the whole
+    // program and only a written document or closing it ends the wait.
+    void closingAnUnnamedDocumentWaitsInTheBrowser()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("gem");
+        fx.write(folder + "/gammel.txt", "gammel");
+        TMainForm& w = fx.start();
+        w.openWin(QString());
+        TMDIChild* doc = w.activeDocument();
+        doc->Edit()->setPlainText("vigtig");
+        fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
+        fx.prompter.yesNoAnswers = { false }; // not over gammel.txt
+        fx.answerBrowser({ folder + "/gammel.txt", folder + "/ny.txt" });
+        QVERIFY(w.closeDocument(doc));
+        QCOMPARE(w.documents()->count(), 0);
+        QCOMPARE(fx.read(folder + "/gammel.txt"), QByteArray("gammel"));
+        QCOMPARE(fx.read(folder + "/ny.txt"), QByteArray("vigtig"));
+        // The "Nej" kept the browser open for another name.
+        QCOMPARE(fx.browserProposals, QStringList({ "IkkeNavngivet", "gammel.txt" }));
+        QCOMPARE(fx.prompter.texts("yesno"),
+            QStringList { "Filen gammel.txt eksisterer allerede!\nSkal den overskrives?" });
+        Topenfilform* b = browser(w);
+        QVERIFY(!b->isVisible() && !b->venter());
+        QCOMPARE(b->windowModality(), Qt::NonModal);
+    }
+
+    void gemFunktionSwitchesAShownBrowserToSaveMode()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("docs");
+        fx.write(folder + "/brev.txt", "brev");
+        TMainForm& w = fx.start();
+        w.openWin(folder + "/brev.txt");
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->updateActions();
+        QVERIFY(!b->action("aOpenFunk")->isEnabled());
+        QVERIFY(b->action("aGemFunk")->isEnabled());
+        b->action("aGemFunk")->trigger();
+        QCOMPARE(b->windowTitle(), QString("Gem dokument"));
+        QCOMPARE(b->editFilnavn(), QString("brev.txt"));
+        QVERIFY(!b->action("aGemFunk")->isEnabled());
+        QVERIFY(b->action("aGemFunk")->isChecked() && !b->action("aOpenFunk")->isChecked());
+        b->action("aOpenFunk")->trigger();
+        QCOMPARE(b->windowTitle(), QString("Åben dokument"));
+
+        // Without a document there is nothing to save.
+        QVERIFY(w.closeDocument(w.activeDocument()));
+        b->updateActions();
+        QVERIFY(!b->action("aGemFunk")->isEnabled());
+        QVERIFY(!b->action("aGemAktiv")->isEnabled());
+    }
+
+    void typesOfTheTypeListOpenWithoutAsking()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        fx.write(fx.work("options/typeliste.txt"), "Data\r\n*.abc\r\n1\r\n");
+        const QString folder = fx.dir.filePath("docs");
+        fx.write(folder + "/data.ABC", "tekst\r\n");
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(folder);
+        select(*b, "data.ABC");
+        b->action("aRedigerDokument")->trigger();
+        QVERIFY(fx.prompter.texts("yesno").isEmpty());
+        QVERIFY(w.activeDocument());
+        QCOMPARE(w.activeDocument()->filnavn(), folder + "/data.ABC");
+    }
+
+    void everyToolButtonShowsAt400Pixels()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->resize(400, 508);
+        QCoreApplication::processEvents();
+        const QList<QToolBar*> bars = b->findChildren<QToolBar*>();
+        QCOMPARE(bars.size(), 2);
+        for (QToolBar* bar : bars) {
+            auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+            QVERIFY2(!more || !more->isVisible(), qPrintable(bar->objectName()));
+        }
+        for (const char* name : { "drevKnap", "filpanelKnap", "infoKnap", "opdaterKnap",
+                 "funktionKnap", "KnapGem", "KnapAaben" }) {
+            auto* button = b->findChild<QToolButton*>(name);
+            QVERIFY2(button && button->isVisible(), name);
+        }
+    }
+
+    // The main window's folder picker, which the find window asks through under its own
+    // caption.
+    void mappeDiaServesTheFindWindow()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("soeg");
+        QDir().mkpath(folder);
+        TMainForm& w = fx.start();
+        TFolderDialog* dia = w.workbench().mappeDia();
+        QVERIFY(dia);
+        QCOMPARE(dia->Caption, QString("Vælg mappe"));
+        QCOMPARE(dia->DialogPosition, TFolderDialog::fdpXY);
+        QStringList asked;
+        dia->chooser = [&](const QString& start) {
+            asked << dia->Caption + '|' + start;
+            return asked.size() == 1 ? QString() : folder + '/';
+        };
+        Tfindform* find = w.findChild<FindVaerktoej*>()->findform();
+        const QString before = find->Mappe;
+        find->vaelgMappe(); // cancelled
+        QCOMPARE(find->Mappe, before);
+        find->vaelgMappe();
+        QCOMPARE(find->Mappe, folder + '/');
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(asked[0].startsWith("Vælg søgebibliotek|"));
+        QCOMPARE(dia->Caption, QString("Vælg mappe"));
     }
 
     void saveModeRefusesNamesThatAreNotPlain_data()

@@ -107,7 +107,7 @@ private slots:
         QVERIFY(!changed.isEmpty());
         QCOMPARE(changed.last()[0].toInt(), id);
 
-        fx.prompter.fileAnswers = { fx.dir.filePath("ny.txt") };
+        fx.answerBrowser({ fx.dir.filePath("ny.txt") });
         QVERIFY(w.Gem(w.activeDocument()));
         QCOMPARE(saved.size(), 1);
         QCOMPARE(docs.info(id).filnavn, fx.dir.filePath("ny.txt"));

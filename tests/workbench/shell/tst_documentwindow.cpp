@@ -193,7 +193,7 @@ private slots:
         TMDIChild* doc = w.activeDocument();
         doc->Edit()->setPlainText("vigtig tekst");
         fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
-        fx.prompter.fileAnswers = { QString() }; // the save dialog is cancelled
+        fx.answerBrowser({ QString() }); // the browser is closed
         QVERIFY(!w.closeDocument(doc));
         QCOMPARE(w.documents()->count(), 1);
         QCOMPARE(doc->Edit()->text(), QString("vigtig tekst"));
@@ -201,7 +201,7 @@ private slots:
 
         const QString target = fx.dir.filePath("gemt.txt");
         fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
-        fx.prompter.fileAnswers = { target };
+        fx.answerBrowser({ target });
         QVERIFY(w.closeDocument(doc));
         QCOMPARE(w.documents()->count(), 0);
         QCOMPARE(MainFormFixture::read(target), QByteArray("vigtig tekst"));

@@ -1,25 +1,31 @@
 // The help as the main window wires it: the menu and F1, Ctrl+I in a script, the object
-// panel's Ctrl+G, a window's help button and the about window, over the structures that ship.
+// panel's Ctrl+G, the windows' and panels' help buttons and the about window, over the structures
+// that ship.
 #include "mainformfixture.h"
 #include "platform/workfolder.h"
 #include "shared/struktur/strukturmodel.h"
+#include "workbench/browser/topenfilform.h"
 #include "workbench/info/infodel.h"
 #include "workbench/info/tinfoform.h"
 #include "workbench/info/websidevisning.h"
 #include "workbench/scripthelp/strukturvisning.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
+#include "workbench/shell/filepanel.h"
 #include "workbench/shell/filetypes.h"
 #include "workbench/shell/mainactions.h"
 #include "workbench/shell/mainscripthelp.h"
 #include "workbench/shell/runactions.h"
 #include "workbench/shell/tkommandoform.h"
 #include "workbench/shell/ttypeform.h"
+#include "workbench/wmi/wmipanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 class TestHjaelp : public QObject {
     Q_OBJECT
@@ -105,6 +111,21 @@ private slots:
         QCOMPARE(o.valgt(), QStringLiteral("FileSystemObject.GetFolder"));
         panel->findChild<QAction*>("MstrukturInformation")->trigger();
         QCOMPARE(o.valgt(), QStringLiteral("Objektstrukturen"));
+        // "Udskriv" needs a document, and follows them opening and closing at once.
+        QAction* udskriv = panel->findChild<QAction*>("Audskriv");
+        QVERIFY(!udskriv->isEnabled());
+        o.fx.main->openWin(QString());
+        QVERIFY(udskriv->isEnabled());
+        QVERIFY(o.fx.main->closeDocument(o.fx.active()));
+        QVERIFY(!udskriv->isEnabled());
+        // Ctrl+G works from anywhere in the main window, the editor of a document included.
+        o.fx.main->openWin(QString());
+        o.viser()->close();
+        QApplication::setActiveWindow(o.fx.main.get());
+        QWidget* editor = o.fx.active()->Edit()->widget();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(o.valgt(), QStringLiteral("FileSystemObject.GetFolder"));
         // No object-structure program is installed: nothing is shown.
         panel->findChild<QAction*>("MstrukturObjekter")->trigger();
         QVERIFY(o.fx.prompter.asked.isEmpty());
@@ -117,6 +138,33 @@ private slots:
         QVERIFY(typer->isEnabled());
         typer->click();
         QCOMPARE(o.valgt(), QStringLiteral("Filtyper"));
+
+        // The information buttons of the file panel, the WMI panel and the browser.
+        QAction* filpanel = nullptr;
+        for (QAction* a : o.fx.main->filePanel()->toolBar()->actions())
+            filpanel = a->objectName() == "ToolButton5" ? a : filpanel;
+        QVERIFY(filpanel);
+        filpanel->trigger();
+        QCOMPARE(o.valgt(), QStringLiteral("Filpanelet"));
+        QAction* wmi = nullptr;
+        for (QAction* a : o.fx.main->findChild<WmiPanel*>()->findChildren<QAction*>())
+            wmi = a->text() == "?" ? a : wmi;
+        QVERIFY(wmi);
+        o.action("AWmiBar")->trigger();
+        o.fx.main->updateActions();
+        QVERIFY(wmi->isEnabled());
+        wmi->trigger();
+        QCOMPARE(o.valgt(), QStringLiteral("WMI"));
+        o.action("FileOpen1")->trigger();
+        auto* browser = o.fx.main->findChild<Topenfilform*>();
+        auto* info = browser->findChild<QToolButton*>("infoKnap");
+        info->click();
+        QCOMPARE(o.valgt(), QStringLiteral("Hent dokument"));
+        o.fx.main->openWin(QString());
+        o.fx.main->updateActions();
+        o.action("FileSaveAs1")->trigger();
+        info->click();
+        QCOMPARE(o.valgt(), QStringLiteral("Gem dokument som"));
         o.viser()->close();
     }
 

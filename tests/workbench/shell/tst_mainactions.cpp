@@ -129,7 +129,7 @@ private slots:
         w.updateActions();
         QVERIFY(all->isEnabled());
         w.activeDocument()->Edit()->setPlainText("b");
-        fx.prompter.fileAnswers = { fx.dir.filePath("a.txt") };
+        fx.answerBrowser({ fx.dir.filePath("a.txt") });
         w.gemAlle();
         QCOMPARE(MainFormFixture::read(fx.dir.filePath("a.txt")), QByteArray("a"));
         QCOMPARE(MainFormFixture::read(fx.dir.filePath("b.txt")), QByteArray("b"));

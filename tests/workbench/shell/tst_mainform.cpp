@@ -260,6 +260,28 @@ private slots:
         QCOMPARE(w.activeDocument()->capNavn(), QString("Vbs dokument: 4"));
         QCOMPARE(w.documentArea()->tabRow()->count(), 4);
     }
+
+    void fileTypeBoxFollowsTheActiveDocument()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        MainFormFixture::write(fx.work("options/typeliste.txt"),
+            "Vbscript\r\n*.vbs\r\n1\r\nTekst\r\n*.txt\r\n1\r\nAlle filer\r\n*.*\r\n1\r\n");
+        MainFormFixture::write(fx.dir.filePath("a.txt"), "a");
+        MainFormFixture::write(fx.dir.filePath("b.VBS"), "b");
+        MainFormFixture::write(fx.dir.filePath("c.xyz"), "c");
+        TMainForm& w = fx.start();
+        w.openWin(fx.dir.filePath("a.txt"));
+        QCOMPARE(w.filtypeBox()->currentText(), QString("Tekst (*.txt)"));
+        w.openWin(fx.dir.filePath("b.VBS"));
+        QCOMPARE(w.filtypeBox()->currentText(), QString("Vbscript (*.vbs)"));
+        w.documents()->activate(
+            w.documents()->findByFilnavn(fx.dir.filePath("a.txt"), Qt::CaseSensitive));
+        QCOMPARE(w.filtypeBox()->currentText(), QString("Tekst (*.txt)"));
+        // A kind the list does not have leaves the box as it is.
+        w.openWin(fx.dir.filePath("c.xyz"));
+        QCOMPARE(w.filtypeBox()->currentText(), QString("Tekst (*.txt)"));
+    }
 };
 
 QTEST_MAIN(TestMainForm)

@@ -71,10 +71,10 @@ private slots:
         QCOMPARE(fx.last().program, QString("/usr/bin/gedit"));
         QCOMPARE(fx.last().arguments, QStringList { path });
 
-        // An unnamed document only gets the save dialog; cancelling it starts nothing.
+        // An unnamed document only gets the browser in save mode; closing it starts nothing.
         w.openWin(QString());
         fx.trigger("Ago");
-        QCOMPARE(fx.prompter.texts("save").size(), 1);
+        QCOMPARE(fx.browserProposals.size(), 1);
         QCOMPARE(fx.launcher.started.size(), 2);
     }
 

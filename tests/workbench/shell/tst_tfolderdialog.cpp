@@ -1,10 +1,11 @@
 #include "workbench/browser/tfolderdialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The folder picker's start folder and its placement.
+// The folder picker's start folder, its placement and what counts as a choice.
 class TestFolderDialog : public QObject {
     Q_OBJECT
 
@@ -53,6 +54,38 @@ private slots:
         QCOMPARE(d.startFolder(), QDir::currentPath());
         d.Directory = dir.filePath("mangler");
         QCOMPARE(d.startFolder(), QDir::currentPath());
+    }
+
+    void executeTakesOnlyAFolder_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("directory");
+        QTest::newRow("cancel") << "" << false << "start";
+        QTest::newRow("a file") << "fil.txt" << false << "start";
+        QTest::newRow("a folder") << "valgt" << true << "valgt";
+        QTest::newRow("trailing separator") << "valgt/" << true << "valgt";
+    }
+    void executeTakesOnlyAFolder()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, chosen);
+        QFETCH(QString, directory);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("start")) && QDir().mkpath(dir.filePath("valgt")));
+        QFile f(dir.filePath("fil.txt"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        TFolderDialog d;
+        d.Directory = dir.filePath("start");
+        QString started;
+        d.chooser = [&](const QString& start) {
+            started = start;
+            return answer.isEmpty() ? QString() : dir.filePath(answer);
+        };
+        QCOMPARE(d.Execute(), chosen);
+        QCOMPARE(started, dir.filePath("start"));
+        QCOMPARE(d.Directory, dir.filePath(directory));
     }
 };
 
