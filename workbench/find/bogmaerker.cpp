@@ -2,6 +2,8 @@
 
 #include "shared/textfile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 bool Bogmaerker::indsaet(const QString& tekst)
@@ -20,6 +22,11 @@ void Bogmaerker::fjern(int index)
 
 Status Bogmaerker::hent(const QString& sti)
 {
+    if (QFileInfo(sti).size() > kStoersteFil) {
+        return Status::failure(QStringLiteral("Filen %1 kunne ikke læses: den er for stor til at "
+                                              "være en liste over bogmærker.")
+                                   .arg(QDir::toNativeSeparators(sti)));
+    }
     const Result<TextLines> linjer = TextFile::readLines(sti);
     if (!linjer)
         return Status::failure(linjer.error());
