@@ -40,7 +40,9 @@ bool LinjeLaeser::detect()
     m_detected = true;
     const QByteArray head = m_file.peek(3);
     qint64 skip = 0;
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
+    // A UTF-16 mark on an odd number of bytes is Windows-1252 text, as for the whole file.
+    const bool utf16Length = m_file.size() % 2 == 0;
+    if (utf16Length && (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))) {
         m_encoding = head.startsWith("\xFF\xFE") ? TextEncoding::Utf16LE : TextEncoding::Utf16BE;
         skip = 2;
     } else {
@@ -66,18 +68,29 @@ bool LinjeLaeser::detect()
         m_error = m_file.errorString();
         return false;
     }
-    if (m_encoding == TextEncoding::Utf16LE)
-        m_decoder.emplace(QStringDecoder::Utf16LE, QStringDecoder::Flag::Default);
-    else if (m_encoding == TextEncoding::Utf16BE)
-        m_decoder.emplace(QStringDecoder::Utf16BE, QStringDecoder::Flag::Default);
-    else if (m_encoding != TextEncoding::Ansi)
-        m_decoder.emplace(QStringDecoder::Utf8, QStringDecoder::Flag::Default);
+    // A mark after the one skipped is text (U+FEFF), as when the whole file is read.
+    if (m_encoding == TextEncoding::Utf8 || m_encoding == TextEncoding::Utf8Bom)
+        m_decoder.emplace(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return true;
 }
 
 QString LinjeLaeser::decode(const QByteArray& bytes)
 {
-    return m_decoder ? m_decoder->decode(bytes) : Cp1252::decode(bytes);
+    if (m_encoding != TextEncoding::Utf16LE && m_encoding != TextEncoding::Utf16BE)
+        return m_decoder ? m_decoder->decode(bytes) : Cp1252::decode(bytes);
+    // UTF-16 unit by unit, as the whole file is read: a lone surrogate stays as it is. A
+    // unit split between two chunks waits for its second byte.
+    const QByteArray all = m_oddByte + bytes;
+    const qsizetype n = all.size() / 2;
+    m_oddByte = all.right(all.size() % 2);
+    const bool big = m_encoding == TextEncoding::Utf16BE;
+    const auto* p = reinterpret_cast<const unsigned char*>(all.constData());
+    QString out(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned a = p[2 * i], b = p[2 * i + 1];
+        out[i] = QChar(char16_t(big ? (a << 8 | b) : (b << 8 | a)));
+    }
+    return out;
 }
 
 // Reads the next chunk onto the text not yet handed out; false when nothing more came.

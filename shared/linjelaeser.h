@@ -31,6 +31,7 @@ private:
     bool m_end = false;
     TextEncoding m_encoding = TextEncoding::Ansi;
     std::optional<QStringDecoder> m_decoder;
+    QByteArray m_oddByte; // UTF-16: the first byte of a unit the last chunk cut
     QString m_buffer;
     qsizetype m_at = 0;
     QString m_error;

@@ -289,6 +289,10 @@ private slots:
         QTest::newRow("windows-1252") << QByteArray("\x93q\x94\r\n\r\n\x80\n");
         QTest::newRow("utf-16 le") << utf16(QString::fromUtf8("Æ\r\nø\rå\n\n😀"), false);
         QTest::newRow("utf-16 be") << utf16(QString::fromUtf8("Æ\r\nø\rå"), true);
+        QTest::newRow("utf-8, a second mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx\r\ny");
+        QTest::newRow("utf-16, a second mark and a lone surrogate")
+            << QByteArray("\xFF\xFE\xFF\xFEx\0\0\xD8\r\0y\0", 12);
+        QTest::newRow("utf-16 mark on an odd length") << QByteArray("\xFE\xFF\0A\0\r\0B\0", 9);
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("only breaks") << QByteArray("\r\n\r\r\n\n");
     }

@@ -19,8 +19,9 @@ public:
 
     // A bookmark file: one bookmark a line. Loading replaces the list; a repeated line
     // gives one entry, at its first place. The list is untouched when the file cannot be
-    // read.
+    // read, or when it is larger than any bookmark list (the user may pick any file).
     Status hent(const QString& sti);
+    static constexpr qint64 kStoersteFil = qint64(4) * 1024 * 1024;
     // Written in Windows-1252 without a mark (UTF-8 with a mark when that cannot hold a
     // text), CR LF after every line; a bookmark over several lines becomes several lines.
     Status gem(const QString& sti) const;

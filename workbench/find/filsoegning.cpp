@@ -72,9 +72,10 @@ void tilfoejMappe(const QString& mappe, const Opgave& opgave,
         tilfoejMappe(foran + navn, opgave, masker, besoegt, ud, stop);
 }
 
+// As the text decoder has it: a mark on an odd number of bytes is Windows-1252 text.
 bool erUtf16(QByteArrayView b)
 {
-    return b.size() >= 2
+    return b.size() >= 2 && b.size() % 2 == 0
         && ((uchar(b[0]) == 0xFF && uchar(b[1]) == 0xFE)
             || (uchar(b[0]) == 0xFE && uchar(b[1]) == 0xFF));
 }
@@ -84,7 +85,8 @@ bool erBinaer(QByteArrayView b)
     if (erUtf16(b))
         return false;
     const QByteArrayView start = b.first(qMin<qsizetype>(b.size(), 8192));
-    return std::memchr(start.data(), 0, size_t(start.size())) != nullptr;
+    // An empty view may have no data at all, and memchr must not see a null pointer.
+    return !start.isEmpty() && std::memchr(start.data(), 0, size_t(start.size())) != nullptr;
 }
 
 // The UTF-8 forms of the two characters outside ASCII that fold to ASCII letters: the

@@ -3,6 +3,7 @@
 #include "workbench/find/bogmaerker.h"
 #include "workbench/find/vinduesindstillinger.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +73,25 @@ private slots:
         QCOMPARE(b.tekster(), QStringList({ "b", "a", "" }));
         QVERIFY(!b.hent(m_dir.filePath("findes-ikke.txt")));
         QCOMPARE(b.antal(), 3);
+    }
+
+    void aFileTooLargeForAListIsRefused()
+    {
+        const QString sti = m_dir.filePath("stor.log");
+        {
+            QFile f(sti);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(Bogmaerker::kStoersteFil + 1)); // sparse: no disk used
+        }
+        Bogmaerker b;
+        b.indsaet("behold");
+        const Status s = b.hent(sti);
+        QVERIFY(!s);
+        QCOMPARE(s.error(),
+            QStringLiteral("Filen %1 kunne ikke læses: den er for stor til at være en liste over "
+                           "bogmærker.")
+                .arg(QDir::toNativeSeparators(sti)));
+        QCOMPARE(b.tekster(), QStringList { "behold" });
     }
 
     void descriptionRoundTrips_data()

@@ -131,6 +131,8 @@ private slots:
             8) << "ab" << false << true;
         QTest::newRow("utf-16 big endian, case")
             << QByteArray("\xfe\xff\0A\0b", 6) << "ab" << true << false;
+        QTest::newRow("utf-16 mark on an odd length is Windows-1252")
+            << QByteArray("\xff\xfe.Echo") << "echo" << false << true;
         QTest::newRow("utf-16 Kelvin sign")
             << QByteArray("\xff\xfe\x2a\x21", 4) << "k" << false << true;
     }
@@ -143,6 +145,16 @@ private slots:
         QCOMPARE(kanIndeholde(bytes, soeg, { false, storeSmaa }), kan);
         if (kan)
             QCOMPARE(soegBytes("x", bytes, soeg, { false, storeSmaa }).fund.size(), 1);
+    }
+
+    void emptyFileOrSearchText()
+    {
+        // A view of no bytes may carry no pointer at all.
+        const FilResultat tom = soegBytes("x", QByteArrayView(), QStringLiteral("fso"), {});
+        QCOMPARE(tom.status, Filsoegning::Status::Ok);
+        QVERIFY(tom.fund.isEmpty());
+        QVERIFY(!kanIndeholde(QByteArrayView(), QStringLiteral("fso"), {}));
+        QVERIFY(soegBytes("x", QByteArrayView("fso"), QString(), {}).fund.isEmpty());
     }
 
     void threadedSearchKeepsFileOrder()
