@@ -87,6 +87,7 @@ QString ScriptHost::ensurePrefix()
 LaunchRequest ScriptHost::hostRequest(const QString& exe, const QString& script,
     const QStringList& arguments, const QString& workingFolder) const
 {
+    m_scriptRequested = true;
     LaunchRequest r { m_launcher.findProgram(QStringLiteral("wine")),
         { exe, QStringLiteral("//nologo"), windowsPath(m_hostScript), windowsPath(script) },
         workingFolder, environment() };

@@ -63,6 +63,8 @@ public:
 
     // Ends every process of the prefix (wineserver -k); called when Ravnpen ends.
     void stopServer();
+    // A script request was built here: Wine may have been started with it, by whoever ran it.
+    bool scriptRequested() const { return m_scriptRequested; }
 
 private:
     LaunchRequest hostRequest(const QString& exe, const QString& script,
@@ -72,4 +74,5 @@ private:
     QString m_prefix;
     QString m_hostScript;
     std::function<void(const QString&)> m_notice;
+    mutable bool m_scriptRequested = false;
 };

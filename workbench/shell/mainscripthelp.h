@@ -2,6 +2,7 @@
 
 #include "workbenchpart.h"
 
+#include <functional>
 #include <QObject>
 #include <QPoint>
 
@@ -24,8 +25,9 @@ struct Medlemsliste;
 class MainScriptHelp : public QObject, public WorkbenchPart {
     Q_OBJECT
 public:
-    // The main structure is loaded from the work folder.
-    explicit MainScriptHelp(Workbench& workbench);
+    // The main structure is loaded from the work folder. strukturprogram starts the
+    // object-structure program the panel asks for.
+    MainScriptHelp(Workbench& workbench, std::function<void()> strukturprogram);
 
     void applyOptions(const MainOptions& opt) override;
     void collectOptions(MainOptions& opt) const override;

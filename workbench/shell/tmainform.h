@@ -6,7 +6,6 @@
 #include "documents.h"
 #include "filepanelpart.h"
 #include "fonttools.h"
-#include "lastopened.h"
 #include "mainframe.h"
 #include "mainoptions.h"
 #include "mainscripthelp.h"
@@ -15,7 +14,6 @@
 #include "shared/prompterproxy.h"
 #include "stier.h"
 #include "tmappeform.h"
-#include "treopenfiler.h"
 #include "typeliste.h"
 #include "workbench.h"
 #include "workbench/editor/documenthost.h"
@@ -38,7 +36,6 @@ class FileTypes;
 class FontTools;
 class Tprintform;
 class TFontSizeComboBox;
-class ReopenMenu;
 class RunActions;
 class FilePanel;
 class MainActions;
@@ -71,9 +68,6 @@ public:
     QString brugernavn;
     PersonalFolders folders;
     bool opstart = true;
-    LastOpened RItem;
-    TReopenFiler ReopenFiler;
-    TReopenFiler ReopenDir;
     const MainOptions& options() const { return m_opt; }
 
     // The open routine: a new document for an empty name, else the named file.
@@ -105,9 +99,7 @@ public:
     {
         m_documents->newFromTemplate(row);
     }
-    void insertInRecentLists(TMDIChild* child);
     FileTypes& fileTypes() const { return *m_fileTypes; }
-    ReopenMenu* reopenFilesMenu() const { return m_reopenFiles; }
     FontTools& fontTools() const { return *m_fontTools; }
     QFontComboBox* fontBox() const { return m_frame->buttonBar()->fontBox(); }
     TFontSizeComboBox* sizeBox() const { return m_frame->sizeBox(); }
@@ -115,6 +107,15 @@ public:
     Documents* documents() const { return m_documents; }
     DocumentArea* documentArea() const { return m_frame->documentArea(); }
     Workbench& workbench() const { return *m_workbench; }
+    // The first part of that class; null when there is none.
+    template <class Part> Part* part() const
+    {
+        for (const auto& p : m_parts) {
+            if (auto* found = dynamic_cast<Part*>(p.get()))
+                return found;
+        }
+        return nullptr;
+    }
     TMDIChild* activeDocument() const { return m_documents->active(); }
     MainActions& actions() const { return *m_actions; }
     RunActions& runActions() const { return *m_runActions; }
@@ -174,11 +175,9 @@ protected:
 private:
     void FormCreate();
     void createParts();
-    void connectHelpRequests();
     void applyOptions();
     void collectOptions();
     void connectActions();
-    void createRecentMenus();
     void registerSettingsWindows();
 
     Platform& m_platform;
@@ -196,8 +195,6 @@ private:
     RunActions* m_runActions = nullptr;
     DocumentActions* m_documentActions = nullptr;
     FileTypes* m_fileTypes = nullptr;
-    ReopenMenu* m_reopenFiles = nullptr;
-    ReopenMenu* m_reopenDirs = nullptr;
     EditActions* m_editActions = nullptr;
     FontTools* m_fontTools = nullptr;
     QTimer* m_idleTimer;
