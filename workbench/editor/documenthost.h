@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QFont>
-#include <QPoint>
 #include <QString>
 
 class InformationsAabner;
 class QAction;
 class Prompter;
-class StrukturOpslag;
+class ScriptAssistHost;
 class TMDIChild;
-struct Medlemsliste;
 
 // The three script aids a script document can switch on.
 struct ScriptSwitches {
@@ -77,23 +75,8 @@ public:
     virtual void documentActivated(TMDIChild* child) = 0;
     virtual void documentClosing(TMDIChild* child) = 0;
 
-    // Script help. The object structure of the main window's panel, which the checker and
-    // the completion look objects and members up in; null when there is none.
-    virtual const StrukturOpslag* strukturOpslag() const { return nullptr; }
-    // "Struktur fokus": the node shown, selected and expanded, its definition shown.
-    virtual void strukturFokus(int node) { (void)node; }
-    // A member inserted from the pop-up: its node (-1 for none) selected in the tree, then
-    // the panel's selection handling.
-    virtual void strukturMedlemValgt(int node) { (void)node; }
-    // "Find i objektstrukturen".
-    virtual void FindBeskrivelse(const QString& ord) { (void)ord; }
-    // The member pop-up at a global point, for this window; false when it has nothing.
-    virtual bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved)
-    {
-        (void)child, (void)liste, (void)ved;
-        return false;
-    }
-    virtual void skjulPopup() { }
+    // The object structure's side of the script help; null where there is none.
+    virtual ScriptAssistHost* scriptAssistHost() { return nullptr; }
     // The information viewer's openers; null until it exists.
     virtual InformationsAabner* informationsAabner() { return nullptr; }
 };

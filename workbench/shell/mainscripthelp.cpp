@@ -36,7 +36,7 @@ MainScriptHelp::MainScriptHelp(Workbench& workbench, std::function<void()> struk
     connect(m_popup, &Tpopupform::medlemValgt, this,
         [this](const QString& medlem, const QString& suffix, int objNode) {
             if (TMDIChild* child = active())
-                child->indsaetMedlem(medlem, suffix, objNode);
+                child->scriptAssist().indsaetMedlem(medlem, suffix, objNode);
         });
     connect(m_popup, &Tpopupform::lukket, this, [this] {
         if (TMDIChild* child = active())

@@ -331,6 +331,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+ScriptAssistHost* TMainForm::scriptAssistHost()
+{
+    return m_scriptHelp;
+}
+
 QAction* TMainForm::hostAction(HostAction which)
 {
     static const char* const names[] = { "AVaelgFont", "AVaelgFarve", "RichEditBold1",

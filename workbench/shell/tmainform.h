@@ -152,15 +152,7 @@ public:
     void cancelClosing() override { m_documents->cancelClosing(); }
     void documentActivated(TMDIChild* child) override;
     void documentClosing(TMDIChild* child) override { m_documents->windowClosing(child); }
-    const StrukturOpslag* strukturOpslag() const override { return m_scriptHelp->strukturOpslag(); }
-    void strukturFokus(int node) override { m_scriptHelp->strukturFokus(node); }
-    void strukturMedlemValgt(int node) override { m_scriptHelp->strukturMedlemValgt(node); }
-    void FindBeskrivelse(const QString& ord) override { m_scriptHelp->FindBeskrivelse(ord); }
-    bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved) override
-    {
-        return m_scriptHelp->visMedlemmer(child, liste, ved);
-    }
-    void skjulPopup() override { m_scriptHelp->skjulPopup(); }
+    ScriptAssistHost* scriptAssistHost() override;
     InformationsAabner* informationsAabner() override { return m_workbench->informationsAabner(); }
     MainScriptHelp* scriptHelp() const { return m_scriptHelp; }
 
