@@ -6,6 +6,7 @@
 #include "workbench/shell/reopenmenu.h"
 #include "workbench/shell/topenform.h"
 #include "workbench/shell/ttypeform.h"
+#include "workbench/shell/typelistwidget.h"
 
 #include <QAction>
 #include <QApplication>
