@@ -290,6 +290,10 @@ private slots:
         QCOMPARE(recent->ReopenFiler.Antal(), 1);
         QCOMPARE(recent->ReopenFiler.GetCaption(0), QString("1. a.vbs"));
         QCOMPARE(recent->ReopenDir.GetCaption(0), QString("Scripts"));
+        // Both lists are written with the other settings at the end.
+        w.GemOpt();
+        QVERIFY(MainFormFixture::read(fx.work("options/reopen.txt")).contains("a.vbs"));
+        QVERIFY(MainFormFixture::read(fx.work("options/reopendir.txt")).contains("Scripts"));
 
         // The menu shows the entries; a vanished file opens a new document and leaves.
         recent->filesMenu()->MakeMenu();
