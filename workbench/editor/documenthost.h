@@ -43,8 +43,9 @@ enum class HostAction {
     IndsaetISenesteFiler
 };
 
-// What a document window needs from the window that holds it. The main window
-// implements it; the document window never reaches further up.
+// What a document window needs from the window that holds it: fonts, folders, actions, the
+// tab row and the status bar. The main window implements it; the document window never
+// reaches further up.
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
@@ -67,16 +68,23 @@ public:
     virtual void setStatusPanel(int panel, const QString& text) = 0;
     virtual void showDocumentFont(const QFont& font) = 0;
 
-    // Saves the document (asking for a name when it has none); true when it was written.
-    virtual bool Gem(TMDIChild* child) = 0;
-    // The user cancelled a close: stop closing all documents and the program.
-    virtual void cancelClosing() = 0;
-    // A document window became the active one / is about to be destroyed.
-    virtual void documentActivated(TMDIChild* child) = 0;
-    virtual void documentClosing(TMDIChild* child) = 0;
-
     // The object structure's side of the script help; null where there is none.
     virtual ScriptAssistHost* scriptAssistHost() { return nullptr; }
     // The information viewer's openers; null until it exists.
     virtual InformationsAabner* informationsAabner() { return nullptr; }
+};
+
+// What a document window reports to the service that keeps the open documents.
+class DocumentOwner {
+public:
+    virtual ~DocumentOwner() = default;
+
+    // Saves the document before its window closes, asking for a name when it has none;
+    // true when it was written.
+    virtual bool saveBeforeClose(TMDIChild* child) = 0;
+    // The user cancelled a close: stop closing all documents and the program.
+    virtual void cancelClosing() = 0;
+    // The window became the active one / is about to be destroyed.
+    virtual void windowActivated(TMDIChild* child) = 0;
+    virtual void windowClosing(TMDIChild* child) = 0;
 };

@@ -23,9 +23,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TMDIChild::TMDIChild(DocumentHost& host, QWidget* parent)
+TMDIChild::TMDIChild(DocumentHost& host, DocumentOwner& owner, QWidget* parent)
     : QWidget(parent)
     , m_host(host)
+    , m_owner(owner)
     , m_state(host.newCount(), host.scriptMappe())
     , m_layout(new QVBoxLayout(this))
 {
@@ -443,7 +444,7 @@ void TMDIChild::FormActivate()
         m_host.MakePU(0);
         opstart = false;
     }
-    m_host.documentActivated(this);
+    m_owner.windowActivated(this);
 }
 
 bool TMDIChild::FormClose()
@@ -453,12 +454,12 @@ bool TMDIChild::FormClose()
             = QStringLiteral("Skal documentet ") + m_state.capNavn() + QStringLiteral(" gemmes?");
         switch (m_host.prompter().askYesNoCancel(question)) {
         case Prompter::Answer::Cancel:
-            m_host.cancelClosing();
+            m_owner.cancelClosing();
             return false;
         case Prompter::Answer::Yes:
             // A save that was cancelled or failed keeps the window and its text.
-            if (!m_host.Gem(this)) {
-                m_host.cancelClosing();
+            if (!m_owner.saveBeforeClose(this)) {
+                m_owner.cancelClosing();
                 return false;
             }
             break;
@@ -466,7 +467,7 @@ bool TMDIChild::FormClose()
             break;
         }
     }
-    m_host.documentClosing(this);
+    m_owner.windowClosing(this);
     return true;
 }
 

@@ -21,7 +21,7 @@ class QVBoxLayout;
 class TMDIChild : public QWidget {
     Q_OBJECT
 public:
-    explicit TMDIChild(DocumentHost& host, QWidget* parent = nullptr);
+    TMDIChild(DocumentHost& host, DocumentOwner& owner, QWidget* parent = nullptr);
     ~TMDIChild() override;
 
     DocumentEditor* Edit() const { return m_edit; }
@@ -91,6 +91,7 @@ private:
     void setSwitch(bool ScriptSwitches::*which, bool on);
 
     DocumentHost& m_host;
+    DocumentOwner& m_owner;
     DocumentState m_state;
     bool opstart = true;
     int LinieAntal = 0;

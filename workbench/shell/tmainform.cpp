@@ -177,6 +177,7 @@ void TMainForm::connectActions()
         [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
     connect(m_documents, &Documents::captionChanged, this, &TMainForm::updateCaption);
     connect(m_documents, &Documents::documentClosed, this, &TMainForm::updateCaption);
+    connect(m_documents, &Documents::documentActivated, this, &TMainForm::updateCaption);
     m_editActions = new EditActions(
         *m_actions, [this] { return activeDocument(); }, [this] { return m_documents->count(); },
         this);
@@ -289,12 +290,6 @@ void TMainForm::updateCaption()
     TMDIChild* c = activeDocument();
     setWindowTitle(
         c ? QStringLiteral("Ravnpen - [%1]").arg(c->windowTitle()) : QStringLiteral("Ravnpen"));
-}
-
-void TMainForm::documentActivated(TMDIChild* child)
-{
-    updateCaption();
-    m_documents->windowActivated(child);
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)

@@ -76,6 +76,7 @@ public:
     {
         return m_documents->GemSom(child, filnavnet);
     }
+    bool Gem(TMDIChild* child) { return m_documents->Gem(child); }
     bool GemSomDokument(TMDIChild* child) { return m_documents->GemSomDokument(child); }
     void gemAlle() { m_documents->gemAlle(); }
     bool closeDocument(TMDIChild* child) { return m_documents->closeDocument(child); }
@@ -148,10 +149,6 @@ public:
         m_frame->setStatusPanel(panel, text);
     }
     void showDocumentFont(const QFont& font) override { m_fontTools->showFont(font); }
-    bool Gem(TMDIChild* child) override { return m_documents->Gem(child); }
-    void cancelClosing() override { m_documents->cancelClosing(); }
-    void documentActivated(TMDIChild* child) override;
-    void documentClosing(TMDIChild* child) override { m_documents->windowClosing(child); }
     ScriptAssistHost* scriptAssistHost() override;
     InformationsAabner* informationsAabner() override { return m_workbench->informationsAabner(); }
     MainScriptHelp* scriptHelp() const { return m_scriptHelp; }
