@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <vector>
 
 namespace {
 
@@ -373,6 +376,92 @@ Status writeInPlace(const QString& path, const QByteArray& bytes)
     if (restoreCutOffWrite(guard))
         forgetCutOffWrite(guard);
     return Status::failure(saveFailed(path, why));
+}
+
+namespace {
+
+// What a target held before a joint write: nothing, bytes to put back, or a file that could
+// not be read (and so cannot be put back).
+struct OldFile {
+    bool existed = false;
+    std::optional<QByteArray> bytes;
+};
+
+QList<OldFile> oldFiles(const QList<FileWrite>& writes)
+{
+    QList<OldFile> out;
+    for (const FileWrite& w : writes) {
+        OldFile old;
+        old.existed = QFileInfo(w.path).isFile();
+        if (old.existed) {
+            if (auto bytes = readBytes(w.path))
+                old.bytes = *bytes;
+        }
+        out.append(old);
+    }
+    return out;
+}
+
+// Undoes the first `count` writes of a joint write that failed part-way.
+void putBack(const QList<FileWrite>& writes, const QList<OldFile>& old, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!old[i].existed)
+            QFile::remove(writes[i].path);
+        else if (old[i].bytes)
+            (void)writeBytes(writes[i].path, *old[i].bytes);
+    }
+}
+
+bool onlyInPlace(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
+}
+
+// A folder that refuses temporary files: one file after the other, each with its own copy.
+Status writeOneByOne(const QList<FileWrite>& writes, const QList<OldFile>& old)
+{
+    for (qsizetype i = 0; i < writes.size(); ++i) {
+        if (Status s = writeBytes(writes[i].path, writes[i].bytes); !s) {
+            putBack(writes, old, i);
+            return s;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Status writeTogether(const QList<FileWrite>& writes)
+{
+    const QList<OldFile> old = oldFiles(writes);
+    // Every temporary file is thrown away unless committed.
+    std::vector<std::unique_ptr<QSaveFile>> staged;
+    for (const FileWrite& w : writes) {
+        auto file = std::make_unique<QSaveFile>(w.path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            if (onlyInPlace(w.path)) {
+                staged.clear();
+                return writeOneByOne(writes, old);
+            }
+            return Status::failure(saveFailed(w.path, describeError(*file)));
+        }
+        if (!writeAll(*file, w.bytes) || !file->flush() || file->error() != QFileDevice::NoError) {
+            const QString why = describeError(*file);
+            file->cancelWriting();
+            return Status::failure(saveFailed(w.path, why));
+        }
+        staged.push_back(std::move(file));
+    }
+    for (std::size_t i = 0; i < staged.size(); ++i) {
+        if (staged[i]->commit())
+            continue;
+        const QString why = describeError(*staged[i]);
+        putBack(writes, old, qsizetype(i));
+        return Status::failure(saveFailed(writes[qsizetype(i)].path, why));
+    }
+    return {};
 }
 
 QString recoveryFolder()

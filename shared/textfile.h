@@ -57,6 +57,16 @@ Status writeBytes(const QString& path, const QByteArray& bytes);
 // The in-place write with its copy, on its own.
 Status writeInPlace(const QString& path, const QByteArray& bytes);
 
+// Files that only make sense together (a structure and its data). Each is written out beside
+// its target before any target is replaced, so a full disk or a refused folder leaves every
+// old file as it was; should a later replacement still fail, the files replaced before it get
+// their old bytes back. The error names the file that failed.
+struct FileWrite {
+    QString path;
+    QByteArray bytes;
+};
+Status writeTogether(const QList<FileWrite>& writes);
+
 // A write error in Danish: the cause the system gave, not a later one.
 QString describeError(const QFileDevice& file);
 

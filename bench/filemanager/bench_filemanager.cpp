@@ -106,6 +106,7 @@ void report(
     const double p = median(peer);
     std::printf("%-34s ours %7.3f s   %-6s %7.3f s   speed vs %s: %.2fx\n", what, o, peerName, p,
         peerName, p / o);
+    std::printf("bench\t%s\t%.3f\t%.3f\t%s\ts\n", what, o, p, peerName);
     if (qEnvironmentVariableIsSet("BENCH_ALL")) {
         for (int i = 0; i < ours.size(); ++i)
             std::printf("    run %d: ours %.3f s, %s %.3f s\n", i + 1, ours[i], peerName, peer[i]);
@@ -135,8 +136,8 @@ void smallFiles(const QString& work, FileOperations& ops, FileManagerUi& ui)
         pause();
         del.append(seconds([&] { ops.removePermanently(work + "/vores"); }));
     }
-    report("copy 10,000 small files", ours, cp, "cp -r");
-    report("delete 10,000 small files", del, rm, "rm -r");
+    report("Copy 10,000 small files", ours, cp, "cp -r");
+    report("Delete 10,000 small files", del, rm, "rm -r");
 }
 
 void largeFile(const QString& work, FileOperations& ops, FileManagerUi& ui, int megabytes)
@@ -163,7 +164,7 @@ void largeFile(const QString& work, FileOperations& ops, FileManagerUi& ui, int 
         }));
     }
     settle();
-    report(qPrintable(QStringLiteral("copy one %1 MB file").arg(megabytes)), ours, cp, "cp -r");
+    report(qPrintable(QStringLiteral("Copy one %1 MB file").arg(megabytes)), ours, cp, "cp -r");
 }
 
 void listing(const QString& work, THandlinger& h)
@@ -194,6 +195,7 @@ void listing(const QString& work, THandlinger& h)
         h.makeStruktur2(work);
     }
     std::printf("%-34s ours %7.3f s\n", "list 100,000 entries, shown", median(shown));
+    std::printf("bench\tFile panel: list 100,000 entries, shown\t%.3f\t-\t-\ts\n", median(shown));
 }
 
 } // namespace

@@ -165,5 +165,9 @@ int main(int argc, char** argv)
     const qint64 vc = median(voresCpu), dc = median(deresCpu);
     std::printf("processor time, median of 7 (ms): Ravnpen %lld, rg -l %lld, ratio %.2f\n",
         qlonglong(vc), qlonglong(dc), dc > 0 ? double(vc) / double(dc) : 0.0);
+    std::printf("bench\tFolder search: %d files for one word, wall\t%lld\t%lld\trg -l\tms\n",
+        kFiles, qlonglong(v), qlonglong(d));
+    std::printf("bench\tFolder search: %d files for one word, processor\t%lld\t%lld\trg -l\tms\n",
+        kFiles, qlonglong(vc), qlonglong(dc));
     return a == b ? 0 : 1;
 }

@@ -42,6 +42,9 @@ for run in $sizes "256 objekter"; do
     read -r wkb wsecs <"$work/w"
     printf '%6s MB %-8s: ravnpen --check %6d MB peak %7.1f s | wc -l %4d MB %6.2f s\n' \
         "$mb" "${2:-}" $((kb / 1024)) "$secs" $((wkb / 1024)) "$wsecs"
+    what="ravnpen --check on a $mb MB script${2:+ (an object every 16th line)}"
+    printf 'bench\t%s\t%s\t%s\twc -l\ts\n' "$what" "$secs" "$wsecs"
+    printf 'bench\t%s: peak memory\t%d\t%d\twc -l\tMB\n' "$what" $((kb / 1024)) $((wkb / 1024))
     rm -f "$f"
 done
 

@@ -152,13 +152,13 @@ Result<bool> StrukturModel::GemStruktur()
         structure.append(QString(depth, u'\t') + n->text);
         data.append(n->data.value_or(QStringLiteral("0")));
     }
-    // The data file first, so a structure file never points past its data.
-    if (m_dataOn) {
-        if (Status s = TextFile::writeBytes(m_datafile, StrukturFiler::encodeData(data)); !s)
-            return Result<bool>::failure(s.error());
-    }
-    const QByteArray bytes = StrukturFiler::encodeStructure(structure, m_encoding);
-    if (Status s = TextFile::writeBytes(m_strukturfile, bytes); !s)
+    // Both files or neither: a structure whose lines no longer match its data lines gives
+    // its nodes the wrong pages.
+    QList<TextFile::FileWrite> writes;
+    if (m_dataOn)
+        writes.append({ m_datafile, StrukturFiler::encodeData(data) });
+    writes.append({ m_strukturfile, StrukturFiler::encodeStructure(structure, m_encoding) });
+    if (Status s = TextFile::writeTogether(writes); !s)
         return Result<bool>::failure(s.error());
     setModified(false);
     return true;
@@ -285,13 +285,17 @@ void StrukturModel::NyNode(
     auto node = std::make_unique<StrukturNode>();
     node->text = Tekst;
     setData(*node, Data, Index);
-    StrukturNode* added = node.get();
     const Place at = m_root.children.empty()
         ? Place { &m_root, 0 }
         : placeFor(m_selected ? m_selected : firstNode(), m_flytmode);
+    // The selection stays on the reference node, so repeated inserts as its last child
+    // fill one level instead of nesting each under the one before. Without a selection the
+    // first node is the reference, and it becomes the selected node.
     insertAt(std::move(node), at);
-    m_selected = added;
-    emit selectionMoved();
+    if (!m_selected) {
+        m_selected = firstNode();
+        emit selectionMoved();
+    }
     finishChange(sorter, gem);
 }
 

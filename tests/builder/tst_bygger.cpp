@@ -290,6 +290,7 @@ private slots:
         for (const char* t : { "Rod", "Gren" })
             r.model.NyNode(t, "", 0, false, false);
         r.model.setFlytmode(TNodeAttachMode::naAddChild);
+        r.model.setSelectedNode(r.model.nodeAt(1));
         r.model.NyNode("Blad", "", 0, false, false);
         r.model.setSelectedNode(r.model.nodeAt(0));
         QVERIFY(!r.bygger.sletNode());

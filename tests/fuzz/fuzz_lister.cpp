@@ -68,7 +68,7 @@ void lastOpened(const QString& path)
     Fuzz::check(list.items().size() == list.captions().size(), "captions out of step");
     const QString items = Fuzz::scratch(QStringLiteral("fitem-copy.txt"));
     const QString captions = Fuzz::scratch(QStringLiteral("fitemcap-copy.txt"));
-    Fuzz::check(list.save(items, captions), "saving the last opened list failed");
+    Fuzz::check(list.save(items, captions).ok(), "saving the last opened list failed");
     LastOpened back;
     back.load(items, captions);
     Fuzz::check(back.items() == list.items(), "the last opened list changed");

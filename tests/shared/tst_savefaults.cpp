@@ -75,6 +75,7 @@ private slots:
         m.setFlytmode(TNodeAttachMode::naAddChild);
         m.NyNode(QStringLiteral("Afsnit"), QStringLiteral("afsnit"), 1, false, true);
         QVERIFY(!m.Modified());
+        m.setSelectedNode(m.nodeAt(1));
 
         folder.arm(m.Strukturfile());
         m.NyNode(QStringLiteral("Emne"), QStringLiteral("emne"), 2, false, false);
@@ -91,15 +92,11 @@ private slots:
             namesFile(saved.error(), m.Strukturfile()) || namesFile(saved.error(), m.Datafile()),
             qPrintable(saved.error()));
         QVERIFY(m.Modified());
-        QEXPECT_FAIL("replaced by a folder",
-            "GemStruktur commits the data file before it tries the structure file "
-            "(shared/struktur/strukturmodel.cpp), so the data file is already new",
-            Continue);
         QVERIFY(folder.untouched());
     }
 
-    // The data file is written before the structure file. When the disk has room for the
-    // first and not the second, the pair on disk no longer belongs together.
+    // A disk with room for the new data file and not for the new structure file must not
+    // leave a pair on disk that no longer belongs together.
     void structureFilesWhenTheDiskFillsBetweenThem()
     {
         FaultFolder folder(Fault::DiskFull);
@@ -120,11 +117,6 @@ private slots:
         QVERIFY(!saved.ok());
         QVERIFY(m.Modified());
         QCOMPARE(readAll(m.Strukturfile()), oldStructure);
-        QEXPECT_FAIL("",
-            "GemStruktur commits the data file before the structure file is "
-            "written (shared/struktur/strukturmodel.cpp); both should be written "
-            "before either is committed",
-            Continue);
         QCOMPARE(readAll(m.Datafile()), oldData);
     }
 

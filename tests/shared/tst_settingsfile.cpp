@@ -60,6 +60,38 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("900\r\n1\r\n0\r\nS\xF8ren Andersen\r\n\r\n"));
         QCOMPARE(SettingsFile::load(path).count(), 5);
     }
+
+    // Paths and names in settings files: Windows-1252 where it holds them, so older
+    // files stay as they were, else UTF-8 with a mark; never a "?" in place of a letter.
+    void valuesKeepEveryCharacter_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "C:/Scripts/a.vbs" << QByteArray("C:/Scripts/a.vbs\r\n");
+        QTest::newRow("windows-1252") << QString::fromUtf8("/home/anna/blå €.vbs")
+                                      << QByteArray("/home/anna/bl\xe5 \x80.vbs\r\n");
+        QTest::newRow("greek") << QString::fromUtf8("/home/anna/Ωmega.vbs")
+                               << QByteArray("\xef\xbb\xbf/home/anna/\xce\xa9mega.vbs\r\n");
+        QTest::newRow("cjk and 1252 together")
+            << QString::fromUtf8("/tmp/ø/日本.txt")
+            << QByteArray("\xef\xbb\xbf/tmp/\xc3\xb8/\xe6\x97\xa5\xe6\x9c\xac.txt\r\n");
+    }
+    void valuesKeepEveryCharacter()
+    {
+        QFETCH(QString, value);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("fitem.txt");
+        QVERIFY(SettingsFile().add(value).save(path).ok());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        const SettingsFile back = SettingsFile::load(path);
+        QCOMPARE(back.lines(), QStringList { value });
+        // Saving what was read keeps its encoding.
+        QVERIFY(back.save(path).ok());
+        QCOMPARE(SettingsFile::load(path).lines(), QStringList { value });
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSettingsFile)

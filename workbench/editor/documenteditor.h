@@ -2,6 +2,7 @@
 
 #include "dockind.h"
 
+#include <optional>
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -80,6 +81,9 @@ public:
     virtual void applyFont(const QFont& font) = 0;
     virtual QColor textColor() const = 0;
     virtual void setTextColor(const QColor& color) = 0;
+    // The colour the user chose for the whole text of a plain document, if any; a rich
+    // document's colours belong to its text.
+    virtual std::optional<QColor> chosenTextColor() const { return std::nullopt; }
     virtual bool wordWrap() const = 0;
     virtual void setWordWrap(bool on) = 0;
 

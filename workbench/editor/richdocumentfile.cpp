@@ -22,10 +22,28 @@ Status readRichDocument(const QString& path, QTextDocument* document, RichFileSt
     return {};
 }
 
+namespace {
+
+// The document's text with its breaks as '\n'. Unlike toPlainText() it keeps non-breaking
+// spaces, which a plain file read into the rich window may hold.
+QString plainText(const QTextDocument& document)
+{
+    QString text = document.toRawText();
+    for (QChar& c : text) {
+        // Paragraph and line breaks, and the marks around a table's cells.
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QChar(0xFDD0)
+            || c == QChar(0xFDD1))
+            c = u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
 Status writeRichDocument(
     const QString& path, const QTextDocument* document, const RichFileState& state)
 {
     if (!state.wasRtf)
-        return writePlainDocument(path, document->toPlainText(), state.plain);
+        return writePlainDocument(path, plainText(*document), state.plain);
     return TextFile::writeBytes(path, writeRtf(*document));
 }

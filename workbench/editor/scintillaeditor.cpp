@@ -83,6 +83,8 @@ void ScintillaEditor::setHighlight(Highlight highlight)
     setLexer(m_lexer);
     delete old;
     applyFont();
+    if (m_colorChosen)
+        setTextColor(m_color);
 }
 
 void ScintillaEditor::applyPageColours()
@@ -323,6 +325,7 @@ QRect ScintillaEditor::caretRect() const
 void ScintillaEditor::setTextColor(const QColor& color)
 {
     m_color = color;
+    m_colorChosen = true;
     if (!m_lexer) {
         setColor(color);
         return;

@@ -50,6 +50,10 @@ public:
     void applyFont(const QFont& font) override { setDocumentFont(font.resolve(m_font)); }
     QColor textColor() const override { return m_color; }
     void setTextColor(const QColor& color) override;
+    std::optional<QColor> chosenTextColor() const override
+    {
+        return m_colorChosen ? std::optional<QColor>(m_color) : std::nullopt;
+    }
     bool wordWrap() const override;
     void setWordWrap(bool on) override;
 
@@ -79,6 +83,7 @@ private:
     EditorNotifier m_notifier;
     QFont m_font;
     QColor m_color = QColor(0x1E, 0x24, 0x2C);
+    bool m_colorChosen = false; // m_color was chosen by the user and outlives a new lexer
     Highlight m_highlight = Highlight::None;
     QsciLexer* m_lexer = nullptr;
     bool m_forcedModified = false;

@@ -18,6 +18,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QSplitter>
+#include <QTextCharFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -253,6 +255,11 @@ void TMDIChild::setEditorForm(bool rich)
     if (old) {
         // A new kind after save-as keeps the text and whether it needs saving.
         fresh->loadText(old->text());
+        if (const std::optional<QColor> color = old->chosenTextColor()) {
+            if (QTextDocument* document = fresh->richDocument())
+                colourWholeText(*document, *color);
+            fresh->setTextColor(*color);
+        }
         fresh->setModified(old->isModified());
     }
     m_editorArea->layout()->addWidget(w);
@@ -283,6 +290,16 @@ void TMDIChild::setEditorForm(bool rich)
     m_edit = fresh;
     if (old)
         delete old->widget();
+}
+
+// A colour chosen for a plain text colours the whole text once it is rich.
+void TMDIChild::colourWholeText(QTextDocument& document, const QColor& color)
+{
+    QTextCursor all(&document);
+    all.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setForeground(color);
+    all.mergeCharFormat(format);
 }
 
 void TMDIChild::SetDocKind()
@@ -402,18 +419,54 @@ Status TMDIChild::writeTo(const QString& path)
     // even before its window turns rich, and a rich one saved as ".vbs" is plain text.
     const bool richTarget = kindTraits(Paths::extension(path)).rich;
     if (m_edit->isRich() && richTarget)
-        return writeRichDocument(path, m_edit->richDocument(), m_state.richFile());
+        return writeRich(path);
     if (richTarget) {
         QTextDocument doc;
         doc.setPlainText(m_edit->text());
         doc.setDefaultFont(m_edit->currentFont());
-        return writeRichDocument(path, &doc, {});
+        if (const std::optional<QColor> color = m_edit->chosenTextColor())
+            colourWholeText(doc, *color);
+        const Status written = writeRichDocument(path, &doc, {});
+        if (written)
+            m_state.richFile() = {}; // the file on disk is RTF now, whatever was read before
+        return written;
     }
     PlainFormat written;
     const Status status = writePlainDocument(path, m_edit->text(), m_state.plainFormat(), &written);
     if (status)
         m_state.setPlainFormat(written);
     return status;
+}
+
+// A ".rtf" file that held plain text is written back as plain text only when the user
+// says so: the formatting the rich window allows would go without a word otherwise. An
+// empty error means the user cancelled the save.
+Status TMDIChild::writeRich(const QString& path)
+{
+    RichFileState& rich = m_state.richFile();
+    if (!rich.wasRtf && !rich.saveAsRtf) {
+        const QString question
+            = QStringLiteral("Filen %1 er ikke en RTF-fil, men ren tekst.\n"
+                             "Skal den gemmes som RTF, så formateringen bevares?\n"
+                             "Nej gemmer den som ren tekst, og formateringen går tabt.")
+                  .arg(Paths::fileName(path));
+        switch (m_host.prompter().askYesNoCancel(question)) {
+        case Prompter::Answer::Cancel:
+            return Status::failure(QString());
+        case Prompter::Answer::Yes:
+            rich.saveAsRtf = true;
+            break;
+        case Prompter::Answer::No:
+            rich.saveAsRtf = false;
+            break;
+        }
+    }
+    if (rich.wasRtf || !*rich.saveAsRtf)
+        return writeRichDocument(path, m_edit->richDocument(), rich);
+    const Status written = writeRichDocument(path, m_edit->richDocument(), {});
+    if (written)
+        rich = {}; // it is an RTF file now
+    return written;
 }
 
 void TMDIChild::renameTo(const QString& filnavn)
@@ -439,6 +492,8 @@ void TMDIChild::XYinfo()
 void TMDIChild::FormActivate()
 {
     XYinfo();
+    // Another document may have stored its switches as the main window's meanwhile.
+    updateSwitchActions();
     if (opstart) {
         InfoCap();
         m_host.MakePU(0);

@@ -12,6 +12,8 @@ class DocumentEditor;
 class ScriptAssist;
 class VbsChecker;
 class QAction;
+class QColor;
+class QTextDocument;
 class QToolBar;
 class QVBoxLayout;
 
@@ -56,7 +58,8 @@ public:
     // The checker's registry of this document; null for a document that is no script.
     const VbsChecker* checker() const;
 
-    // Writes the editor's text to the file (plain or rich by the document's kind).
+    // Writes the document to `path` in the format its name asks for. A failure with an empty
+    // error text is a save the user cancelled.
     Status writeTo(const QString& path);
     void unreadable(const QString& message);
 
@@ -82,7 +85,9 @@ private:
     void createToolbars();
     void createScriptPanel();
     void setEditorForm(bool rich);
+    static void colourWholeText(QTextDocument& document, const QColor& color);
     void readFile();
+    Status writeRich(const QString& path);
     void updateSwitchActions();
     QToolBar* makeToolbar(const QString& name, const QList<QList<QAction*>>& groups);
     QAction* makeAction(const QString& name, const QString& caption, const QString& hint,

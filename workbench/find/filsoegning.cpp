@@ -1,5 +1,6 @@
 #include "filsoegning.h"
 
+#include "shared/filtermask.h"
 #include "shared/rtf/rtf.h"
 #include "shared/textfile.h"
 
@@ -293,9 +294,7 @@ Filliste filer(const Opgave& opgave, const std::atomic_bool* stop)
 
 QStringList masker(const QString& filterpost)
 {
-    const qsizetype aab = filterpost.indexOf(u'('), luk = filterpost.lastIndexOf(u')');
-    const QString maske
-        = aab >= 0 && luk > aab ? filterpost.mid(aab + 1, luk - aab - 1) : QString();
+    const QString maske = FilterMask::of(filterpost);
     QStringList ud;
     for (const QString& m : maske.split(u';', Qt::SkipEmptyParts)) {
         const QString t = m.trimmed();

@@ -3,6 +3,7 @@
 #include "editorhjaelp.h"
 #include "findhost.h"
 #include "shared/prompter.h"
+#include "shared/vinduesplads.h"
 #include "shared/widgets/appicons.h"
 #include "vinduesindstillinger.h"
 #include "workbench/editor/documenteditor.h"
@@ -59,7 +60,7 @@ TBmForm::TBmForm(FindHost& host, const QString& optfil, const QString& bogdir_, 
     if (ErIndlejret)
         bredDok();
     else
-        setGeometry(vLeft, vTop, vWidth, vHeight);
+        setGeometry(Vinduesplads::fitOntoScreen(vLeft, vTop, vWidth, vHeight));
     setVisible(ErIndlejret || s.synlig);
     opdaterHandlinger();
 }
@@ -360,7 +361,7 @@ void TBmForm::indlejr()
 {
     if (ErIndlejret) {
         setFloating(true);
-        setGeometry(vLeft, vTop, vWidth, vHeight);
+        setGeometry(Vinduesplads::fitOntoScreen(vLeft, vTop, vWidth, vHeight));
     } else {
         husk();
         setFloating(false);

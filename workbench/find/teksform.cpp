@@ -2,6 +2,7 @@
 
 #include "beskrivelsesfil.h"
 #include "shared/prompter.h"
+#include "shared/vinduesplads.h"
 #include "shared/widgets/appicons.h"
 #include "vinduesindstillinger.h"
 
@@ -24,7 +25,7 @@ TeksForm::TeksForm(Prompter& prompter, const QString& optfil, QWidget* parent)
     setMinimumSize(586, 298);
     byg();
     const BeskrivIndstillinger s = BeskrivIndstillinger::hent(m_optfil);
-    setGeometry(s.left, s.top, s.width, s.height);
+    setGeometry(Vinduesplads::fitOntoScreen(s.left, s.top, s.width, s.height));
     if (s.fandtesFil && s.synlig)
         show();
     opdaterHandlinger();

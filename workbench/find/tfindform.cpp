@@ -1,6 +1,7 @@
 #include "tfindform.h"
 
 #include "findhost.h"
+#include "shared/vinduesplads.h"
 #include "tfolderdialog.h"
 #include "vinduesindstillinger.h"
 #include "workbench/editor/documenteditor.h"
@@ -430,7 +431,7 @@ void Tfindform::FormShow()
 {
     opstart = false;
     const FindIndstillinger s = FindIndstillinger::hent(m_optfil);
-    move(s.left, s.top);
+    setGeometry(Vinduesplads::fitOntoScreen(s.left, s.top, width(), height()));
     const QString mappe = m_host.filpanelMappe();
     if (!mappe.isEmpty()) {
         Mappe = mappe.endsWith(u'/') ? mappe : mappe + u'/';

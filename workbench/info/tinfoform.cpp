@@ -3,6 +3,7 @@
 #include "infoikoner.h"
 #include "shared/struktur/strukturmodel.h"
 #include "shared/struktur/tstruktur.h"
+#include "shared/vinduesplads.h"
 #include "shared/widgets/appicons.h"
 #include "turlform.h"
 #include "websidevisning.h"
@@ -416,8 +417,8 @@ void Tinfoform::showEvent(QShowEvent* event)
     if (m_opstart) {
         m_opstart = false;
         if (m_opt.fundet) {
-            move(m_opt.left, m_opt.top);
-            resize(qMax(760, m_opt.width), qMax(500, m_opt.height));
+            setGeometry(Vinduesplads::fitOntoScreen(
+                m_opt.left, m_opt.top, qMax(760, m_opt.width), qMax(500, m_opt.height)));
             m_splitter->setSizes({ qMax(200, m_opt.traeBredde), width() });
         } else {
             // Without a settings file the window opens at its minimum size, top left.

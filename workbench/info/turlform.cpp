@@ -2,6 +2,7 @@
 
 #include "infohistorik.h"
 #include "infooptions.h"
+#include "shared/vinduesplads.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -54,7 +55,8 @@ Turlform::Turlform(InfoHistorik& historik, const QString& optFilnavn, QWidget* p
         [this](QListWidgetItem* item) { emit aabnIndeks(m_liste->row(item)); });
 
     const UrlboksOptions opt = UrlboksOptions::hent(m_optFilnavn);
-    resize(qMax(300, opt.width), qMax(200, opt.height));
+    resize(
+        Vinduesplads::fitOntoScreen(x(), y(), qMax(300, opt.width), qMax(200, opt.height)).size());
     visListe();
 }
 

@@ -1,6 +1,7 @@
 #include "tstrukturform.h"
 
 #include "shared/prompter.h"
+#include "shared/vinduesplads.h"
 #include "tstrukturpanel.h"
 
 #include <QCheckBox>
@@ -58,7 +59,7 @@ void Tstrukturform::showEvent(QShowEvent* event)
     if (!m_vist) {
         m_vist = true;
         const auto ind = Strukturpanel::StrukturboksIndstillinger::hent(m_optionsfil);
-        move(ind.left, ind.top);
+        move(Vinduesplads::fitOntoScreen(ind.left, ind.top, width(), height()).topLeft());
         m_medtag->setChecked(ind.medtagHovedstruktur);
     }
     LoadStrukturBoks();

@@ -212,7 +212,8 @@ bool Documents::writeDocument(TMDIChild* child, const QString& path)
 {
     const Status written = child->writeTo(path);
     if (!written) {
-        m_wb.prompter().information(written.error());
+        if (!written.error().isEmpty()) // empty: the user cancelled
+            m_wb.prompter().information(written.error());
         return false;
     }
     child->Edit()->setModified(false);

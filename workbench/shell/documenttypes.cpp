@@ -1,6 +1,7 @@
 #include "documenttypes.h"
 
 #include "platform/paths.h"
+#include "shared/filtermask.h"
 
 bool isKnownDocumentExtension(const QString& path)
 {
@@ -11,11 +12,7 @@ bool isKnownDocumentExtension(const QString& path)
 
 QString extensionFromTypeEntry(const QString& entry)
 {
-    const qsizetype open = entry.indexOf(u'(');
-    if (open < 0)
-        return {};
-    const qsizetype close = entry.indexOf(u')', open + 1);
-    const QString mask = entry.mid(open + 1, close < 0 ? -1 : close - open - 1);
+    const QString mask = FilterMask::of(entry);
     if (mask == QLatin1String("*.*") || mask.isEmpty())
         return {};
     return mask.mid(1);

@@ -1,5 +1,7 @@
 #include "filepanel.h"
 
+#include "shared/filtermask.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileSystemModel>
@@ -134,11 +136,8 @@ void FilePanel::setFilterIndex(int index)
 
 void FilePanel::applyFilter()
 {
-    const QString entry = m_filter->currentText();
-    const qsizetype open = entry.indexOf(u'('), close = entry.lastIndexOf(u')');
-    QString mask
-        = open >= 0 && close > open ? entry.mid(open + 1, close - open - 1) : QStringLiteral("*");
-    if (mask == QLatin1String("*.*"))
+    QString mask = FilterMask::of(m_filter->currentText());
+    if (mask.isEmpty() || mask == QLatin1String("*.*"))
         mask = QStringLiteral("*");
     m_files->setNameFilters(mask.split(u';', Qt::SkipEmptyParts));
 }

@@ -29,8 +29,9 @@ void LastOpened::load(const QString& itemFile, const QString& captionFile)
     rebuildCaptions();
 }
 
-bool LastOpened::save(const QString& itemFile, const QString& captionFile) const
+Status LastOpened::save(const QString& itemFile, const QString& captionFile) const
 {
-    return SettingsFile(m_items).save(itemFile).ok()
-        && SettingsFile(m_captions).save(captionFile).ok();
+    if (Status s = SettingsFile(m_items).save(itemFile); !s)
+        return s;
+    return SettingsFile(m_captions).save(captionFile);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/result.h"
+
 #include <QStringList>
 
 // The list of the last opened documents: full paths, newest first, at most 14, with the
@@ -13,7 +15,7 @@ public:
     const QStringList& captions() const { return m_captions; }
 
     void load(const QString& itemFile, const QString& captionFile);
-    bool save(const QString& itemFile, const QString& captionFile) const;
+    Status save(const QString& itemFile, const QString& captionFile) const;
 
 private:
     void rebuildCaptions();

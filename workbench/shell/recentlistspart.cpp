@@ -5,6 +5,7 @@
 #include "mainoptions.h"
 #include "reopenmenu.h"
 #include "settingswindows.h"
+#include "shared/prompter.h"
 #include "stier.h"
 #include "workbench.h"
 #include "workbench/editor/tmdichild.h"
@@ -92,13 +93,20 @@ void RecentListsPart::collectOptions(MainOptions& options) const
 
 void RecentListsPart::registerSettings(SettingsWindows& windows)
 {
-    // Written after the windows' own files, as they always were.
+    // Written after the windows' own files, as they always were; a list that cannot be
+    // written is reported.
     windows.add(QStringLiteral("reopen"), SettingsWindows::When::Always, {},
-        [this] { ReopenFiler.GemReopenFiler(); });
+        [this] { report(ReopenFiler.GemReopenFiler()); });
     windows.add(QStringLiteral("reopendir"), SettingsWindows::When::Always, {},
-        [this] { ReopenDir.GemReopenFiler(); });
+        [this] { report(ReopenDir.GemReopenFiler()); });
     windows.add(QStringLiteral("fitem"), SettingsWindows::When::Always, {},
-        [this] { RItem.save(optFile("fitem.txt"), optFile("fitemcap.txt")); });
+        [this] { report(RItem.save(optFile("fitem.txt"), optFile("fitemcap.txt"))); });
+}
+
+void RecentListsPart::report(const Status& saved) const
+{
+    if (!saved)
+        m_wb.prompter().information(saved.error());
 }
 
 void RecentListsPart::updateActions()

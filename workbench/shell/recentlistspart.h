@@ -38,6 +38,7 @@ private:
     void createMenus();
     void connectDocuments();
     QString optFile(const char* name) const;
+    void report(const Status& saved) const;
 
     Workbench& m_wb;
     ReopenMenu* m_files = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "shared/settingsfile.h"
+#include "shared/vinduesplads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -150,7 +151,7 @@ void Tkopiform::HentOpt()
     opstart = false;
     const SettingsFile f = SettingsFile::load(m_optfil);
     if (f.count() >= 2)
-        move(f.integer(2, x()), f.integer(1, y()));
+        move(Vinduesplads::position(f, size(), pos()));
 }
 
 void Tkopiform::GemOpt() const

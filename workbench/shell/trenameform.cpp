@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "shared/settingsfile.h"
+#include "shared/vinduesplads.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -63,7 +64,7 @@ void Trenameform::HentOpt()
     opstart = false;
     const SettingsFile f = SettingsFile::load(m_optfil);
     if (f.count() >= 2)
-        move(f.integer(2, x()), f.integer(1, y()));
+        move(Vinduesplads::position(f, size(), pos()));
 }
 
 void Trenameform::GemOpt() const

@@ -1,10 +1,12 @@
 #include "typeliste.h"
 
+#include "shared/filtermask.h"
+
 namespace {
 
 QString entryText(const FileType& t)
 {
-    return t.name + QStringLiteral(" (") + t.mask + u')';
+    return FilterMask::entry(t.name, t.mask);
 }
 
 } // namespace

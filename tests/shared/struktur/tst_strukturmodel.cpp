@@ -419,6 +419,18 @@ private slots:
         QCOMPARE(shape(m), after);
     }
 
+    void repeatedChildInsertsStayUnderTheSelectedNode()
+    {
+        StrukturModel m;
+        m.NyNode("Kapitel", "", 0, false, false);
+        m.setSelectedNode(m.firstNode());
+        m.setFlytmode(TNodeAttachMode::naAddChild);
+        for (const char* t : { "Et", "To", "Tre" })
+            m.NyNode(t, "", 0, false, false);
+        QCOMPARE(shape(m), QStringList({ "0Kapitel", "1Et", "1To", "1Tre" }));
+        QCOMPARE(m.selected(), m.firstNode());
+    }
+
     void withoutSelectionTheFirstNodeIsTheReference()
     {
         StrukturModel m;
@@ -457,6 +469,8 @@ private slots:
         m.NyNode("Far", "", 0, false, false);
         m.setFlytmode(TNodeAttachMode::naAddChild);
         m.NyNode("Søn", "", 0, false, false);
+        QCOMPARE(m.getTheSelectedIndex(), 0);
+        m.setSelectedNode(m.nodeAt(1));
         QCOMPARE(m.getTheSelectedIndex(), 1);
         QCOMPARE(m.InfoFilnavn("html"), QString("/info/FarSøn.html"));
         m.setSelectedNode(m.firstNode());

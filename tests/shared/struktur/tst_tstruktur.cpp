@@ -13,6 +13,7 @@ private slots:
         StrukturModel model;
         for (const char* t : { "A", "B", "C" })
             model.NyNode(t, "", 8, false, false);
+        model.setSelectedNode(model.nodeAt(2));
         TStruktur view(&model);
         view.resize(300, 300);
         view.show();

@@ -2,6 +2,7 @@
 #include "shared/textfile.h"
 #include "workbench/editor/richeditor.h"
 #include "workbench/find/tbmform.h"
+#include "workbench/find/teksform.h"
 #include "workbench/find/terstatdialog.h"
 #include "workbench/find/tfinddialog.h"
 #include "workbench/find/tfindform.h"
@@ -9,7 +10,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -161,6 +164,39 @@ private slots:
         QCOMPARE(host.aabnet, QStringList({ d.filePath("a.vbs"), d.filePath("c.vbs") }));
         f.GemOpt();
         QCOMPARE(TextFile::readLines(opt)->lines.size(), 2);
+    }
+
+    // A settings file may hold any number; the windows it places open on the screen.
+    void windowsFromSettingsFitTheScreen()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        // No larger than the screen, and on it (a window frame may stick out by a few pixels).
+        const auto onScreen = [&screen](const QWidget& w) {
+            return screen.contains(w.geometry().center()) && w.width() <= screen.width()
+                && w.height() <= screen.height();
+        };
+        const QString far = QString::number(std::numeric_limits<int>::max());
+        const QString back = QString::number(-std::numeric_limits<int>::max());
+        FakeHost host;
+        QMainWindow main;
+
+        const QString findOpt = m_dir.filePath("findfar.txt");
+        QVERIFY(TextFile::writeLines(findOpt, { far, back }));
+        Tfindform find(host, findOpt);
+        find.show();
+        QVERIFY(onScreen(find));
+
+        const QString bmOpt = m_dir.filePath("bmfar.txt");
+        QVERIFY(TextFile::writeLines(bmOpt, { far, far, back, far, "2", "0", "0", "1", "0" }));
+        TBmForm bm(host, bmOpt, m_dir.path(), &main);
+        QVERIFY(bm.isFloating());
+        QVERIFY(onScreen(bm));
+
+        const QString teksOpt = m_dir.filePath("beskrivfar.txt");
+        QVERIFY(TextFile::writeLines(teksOpt, { back, far, far, far, "1" }));
+        TeksForm teks(host.prompter_, teksOpt);
+        QVERIFY(teks.isVisible());
+        QVERIFY(onScreen(teks));
     }
 
     void bookmarks()

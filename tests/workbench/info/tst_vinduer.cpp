@@ -11,11 +11,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -251,6 +253,31 @@ private slots:
         QFile f(m_dir.path() + "/options/information.txt");
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll().count('\n'), 5);
+    }
+
+    // Places and sizes from the settings files are fitted onto the screen.
+    void windowsFromSettingsFitTheScreen()
+    {
+        const QString far = QString::number(std::numeric_limits<int>::max());
+        const QString back = QString::number(-std::numeric_limits<int>::max());
+        const QString info = m_dir.path() + "/options/information.txt";
+        const QString url = m_dir.path() + "/options/urlboks.txt";
+        skriv(info, (back + "\r\n" + far + "\r\n" + far + "\r\n" + far + "\r\n200\r\n").toUtf8());
+        skriv(url, (far + "\r\n" + far + "\r\n").toUtf8());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            auto del = lavDel(objektdir());
+            del->ProgramInfo("A");
+            Tinfoform* form = del->infoform();
+            QVERIFY(form->isVisible());
+            QVERIFY(screen.contains(form->geometry().center()));
+            QVERIFY(form->width() <= screen.width() && form->height() <= screen.height());
+            QVERIFY(form->urlform()->width() <= screen.width());
+            QVERIFY(form->urlform()->height() <= screen.height());
+            form->hide();
+        }
+        QFile::remove(info);
+        QFile::remove(url);
     }
 
     void aboutWindow()

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QTabBar>
+#include <QTextCursor>
 #include <QToolBar>
 
 namespace {
@@ -337,6 +338,80 @@ private slots:
         QVERIFY(w.scriptSwitches().AnvendStrukturFocus);
         w.openWin(fx.dir.filePath("y.txt"));
         QVERIFY(!w.activeDocument()->scriptSwitches().AnvendPU);
+    }
+
+    // "Gem indstillingerne" compares with the main window's switches as they are when the
+    // document comes to the front, not as they were when it last changed its own.
+    void storeSwitchesFollowsOtherDocuments()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.openWin(fx.dir.filePath("a.vbs"));
+        TMDIChild* a = w.activeDocument();
+        w.openWin(fx.dir.filePath("b.vbs"));
+        TMDIChild* b = w.activeDocument();
+        b->ownAction("AanvendKode")->trigger();
+        QVERIFY(b->ownAction("AgemEgenskaber")->isEnabled());
+
+        w.documentArea()->activate(a);
+        a->ownAction("AanvendKode")->trigger();
+        a->ownAction("AgemEgenskaber")->trigger();
+        QVERIFY(!a->ownAction("AgemEgenskaber")->isEnabled());
+        w.documentArea()->activate(b);
+        QVERIFY(!b->ownAction("AgemEgenskaber")->isEnabled()); // b's switches are stored now
+    }
+
+    // A ".rtf" file that holds plain text: saving what the rich window made of it asks
+    // whether it becomes RTF or stays plain text without the formatting, once per document.
+    void plainTextRtfFileAsksHowToSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("as RTF") << int(Prompter::Answer::Yes) << true << QByteArray("{\\rtf1");
+        QTest::newRow("as plain text")
+            << int(Prompter::Answer::No) << true << QByteArray("Fed linje\r\n");
+        QTest::newRow("cancelled")
+            << int(Prompter::Answer::Cancel) << false << QByteArray("linje\r\n");
+    }
+    void plainTextRtfFileAsksHowToSave()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(QByteArray, start);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("noter.rtf");
+        MainFormFixture::write(path, "linje\r\n");
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QVERIFY(doc->Edit()->isRich());
+        QTextCursor cursor(doc->Edit()->richDocument());
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.insertText("Fed ", bold);
+
+        fx.prompter.yesNoCancelAnswers = { Prompter::Answer(answer) };
+        QCOMPARE(w.Gem(doc), saved);
+        QCOMPARE(fx.prompter.texts("yesnocancel"),
+            QStringList { QString::fromUtf8("Filen noter.rtf er ikke en RTF-fil, men ren tekst.\n"
+                                            "Skal den gemmes som RTF, så formateringen bevares?\n"
+                                            "Nej gemmer den som ren tekst, og formateringen går "
+                                            "tabt.") });
+        QVERIFY(fx.prompter.texts("information").isEmpty());
+        QVERIFY2(MainFormFixture::read(path).startsWith(start), MainFormFixture::read(path));
+        QCOMPARE(doc->Edit()->isModified(), !saved);
+        if (!saved)
+            return;
+
+        // The answer holds for the document: the next save asks nothing.
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText("mere");
+        QVERIFY(w.Gem(doc));
+        QCOMPARE(fx.prompter.texts("yesnocancel").size(), 1);
+        QVERIFY(MainFormFixture::read(path).startsWith(start));
     }
 };
 

@@ -19,10 +19,10 @@ class TestFilpanelVinduer : public QObject {
     template <typename Vindue> void positionKeptInItsFile(const QString& navn)
     {
         const QString opt = m_tmp.filePath(navn);
-        QVERIFY(SettingsFile().add(140).add(230).save(opt).ok());
+        QVERIFY(SettingsFile().add(40).add(30).save(opt).ok());
         Vindue v(opt, nullptr);
         v.show();
-        QCOMPARE(v.pos(), QPoint(230, 140));
+        QCOMPARE(v.pos(), QPoint(30, 40));
         QVERIFY(!v.opstart);
         v.hide();
         v.move(50, 60);

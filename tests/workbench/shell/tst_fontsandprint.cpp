@@ -7,6 +7,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QProcess>
+#include <Qsci/qsciscintilla.h>
 #include <QStandardPaths>
 #include <QTextEdit>
 
@@ -66,6 +67,41 @@ private slots:
         QCOMPARE(at.charFormat().foreground().color(), QColor(Qt::red));
         at.setPosition(1);
         QVERIFY(at.charFormat().font().pointSize() != 20);
+    }
+
+    // The colour of a plain text is the window's, not the file's: it stays when "Gem som"
+    // gives the document another kind, and a text that turns rich is coloured with it.
+    void chosenColourSurvivesSaveAsAnotherKind()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        w.openWin(fx.dir.filePath("a.vbs"));
+        TMDIChild* doc = w.activeDocument();
+        doc->Edit()->setPlainText("x = 1");
+        fx.prompter.colorAnswers = { QColor(Qt::red) };
+        w.updateActions();
+        w.actions().get("AVaelgFarve")->trigger();
+        // The colour of ordinary text as the editor draws it (Scintilla keeps BGR).
+        auto shown = [doc] {
+            auto* sci = static_cast<QsciScintilla*>(doc->Edit()->widget());
+            const long bgr = sci->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, 0UL);
+            return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+        };
+        QCOMPARE(shown(), QColor(Qt::red));
+
+        QVERIFY(w.GemSom(doc, fx.dir.filePath("a.txt")));
+        QCOMPARE(shown(), QColor(Qt::red));
+        QVERIFY(w.GemSom(doc, fx.dir.filePath("a.html")));
+        QCOMPARE(shown(), QColor(Qt::red));
+
+        QVERIFY(w.GemSom(doc, fx.dir.filePath("a.rtf")));
+        QVERIFY(doc->Edit()->isRich());
+        QTextCursor at(doc->Edit()->richDocument());
+        at.setPosition(2);
+        QCOMPARE(at.charFormat().foreground().color(), QColor(Qt::red));
+        QVERIFY(
+            MainFormFixture::read(fx.dir.filePath("a.rtf")).contains("\\red255\\green0\\blue0"));
     }
 
     // The name box changes only the family of a rich selection, the size box only its size:

@@ -72,6 +72,11 @@ private slots:
         row("UTF-8 mark before Windows-1252", "mark.txt", "\xEF\xBB\xBF\xE6\xF8\xE5\r\n",
             Outcome::Identical);
         row("binary file", "billede.png.txt", everyByte(), Outcome::BreaksAsCrLf);
+        // Kept as plain text when the save's question is answered "Nej".
+        row("plain text named .rtf", "noter.rtf",
+            "bl\xe5\xa0"
+            "b\xe6r\n\tx\n",
+            Outcome::Identical);
         row("1 GB file", "stor.log", {}, Outcome::Refused, 1024LL * 1024 * 1024);
         row("200 MB on one line", "linje.txt", {}, Outcome::Refused, 200LL * 1024 * 1024);
     }
@@ -110,6 +115,7 @@ private slots:
         QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u'\n')));
         QCOMPARE(doc->filnavn(), path);
         QVERIFY(!doc->Edit()->isModified());
+        fx.prompter.yesNoCancelAnswers = { Prompter::Answer::No };
         QVERIFY(w.Gem(doc));
         QCOMPARE(
             MainFormFixture::read(path), outcome == Outcome::Identical ? bytes : crlfOnly(bytes));

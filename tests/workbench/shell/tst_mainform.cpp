@@ -6,8 +6,10 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QScreen>
 #include <QTabBar>
 
@@ -63,6 +65,22 @@ private slots:
         QCOMPARE(written.value(7), QString("2"));
     }
 
+    // A type whose name has parentheses of its own still filters by its mask.
+    void typeNameWithParenthesesStillFilters()
+    {
+        MainFormFixture fx;
+        MainFormFixture::write(fx.work("options/typeliste.txt"),
+            "Alle filer\r\n*.*\r\n1\r\nTekst (ANSI)\r\n*.txt;*.log\r\n1\r\n");
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        FilePanel* panel = w.filePanel();
+        QCOMPARE(panel->filters().value(1), QString("Tekst (ANSI) (*.txt;*.log)"));
+        panel->setFilterIndex(1);
+        auto* files = qobject_cast<QFileSystemModel*>(panel->findChild<QListView*>()->model());
+        QVERIFY(files);
+        QCOMPARE(files->nameFilters(), QStringList({ "*.txt", "*.log" }));
+    }
+
     void windowPlacesFromFilesFitTheScreen()
     {
         MainFormFixture fx;
@@ -84,6 +102,30 @@ private slots:
         form->show();
         QVERIFY(screen.contains(QRect(form->pos(), form->size())));
         form->hide();
+    }
+
+    // The recent lists are written at the end; one that cannot be written says so.
+    void recentListsThatCannotBeSavedAreReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("recent files") << "reopen.txt";
+        QTest::newRow("recent folders") << "reopendir.txt";
+        QTest::newRow("last opened") << "fitem.txt";
+        QTest::newRow("last opened captions") << "fitemcap.txt";
+    }
+    void recentListsThatCannotBeSavedAreReported()
+    {
+        QFETCH(QString, name);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.work("options/" + name);
+        QVERIFY(QDir().mkpath(path)); // a folder where the list should go
+        w.close();
+        const QStringList said = fx.prompter.texts("information");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(
+            said[0].contains("kunne ikke gemmes") && said[0].contains(path), qPrintable(said[0]));
     }
 
     void aBrokenObjectStructureIsReportedAtStart()

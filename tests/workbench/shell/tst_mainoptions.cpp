@@ -142,6 +142,21 @@ private slots:
         QCOMPARE(list.items().count("/d/fil13.txt"), 1);
         QCOMPARE(list.captions().first(), QString("fil13.txt"));
     }
+
+    void lastOpenedKeepsNamesOutsideWindows1252()
+    {
+        QTemporaryDir dir;
+        const QString items = dir.filePath("fitem.txt");
+        const QString captions = dir.filePath("fitemcap.txt");
+        LastOpened list;
+        list.insert(QString::fromUtf8("/d/blå.vbs"));
+        list.insert(QString::fromUtf8("/d/Ωmega/日本.vbs"));
+        QVERIFY(list.save(items, captions).ok());
+        LastOpened back;
+        back.load(items, captions);
+        QCOMPARE(back.items(), list.items());
+        QCOMPARE(back.captions().first(), QString::fromUtf8("日本.vbs"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMainOptions)

@@ -3,6 +3,7 @@
 #include "workbench/recovery/recoverystore.h"
 
 #include <csignal>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -144,13 +145,8 @@ private slots:
         const QString path = f.work("c.vbs");
         MainFormFixture::write(path, "Option Explicit\r\n");
 
-        // A display of our own.
-        int display = 140;
-        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))
-            || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-            ++display;
-        const QString name = QStringLiteral(":%1").arg(display);
-        // Both processes end with the test, whatever it finds.
+        // A display of our own: Xvfb picks a free number and writes it to its output, so two
+        // test runs on one machine never share a server.
         struct Stopped {
             QProcess server, ravnpen;
             ~Stopped()
@@ -164,10 +160,11 @@ private slots:
                 }
             }
         } procs;
-        procs.server.start(xvfb, { name, "-screen", "0", "1280x900x24", "-nolisten", "tcp" });
+        procs.server.start(
+            xvfb, { "-displayfd", "1", "-screen", "0", "1280x900x24", "-nolisten", "tcp" });
         QVERIFY(procs.server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(procs.server.canReadLine(), 30000);
+        const QString name = u':' + QString::fromLatin1(procs.server.readLine()).trimmed();
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", name);
@@ -187,10 +184,15 @@ private slots:
         };
         // The main window, its title naming the document; a click in the middle of the
         // editor, then the keys.
+        // QTRY_* counts its timeout in poll steps, not in time, so a slow xdotool on a busy
+        // machine would stretch it many times over; this waits by the clock.
         QString window;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(window = tool({ "search", "--name", "c\\.vbs" }).section('\n', 0, 0)).isEmpty(),
-            90000);
+        QElapsedTimer waited;
+        waited.start();
+        while ((window = tool({ "search", "--name", "c\\.vbs" }).section('\n', 0, 0)).isEmpty()
+            && waited.elapsed() < 120000)
+            QTest::qWait(500);
+        QVERIFY2(!window.isEmpty(), "the main window did not appear within two minutes");
         QTest::qWait(1500);
         const QString geometry = tool({ "getwindowgeometry", "--shell", window });
         const int width = geometry.section("WIDTH=", 1).section('\n', 0, 0).toInt();
