@@ -4,14 +4,12 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
-namespace {
-
-void prepare(QProcess& process, const LaunchRequest& request)
+void prepareProcess(QProcess& process, const LaunchRequest& request)
 {
     process.setProgram(request.program);
     process.setArguments(request.arguments);
-    if (!request.workingFolder.isEmpty())
-        process.setWorkingDirectory(request.workingFolder);
+    // Empty is the current folder, also for a process that ran in another before.
+    process.setWorkingDirectory(request.workingFolder);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString& entry : request.environment) {
         const qsizetype eq = entry.indexOf(u'=');
@@ -19,24 +17,21 @@ void prepare(QProcess& process, const LaunchRequest& request)
             env.insert(entry.left(eq), entry.mid(eq + 1));
     }
     process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
 }
-
-} // namespace
 
 bool ProcessLauncher::start(const LaunchRequest& request)
 {
     QProcess process;
-    prepare(process, request);
-    // The started program gets no stdin of ours; its output goes where ours goes.
-    process.setStandardInputFile(QProcess::nullDevice());
+    // The started program's output goes where ours goes.
+    prepareProcess(process, request);
     return process.startDetached();
 }
 
 int ProcessLauncher::run(const LaunchRequest& request, int timeoutMs)
 {
     QProcess process;
-    prepare(process, request);
-    process.setStandardInputFile(QProcess::nullDevice());
+    prepareProcess(process, request);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start();
     if (!process.waitForStarted())

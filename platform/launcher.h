@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 // One program to start: always an argument list, never a command line for a shell to parse.
 struct LaunchRequest {
     QString program;
@@ -39,3 +41,7 @@ public:
 };
 
 std::unique_ptr<Launcher> makeProcessLauncher();
+
+// Sets a process up for the request: program, arguments, folder, the system's environment
+// with the request's entries over it, and no stdin of ours.
+void prepareProcess(QProcess& process, const LaunchRequest& request);

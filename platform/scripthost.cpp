@@ -84,9 +84,36 @@ QString ScriptHost::ensurePrefix()
     return {};
 }
 
+std::optional<LaunchRequest> ScriptHost::prepare(const WineJob& job)
+{
+    const LaunchRequest r = request(job);
+    if (r.program.isEmpty() || !available() || !ensurePrefix().isEmpty())
+        return std::nullopt;
+    return r;
+}
+
+LaunchRequest ScriptHost::request(const WineJob& job) const
+{
+    switch (job.kind) {
+    case WineJob::Kind::Script:
+        return windowed(job.file, job.arguments, job.workingFolder);
+    case WineJob::Kind::Batch:
+        return console(QStringList { QStringLiteral("/c"), windowsPath(job.file) } + job.arguments,
+            job.workingFolder);
+    case WineJob::Kind::Program:
+        return windowsProgram(windowsPath(job.file), job.arguments, job.workingFolder);
+    case WineJob::Kind::Console:
+        return console(job.arguments, job.workingFolder);
+    case WineJob::Kind::NamedProgram:
+        return windowsProgram(job.file, job.arguments, job.workingFolder);
+    }
+    return {};
+}
+
 LaunchRequest ScriptHost::hostRequest(const QString& exe, const QString& script,
     const QStringList& arguments, const QString& workingFolder) const
 {
+    m_scriptRequested = true;
     LaunchRequest r { m_launcher.findProgram(QStringLiteral("wine")),
         { exe, QStringLiteral("//nologo"), windowsPath(m_hostScript), windowsPath(script) },
         workingFolder, environment() };

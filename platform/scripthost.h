@@ -3,8 +3,25 @@
 #include "launcher.h"
 
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QStringList>
+
+// What the shell start hands Wine: it decides that Wine runs something, the script host
+// turns that into the request.
+struct WineJob {
+    enum class Kind {
+        Script, // a .vbs, .js or .wsf file under wscript and the host script
+        Batch, // a .bat or .cmd file under cmd /c, in a terminal
+        Program, // a Windows .exe file
+        Console, // cmd with the arguments, in a terminal
+        NamedProgram, // one of Wine's own programs by its Windows name ("wscript.exe")
+    };
+    Kind kind;
+    QString file; // the Linux path; the Windows name for NamedProgram; unused for Console
+    QStringList arguments;
+    QString workingFolder;
+};
 
 // The Windows script host and command interpreter on Linux: Wine's own wscript.exe,
 // cscript.exe and cmd.exe, in a Wine prefix of the program's own. Scripts run through
@@ -40,6 +57,10 @@ public:
     // Creates the prefix when it is missing. Empty on success, else a Danish message.
     QString ensurePrefix();
 
+    // The request that runs the job, with the prefix made first when it is missing; nothing
+    // when Wine or a needed terminal is missing or the prefix could not be made.
+    std::optional<LaunchRequest> prepare(const WineJob& job);
+
     // A script started the way a double click does: wscript with the host script.
     LaunchRequest windowed(
         const QString& script, const QStringList& arguments, const QString& workingFolder) const;
@@ -63,8 +84,11 @@ public:
 
     // Ends every process of the prefix (wineserver -k); called when Ravnpen ends.
     void stopServer();
+    // A script request was built here: Wine may have been started with it, by whoever ran it.
+    bool scriptRequested() const { return m_scriptRequested; }
 
 private:
+    LaunchRequest request(const WineJob& job) const;
     LaunchRequest hostRequest(const QString& exe, const QString& script,
         const QStringList& arguments, const QString& workingFolder) const;
 
@@ -72,4 +96,5 @@ private:
     QString m_prefix;
     QString m_hostScript;
     std::function<void(const QString&)> m_notice;
+    mutable bool m_scriptRequested = false;
 };

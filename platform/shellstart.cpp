@@ -89,13 +89,14 @@ int ShellStart::open(const QString& file, const QStringList& arguments, const QS
 int ShellStart::openCommand(
     const QString& name, const QStringList& arguments, const QString& folder)
 {
+    using Kind = WineJob::Kind;
     if (isWindowsName(name, "cmd"))
-        return startWine(m_host.console(arguments, folder));
+        return startWine({ Kind::Console, {}, arguments, folder });
     if (isWindowsName(name, "cscript"))
         return startWine(
-            m_host.console(QStringList { QStringLiteral("/K"), name } + arguments, folder));
+            { Kind::Console, {}, QStringList { QStringLiteral("/K"), name } + arguments, folder });
     if (isWindowsName(name, "wscript"))
-        return startWine(m_host.windowsProgram(QStringLiteral("wscript.exe"), arguments, folder));
+        return startWine({ Kind::NamedProgram, QStringLiteral("wscript.exe"), arguments, folder });
     QString program = m_launcher.findProgram(name);
     if (program.isEmpty() && name.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive))
         program = m_launcher.findProgram(name.chopped(4));
@@ -104,7 +105,7 @@ int ShellStart::openCommand(
     // Windows programs typed by name ("notepad", "regedit") are Wine's own.
     const QString windows = m_host.windowsProgramName(name);
     if (!windows.isEmpty())
-        return startWine(m_host.windowsProgram(windows, arguments, folder));
+        return startWine({ Kind::NamedProgram, windows, arguments, folder });
     return FileNotFound;
 }
 
@@ -129,14 +130,13 @@ int ShellStart::openFile(const QString& path, const QStringList& arguments, cons
     const QString ext = info.isDir() ? QString() : info.suffix().toLower();
     static const QStringList scripts { QStringLiteral("vbs"), QStringLiteral("vbe"),
         QStringLiteral("js"), QStringLiteral("jse"), QStringLiteral("wsf") };
+    using Kind = WineJob::Kind;
     if (scripts.contains(ext))
-        return startWine(m_host.windowed(path, arguments, folder));
-    if (ext == QLatin1String("bat") || ext == QLatin1String("cmd")) {
-        QStringList args { QStringLiteral("/c"), ScriptHost::windowsPath(path) };
-        return startWine(m_host.console(args + arguments, folder));
-    }
+        return startWine({ Kind::Script, path, arguments, folder });
+    if (ext == QLatin1String("bat") || ext == QLatin1String("cmd"))
+        return startWine({ Kind::Batch, path, arguments, folder });
     if (ext == QLatin1String("exe") && !isElf(path))
-        return startWine(m_host.windowsProgram(ScriptHost::windowsPath(path), arguments, folder));
+        return startWine({ Kind::Program, path, arguments, folder });
     if (ext == QLatin1String("ps1")) {
         const QString pwsh = m_launcher.findProgram(QStringLiteral("pwsh"));
         if (pwsh.isEmpty())
@@ -182,13 +182,10 @@ int ShellStart::edit(const QString& file, const QString& folder)
     return NoAssociation;
 }
 
-int ShellStart::startWine(const LaunchRequest& request)
+int ShellStart::startWine(const WineJob& job)
 {
-    if (request.program.isEmpty() || !m_host.available())
-        return NoAssociation;
-    if (!m_host.ensurePrefix().isEmpty())
-        return NoAssociation;
-    return start(request);
+    const std::optional<LaunchRequest> request = m_host.prepare(job);
+    return request ? start(*request) : NoAssociation;
 }
 
 int ShellStart::start(const LaunchRequest& request)

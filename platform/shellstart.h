@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class ScriptHost;
+struct WineJob;
 
 // A request to the desktop shell: a verb ("open" or "edit"), a file or program, its
 // arguments, and the folder to run in (empty: the process's current folder).
@@ -16,7 +17,8 @@ struct ShellRequest {
     QString workingFolder;
 };
 
-// Shell start on Linux, answering with the Windows shell's result codes so their messages
+// Shell start on Linux: decides what runs a file and starts it; what Wine runs is handed to
+// the script host as one job. Answers with the Windows shell's result codes so their messages
 // stand: above 32 is success; 2 file not found, 3 path not found, 5 access denied,
 // 31 no program for the file.
 //
@@ -47,7 +49,7 @@ private:
     int openCommand(const QString& name, const QStringList& arguments, const QString& folder);
     int openAddress(const QString& address, const QString& folder);
     int openFile(const QString& path, const QStringList& arguments, const QString& folder);
-    int startWine(const LaunchRequest& request);
+    int startWine(const WineJob& job);
     int start(const LaunchRequest& request);
 
     Launcher& m_launcher;

@@ -4,7 +4,6 @@
 #include "platform/scripthost.h"
 
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 // One private Wine prefix per test executable, made once and stopped at the end.
@@ -29,14 +28,7 @@ public:
     static Outcome run(const LaunchRequest& request)
     {
         QProcess p;
-        p.setProgram(request.program);
-        p.setArguments(request.arguments);
-        p.setWorkingDirectory(request.workingFolder);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const QString& e : request.environment)
-            env.insert(e.section('=', 0, 0), e.section('=', 1));
-        p.setProcessEnvironment(env);
-        p.setStandardInputFile(QProcess::nullDevice());
+        prepareProcess(p, request);
         p.start();
         if (!p.waitForFinished(180000))
             p.kill();

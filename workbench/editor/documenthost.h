@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QFont>
-#include <QPoint>
 #include <QString>
 
 class InformationsAabner;
 class QAction;
 class Prompter;
-class StrukturOpslag;
+class ScriptAssistHost;
 class TMDIChild;
-struct Medlemsliste;
 
 // The three script aids a script document can switch on.
 struct ScriptSwitches {
@@ -45,8 +43,9 @@ enum class HostAction {
     IndsaetISenesteFiler
 };
 
-// What a document window needs from the window that holds it. The main window
-// implements it; the document window never reaches further up.
+// What a document window needs from the window that holds it: fonts, folders, actions, the
+// tab row and the status bar. The main window implements it; the document window never
+// reaches further up.
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
@@ -69,31 +68,23 @@ public:
     virtual void setStatusPanel(int panel, const QString& text) = 0;
     virtual void showDocumentFont(const QFont& font) = 0;
 
-    // Saves the document (asking for a name when it has none); true when it was written.
-    virtual bool Gem(TMDIChild* child) = 0;
-    // The user cancelled a close: stop closing all documents and the program.
-    virtual void cancelClosing() = 0;
-    // A document window became the active one / is about to be destroyed.
-    virtual void documentActivated(TMDIChild* child) = 0;
-    virtual void documentClosing(TMDIChild* child) = 0;
-
-    // Script help. The object structure of the main window's panel, which the checker and
-    // the completion look objects and members up in; null when there is none.
-    virtual const StrukturOpslag* strukturOpslag() const { return nullptr; }
-    // "Struktur fokus": the node shown, selected and expanded, its definition shown.
-    virtual void strukturFokus(int node) { (void)node; }
-    // A member inserted from the pop-up: its node (-1 for none) selected in the tree, then
-    // the panel's selection handling.
-    virtual void strukturMedlemValgt(int node) { (void)node; }
-    // "Find i objektstrukturen".
-    virtual void FindBeskrivelse(const QString& ord) { (void)ord; }
-    // The member pop-up at a global point, for this window; false when it has nothing.
-    virtual bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved)
-    {
-        (void)child, (void)liste, (void)ved;
-        return false;
-    }
-    virtual void skjulPopup() { }
+    // The object structure's side of the script help; null where there is none.
+    virtual ScriptAssistHost* scriptAssistHost() { return nullptr; }
     // The information viewer's openers; null until it exists.
     virtual InformationsAabner* informationsAabner() { return nullptr; }
+};
+
+// What a document window reports to the service that keeps the open documents.
+class DocumentOwner {
+public:
+    virtual ~DocumentOwner() = default;
+
+    // Saves the document before its window closes, asking for a name when it has none;
+    // true when it was written.
+    virtual bool saveBeforeClose(TMDIChild* child) = 0;
+    // The user cancelled a close: stop closing all documents and the program.
+    virtual void cancelClosing() = 0;
+    // The window became the active one / is about to be destroyed.
+    virtual void windowActivated(TMDIChild* child) = 0;
+    virtual void windowClosing(TMDIChild* child) = 0;
 };

@@ -5,21 +5,17 @@
 #include "richdocumentfile.h"
 #include "richeditor.h"
 #include "scintillaeditor.h"
+#include "scriptassist.h"
 #include "shared/prompter.h"
 #include "shared/widgets/appicons.h"
-#include "workbench/scripthelp/skrivehjaelp.h"
 #include "workbench/scripthelp/tinfotag.h"
-#include "workbench/scripthelp/vbschecker.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QSplitter>
 #include <QTextCharFormat>
@@ -27,29 +23,28 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
-TMDIChild::TMDIChild(DocumentHost& host, QWidget* parent)
+TMDIChild::TMDIChild(DocumentHost& host, DocumentOwner& owner, QWidget* parent)
     : QWidget(parent)
     , m_host(host)
+    , m_owner(owner)
     , m_state(host.newCount(), host.scriptMappe())
     , m_layout(new QVBoxLayout(this))
 {
     setObjectName(QStringLiteral("TMDIChild"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
-    objBib = m_host.objektdir() + u'/';
-    defaultObjects = objBib + QStringLiteral("default.txt");
     setWindowTitle(QStringLiteral("Dokument"));
 
     createActions();
+    m_assist = new ScriptAssist(*this, host.scriptAssistHost(), host.informationsAabner(),
+        host.prompter(), host.objektdir());
     createToolbars();
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("editorSplitter"));
     splitter->setChildrenCollapsible(false);
-    createObjectPanel();
-    splitter->addWidget(m_infopanel);
+    splitter->addWidget(m_assist->objectPanel());
     m_editorArea = new QWidget(splitter);
     auto* areaLayout = new QVBoxLayout(m_editorArea);
     areaLayout->setContentsMargins(0, 0, 0, 0);
@@ -119,25 +114,47 @@ void TMDIChild::createActions()
     for (QAction* a : { kode, focus, word, objpanel })
         a->setCheckable(true);
     m_scriptMenuEntries = { vbs, begreb };
-    connectHelpActions();
 
-    connect(kode, &QAction::triggered, this, [this](bool on) {
-        AnvendPU = on;
-        updateSwitchActions();
-    });
-    connect(focus, &QAction::triggered, this, [this](bool on) {
-        AnvendStrukturFocus = on;
-        updateSwitchActions();
-    });
-    connect(word, &QAction::triggered, this, [this](bool on) {
-        AnvendAutoWord = on;
-        updateSwitchActions();
-    });
-    connect(objpanel, &QAction::triggered, this, [this](bool on) { m_infopanel->setVisible(on); });
+    connect(kode, &QAction::triggered, this,
+        [this](bool on) { setSwitch(&ScriptSwitches::AnvendPU, on); });
+    connect(focus, &QAction::triggered, this,
+        [this](bool on) { setSwitch(&ScriptSwitches::AnvendStrukturFocus, on); });
+    connect(word, &QAction::triggered, this,
+        [this](bool on) { setSwitch(&ScriptSwitches::AnvendAutoWord, on); });
+    connect(
+        objpanel, &QAction::triggered, this, [this](bool on) { objectPanel()->setVisible(on); });
     connect(gem, &QAction::triggered, this, [this] {
-        m_host.setScriptSwitches({ AnvendPU, AnvendStrukturFocus, AnvendAutoWord });
+        m_host.setScriptSwitches(scriptSwitches());
         updateSwitchActions();
     });
+}
+
+void TMDIChild::setSwitch(bool ScriptSwitches::*which, bool on)
+{
+    ScriptSwitches s = scriptSwitches();
+    s.*which = on;
+    m_assist->setSwitches(s);
+    updateSwitchActions();
+}
+
+ScriptSwitches TMDIChild::scriptSwitches() const
+{
+    return m_assist->switches();
+}
+
+const VbsChecker* TMDIChild::checker() const
+{
+    return m_assist->checker();
+}
+
+QWidget* TMDIChild::objectPanel() const
+{
+    return m_assist->objectPanel();
+}
+
+void TMDIChild::readScript(bool medOrdRedigering)
+{
+    m_assist->readScript(medOrdRedigering);
 }
 
 QAction* TMDIChild::ownAction(const QString& objectName) const
@@ -225,27 +242,6 @@ void TMDIChild::createScriptPanel()
     row->addStretch();
 }
 
-void TMDIChild::createObjectPanel()
-{
-    m_infopanel = new QWidget(this);
-    m_infopanel->setObjectName(QStringLiteral("infopanel"));
-    auto* col = new QVBoxLayout(m_infopanel);
-    col->setContentsMargins(2, 2, 2, 2);
-    m_objdis = new QTreeWidget(m_infopanel);
-    m_objdis->setObjectName(QStringLiteral("Objdis"));
-    m_objdis->setHeaderLabels({ QStringLiteral("Element"), QStringLiteral("Strukturelement") });
-    m_objdis->setRootIsDecorated(false);
-    m_objdis->header()->setSectionResizeMode(QHeaderView::Stretch);
-    m_infoBox = new QListWidget(m_infopanel);
-    m_infoBox->setObjectName(QStringLiteral("infoBox"));
-    col->addWidget(m_objdis, 3);
-    col->addWidget(new QLabel(QStringLiteral("Eventuelt: Information"), m_infopanel));
-    col->addWidget(m_infoBox, 2);
-    connect(m_infoBox, &QListWidget::itemClicked, this, &TMDIChild::infoBoxClick);
-    m_infopanel->setMinimumWidth(180);
-    m_infopanel->hide();
-}
-
 void TMDIChild::setEditorForm(bool rich)
 {
     if (m_edit && m_edit->isRich() == rich)
@@ -315,15 +311,12 @@ void TMDIChild::SetDocKind()
         m_toolbars[i]->setVisible(i == int(kind.toolbar));
     m_edit->setHighlight(highlightFor(m_state.docExt()));
     m_state.setDocScript(kind.docScript);
-    lavChecker();
+    m_assist->documentKindChanged();
     m_bundPanel->setVisible(kind.scriptPanel);
     for (QAction* a : std::as_const(m_scriptMenuEntries))
         a->setVisible(kind.scriptPanel);
     const bool script = m_state.docScript();
-    const ScriptSwitches s = script ? m_host.scriptSwitches() : ScriptSwitches {};
-    AnvendPU = s.AnvendPU;
-    AnvendStrukturFocus = s.AnvendStrukturFocus;
-    AnvendAutoWord = s.AnvendAutoWord;
+    m_assist->setSwitches(script ? m_host.scriptSwitches() : ScriptSwitches {});
     updateSwitchActions();
     ownAction("Areread")->setEnabled(script);
     ownAction("aInsertBegreb")->setEnabled(script);
@@ -333,15 +326,15 @@ void TMDIChild::setDocScript(bool on)
 {
     m_state.setDocScript(on);
     m_bundPanel->setVisible(on);
-    lavChecker();
+    m_assist->documentKindChanged();
 }
 
 void TMDIChild::updateSwitchActions()
 {
-    ownAction("AanvendKode")->setChecked(AnvendPU);
-    ownAction("AanvendStrukturFocus")->setChecked(AnvendStrukturFocus);
-    ownAction("AanvendAutoWord")->setChecked(AnvendAutoWord);
-    const ScriptSwitches mine { AnvendPU, AnvendStrukturFocus, AnvendAutoWord };
+    const ScriptSwitches mine = scriptSwitches();
+    ownAction("AanvendKode")->setChecked(mine.AnvendPU);
+    ownAction("AanvendStrukturFocus")->setChecked(mine.AnvendStrukturFocus);
+    ownAction("AanvendAutoWord")->setChecked(mine.AnvendAutoWord);
     ownAction("AgemEgenskaber")->setEnabled(!(mine == m_host.scriptSwitches()));
 }
 
@@ -493,8 +486,7 @@ void TMDIChild::XYinfo()
     m_host.showDocumentFont(m_edit->currentFont());
     m_host.setStatusPanel(1, QString::number(LinieAntal));
     m_host.setStatusPanel(3, QString::number(posX) + u',' + QString::number(posY + 1));
-    if (m_skriv)
-        m_skriv->XYinfo({ LinieAntal, posY, posX });
+    m_assist->caretMoved(LinieAntal, posY, posX);
 }
 
 void TMDIChild::FormActivate()
@@ -507,7 +499,7 @@ void TMDIChild::FormActivate()
         m_host.MakePU(0);
         opstart = false;
     }
-    m_host.documentActivated(this);
+    m_owner.windowActivated(this);
 }
 
 bool TMDIChild::FormClose()
@@ -517,12 +509,12 @@ bool TMDIChild::FormClose()
             = QStringLiteral("Skal documentet ") + m_state.capNavn() + QStringLiteral(" gemmes?");
         switch (m_host.prompter().askYesNoCancel(question)) {
         case Prompter::Answer::Cancel:
-            m_host.cancelClosing();
+            m_owner.cancelClosing();
             return false;
         case Prompter::Answer::Yes:
             // A save that was cancelled or failed keeps the window and its text.
-            if (!m_host.Gem(this)) {
-                m_host.cancelClosing();
+            if (!m_owner.saveBeforeClose(this)) {
+                m_owner.cancelClosing();
                 return false;
             }
             break;
@@ -530,7 +522,7 @@ bool TMDIChild::FormClose()
             break;
         }
     }
-    m_host.documentClosing(this);
+    m_owner.windowClosing(this);
     return true;
 }
 
@@ -579,25 +571,20 @@ bool TMDIChild::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (handleOwnKey(key))
             return true;
-        if (m_state.docScript() && m_skriv && watched == m_edit->widget() && scriptKeyPress(key))
+        if (watched == m_edit->widget() && m_assist->keyPress(key))
             return true;
-        const Skrivehjaelp::Tast art = Skrivehjaelp::tastArt(key->key());
-        if (art == Skrivehjaelp::Tast::Navigation || art == Skrivehjaelp::Tast::Tilbage)
-            ordS.clear();
         break;
     }
     case QEvent::KeyRelease:
         XYinfo();
         break;
     case QEvent::MouseButtonPress:
-        m_host.skjulPopup();
+        m_assist->mousePressed();
         m_musNede = true;
         break;
     case QEvent::MouseButtonRelease:
         m_musNede = false;
-        ordS.clear();
-        if (m_skriv)
-            m_skriv->afslutOrd();
+        m_assist->mouseReleased();
         XYinfo();
         break;
     case QEvent::MouseMove:

@@ -9,18 +9,12 @@
 #include <QWidget>
 
 class DocumentEditor;
-class Skrivehjaelp;
+class ScriptAssist;
 class VbsChecker;
-struct Skrivehandling;
 class QAction;
-class QCheckBox;
 class QColor;
-class QLabel;
-class QListWidget;
-class QListWidgetItem;
 class QTextDocument;
 class QToolBar;
-class QTreeWidget;
 class QVBoxLayout;
 
 // One open document's window: its editor, the toolbar and panels of its kind. What the
@@ -29,7 +23,7 @@ class QVBoxLayout;
 class TMDIChild : public QWidget {
     Q_OBJECT
 public:
-    explicit TMDIChild(DocumentHost& host, QWidget* parent = nullptr);
+    TMDIChild(DocumentHost& host, DocumentOwner& owner, QWidget* parent = nullptr);
     ~TMDIChild() override;
 
     DocumentEditor* Edit() const { return m_edit; }
@@ -44,10 +38,7 @@ public:
     const KindTraits& kind() const { return m_state.kind(); }
     PlainFormat plainFormat() const { return m_state.plainFormat(); }
     // The script aids as this window has them switched.
-    ScriptSwitches scriptSwitches() const
-    {
-        return { AnvendPU, AnvendStrukturFocus, AnvendAutoWord };
-    }
+    ScriptSwitches scriptSwitches() const;
     // True until the window has been activated the first time.
     bool firstActivation() const { return opstart; }
     // How a restored text is to be written when it is saved.
@@ -62,13 +53,10 @@ public:
     void XYinfo();
     void FormActivate();
     void readScript(bool medOrdRedigering);
+    // The script help: checker, typing help, object panel and help keys.
+    ScriptAssist& scriptAssist() const { return *m_assist; }
     // The checker's registry of this document; null for a document that is no script.
-    const VbsChecker* checker() const { return m_checker.get(); }
-    // A member chosen in the pop-up goes in at the caret, followed by its suffix.
-    void indsaetMedlem(const QString& medlem, const QString& suffix, int objNode);
-    void infoBoxClick(QListWidgetItem* item);
-    // Ctrl+B: the script word at the caret searched in the object structure.
-    void findIObjektstruktur();
+    const VbsChecker* checker() const;
 
     // Writes the document to `path` in the format its name asks for. A failure with an empty
     // error text is a save the user cancelled.
@@ -81,7 +69,7 @@ public:
 
     QToolBar* visibleToolbar() const;
     QWidget* scriptPanel() const { return m_bundPanel; }
-    QWidget* objectPanel() const { return m_infopanel; }
+    QWidget* objectPanel() const;
     QAction* ownAction(const QString& objectName) const;
 
     // The switches as "Dokumentet er et script" and "Linier opdeles" change them.
@@ -96,7 +84,6 @@ private:
     void createActions();
     void createToolbars();
     void createScriptPanel();
-    void createObjectPanel();
     void setEditorForm(bool rich);
     static void colourWholeText(QTextDocument& document, const QColor& color);
     void readFile();
@@ -106,41 +93,22 @@ private:
     QAction* makeAction(const QString& name, const QString& caption, const QString& hint,
         const QKeySequence& key = {});
     bool handleOwnKey(QKeyEvent* key);
-    // Script documents: word tracking, dot and Enter handling. True when the key was
-    // handled here and must not reach the editor.
-    bool scriptKeyPress(QKeyEvent* key);
-    void anvend(const Skrivehandling& h);
-    void synkPaneler();
-    void lavChecker();
-    void ordRedigerDokument();
-    void connectHelpActions();
-    QString ordVedCaret(bool css) const;
+    void setSwitch(bool ScriptSwitches::*which, bool on);
 
     DocumentHost& m_host;
+    DocumentOwner& m_owner;
     DocumentState m_state;
-    bool AnvendPU = false;
-    bool AnvendAutoWord = false;
-    bool AnvendStrukturFocus = false;
     bool opstart = true;
     int LinieAntal = 0;
     int posX = 0;
     int posY = 0;
-    QString ordS;
-    int startpos = 0;
-    int selL = 0;
-    QString objBib;
-    QString defaultObjects;
     DocumentEditor* m_edit = nullptr;
     bool m_kunVist = false; // read only: the editor could not hold the whole file
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_editorArea = nullptr;
     QList<QToolBar*> m_toolbars; // in the order of DocToolbar
     QWidget* m_bundPanel = nullptr;
-    QWidget* m_infopanel = nullptr;
-    QTreeWidget* m_objdis = nullptr;
-    QListWidget* m_infoBox = nullptr;
     QList<QAction*> m_scriptMenuEntries;
     bool m_musNede = false;
-    std::unique_ptr<VbsChecker> m_checker;
-    std::unique_ptr<Skrivehjaelp> m_skriv;
+    ScriptAssist* m_assist = nullptr;
 };

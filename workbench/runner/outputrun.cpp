@@ -2,8 +2,6 @@
 
 #include "consoleoutput.h"
 
-#include <QProcessEnvironment>
-
 OutputRun::OutputRun(QObject* parent)
     : QObject(parent)
 {
@@ -27,17 +25,7 @@ bool OutputRun::start(const LaunchRequest& request)
     if (isRunning() || request.program.isEmpty())
         return false;
     m_pending.clear();
-    m_process.setProgram(request.program);
-    m_process.setArguments(request.arguments);
-    m_process.setWorkingDirectory(request.workingFolder);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& entry : request.environment) {
-        const qsizetype eq = entry.indexOf(u'=');
-        if (eq > 0)
-            env.insert(entry.left(eq), entry.mid(eq + 1));
-    }
-    m_process.setProcessEnvironment(env);
-    m_process.setStandardInputFile(QProcess::nullDevice());
+    prepareProcess(m_process, request);
     m_process.start();
     return m_process.waitForStarted();
 }

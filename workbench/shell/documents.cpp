@@ -111,7 +111,7 @@ void Documents::toScriptFolder()
 
 TMDIChild* Documents::createChild()
 {
-    auto* child = new TMDIChild(m_host, &m_area);
+    auto* child = new TMDIChild(m_host, *this, &m_area);
     const int id = m_nextId++;
     m_ids.insert(child, id);
     connect(child->Edit()->notifier(), &EditorNotifier::textChanged, this,

@@ -2,6 +2,7 @@
 
 #include "typeliste.h"
 #include "workbench/editor/documentfile.h"
+#include "workbench/editor/documenthost.h"
 #include "workbench/editor/opendocuments.h"
 
 #include <functional>
@@ -10,7 +11,6 @@
 #include <QObject>
 
 class DocumentArea;
-class DocumentHost;
 class DocumentState;
 class TMDIChild;
 class Workbench;
@@ -28,7 +28,7 @@ class Workbench;
 // (name, kind, format, modified) changes; documentSaved after its text was written (its name may be
 // new); documentClosing while it is still readable, once the close is certain; documentClosed after
 // it is gone; captionChanged when its tab text changes.
-class Documents : public QObject, public OpenDocuments {
+class Documents : public QObject, public OpenDocuments, public DocumentOwner {
     Q_OBJECT
 public:
     // What the open routine does with a path, by its extension.
@@ -82,7 +82,7 @@ public:
     void LukAlle();
     // True while LukAlle() runs and after it closed every document (the program may end).
     bool programLukkes() const { return m_programLukkes; }
-    void cancelClosing() { m_programLukkes = false; }
+    void cancelClosing() override { m_programLukkes = false; }
     // Counts every open request; new documents are numbered by it ("Vbs dokument: 4").
     int newCount() const { return m_newCount; }
 
@@ -99,9 +99,10 @@ public:
     const DocumentState* state(int id) const;
     OpenDocument info(int id) const;
 
-    // Called by the main window for what the document windows report.
-    void windowActivated(TMDIChild* child);
-    void windowClosing(TMDIChild* child);
+    // DocumentOwner: what the document windows report.
+    bool saveBeforeClose(TMDIChild* child) override { return Gem(child); }
+    void windowActivated(TMDIChild* child) override;
+    void windowClosing(TMDIChild* child) override;
 
     // OpenDocuments
     QList<OpenDocument> documents() const override;

@@ -30,6 +30,11 @@ InfoPart::~InfoPart()
     m_wb.setInformationsAabner(nullptr);
 }
 
+void InfoPart::programInfo(const QString& emne)
+{
+    m_del->ProgramInfo(emne);
+}
+
 void InfoPart::connectMenu()
 {
     InfoDel* del = m_del.get();

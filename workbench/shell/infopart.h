@@ -7,6 +7,7 @@
 #include <QObject>
 
 class InfoDel;
+class QString;
 class QUrl;
 class Workbench;
 
@@ -21,6 +22,12 @@ public:
     ~InfoPart() override;
 
     InfoDel& del() const { return *m_del; }
+    // A window's help button opens its topic of the program's guide.
+    template <class Window> void answerHelpRequests(Window* window)
+    {
+        connect(window, &Window::informationRequested, this, &InfoPart::programInfo);
+    }
+    void programInfo(const QString& emne);
 
     void registerSettings(SettingsWindows& windows) override;
 

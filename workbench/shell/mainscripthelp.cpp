@@ -17,11 +17,12 @@
 #include <QAction>
 #include <QMainWindow>
 
-MainScriptHelp::MainScriptHelp(Workbench& workbench)
+MainScriptHelp::MainScriptHelp(Workbench& workbench, std::function<void()> strukturprogram)
     : m_wb(workbench)
     , m_panel(new TStrukturpanel(workbench.prompter(), workbench.frame().window()))
 {
     m_wb.frame().addPanel(m_panel, WorkbenchFrame::Side::Right);
+    connect(m_panel, &TStrukturpanel::strukturprogramOensket, this, std::move(strukturprogram));
     m_panel->harDokument = [this] { return active() != nullptr; };
     m_panel->indsaetter = [this](const QString& tekst) {
         TMDIChild* child = active();
@@ -35,7 +36,7 @@ MainScriptHelp::MainScriptHelp(Workbench& workbench)
     connect(m_popup, &Tpopupform::medlemValgt, this,
         [this](const QString& medlem, const QString& suffix, int objNode) {
             if (TMDIChild* child = active())
-                child->indsaetMedlem(medlem, suffix, objNode);
+                child->scriptAssist().indsaetMedlem(medlem, suffix, objNode);
         });
     connect(m_popup, &Tpopupform::lukket, this, [this] {
         if (TMDIChild* child = active())

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "workbench/editor/scriptassist.h"
 #include "workbenchpart.h"
 
+#include <functional>
 #include <QObject>
 #include <QPoint>
 
@@ -21,11 +23,12 @@ struct Medlemsliste;
 // The main window's side of the script help: the object-structure panel, the structure
 // box and the member pop-up, and what the document windows ask of them. The panel sits on
 // the right of the documents; "Objektstruktur..." shows or hides it.
-class MainScriptHelp : public QObject, public WorkbenchPart {
+class MainScriptHelp : public QObject, public WorkbenchPart, public ScriptAssistHost {
     Q_OBJECT
 public:
-    // The main structure is loaded from the work folder.
-    explicit MainScriptHelp(Workbench& workbench);
+    // The main structure is loaded from the work folder. strukturprogram starts the
+    // object-structure program the panel asks for.
+    MainScriptHelp(Workbench& workbench, std::function<void()> strukturprogram);
 
     void applyOptions(const MainOptions& opt) override;
     void collectOptions(MainOptions& opt) const override;
@@ -35,12 +38,13 @@ public:
     Tstrukturform* strukturform() const { return m_strukturform; }
     Tpopupform* popup() const { return m_popup; }
 
-    const StrukturOpslag* strukturOpslag() const;
-    void strukturFokus(int node);
-    void strukturMedlemValgt(int node);
-    void FindBeskrivelse(const QString& ord);
-    bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved);
-    void skjulPopup();
+    // ScriptAssistHost
+    const StrukturOpslag* strukturOpslag() const override;
+    void strukturFokus(int node) override;
+    void strukturMedlemValgt(int node) override;
+    void FindBeskrivelse(const QString& ord) override;
+    bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved) override;
+    void skjulPopup() override;
 
 private:
     void start();

@@ -1,9 +1,9 @@
 #include "runactions.h"
 
+#include "childdocument.h"
 #include "documents.h"
 #include "mainactions.h"
 #include "mainoptions.h"
-#include "outputpanel.h"
 #include "personalfolders.h"
 #include "platform/paths.h"
 #include "settingswindows.h"
@@ -21,26 +21,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
-
-namespace {
-
-// The active document as the runner sees it; saving goes through the documents service.
-class ChildDocument : public RunnableDocument {
-public:
-    ChildDocument(Documents& documents, TMDIChild* child)
-        : m_documents(documents)
-        , m_child(child)
-    { }
-    QString fileName() const override { return m_child->filnavn(); }
-    bool isModified() const override { return m_child->Edit()->isModified(); }
-    bool save() override { return m_documents.Gem(m_child); }
-
-private:
-    Documents& m_documents;
-    TMDIChild* m_child;
-};
-
-} // namespace
 
 // Passes every request on and remembers that one was made: the script host's Wine server is
 // only stopped at the end when this run started something.
@@ -72,7 +52,6 @@ RunActions::RunActions(Workbench& workbench)
     , m_ownLauncher(makeProcessLauncher())
     , m_url(new UrlPanel(
           workbench.actions().get(QStringLiteral("AWebbrowser")), workbench.frame().window()))
-    , m_output(new OutputPanel(workbench.frame().window()))
 {
     build(*m_ownLauncher, ScriptHost::defaultPrefix());
     m_kommando = new Tkommandoform(
@@ -92,11 +71,8 @@ RunActions::RunActions(Workbench& workbench)
             m_kommando->parameterEdit()->clear();
         }
     });
-    // The URL bar goes above the button bar; the output panel along the bottom.
+    // The URL bar goes above the button bar.
     m_wb.frame().addToolBarRow(m_url);
-    m_wb.frame().addDock(m_output, Qt::BottomDockWidgetArea);
-    m_output->hide();
-    connect(m_output, &OutputPanel::errorActivated, this, &RunActions::goToLine);
     m_wb.documents().setRouteHandler(
         Documents::Route::Shell, [this](const QString& path) { openWithShell(path); });
     connectDocumentActions();
@@ -127,9 +103,7 @@ void RunActions::registerSettings(SettingsWindows& windows)
 RunActions::~RunActions()
 {
     // The script host's Wine processes end with Ravnpen.
-    if (m_output->isRunning())
-        m_output->stop();
-    if (m_launcher->used || m_output->hasRun())
+    if (m_launcher->used || m_host->scriptRequested())
         m_host->stopServer();
 }
 
@@ -164,7 +138,6 @@ void RunActions::connectDocumentActions()
     };
     on("Ago", [this] { runDocument(QStringLiteral("open")); });
     on("AgoEdit", [this] { runDocument(QStringLiteral("edit")); });
-    on("AKorOutput", [this] { runInOutput(); });
     on("Amusikvideo", [this] { m_runner->aktiverScript(m_wb.folderView()); });
     on("Adosmode", [this] { m_runner->korSomCscript(m_wb.folderView()); });
     on("AKommandoboks", [this] {
@@ -182,53 +155,6 @@ void RunActions::runDocument(const QString& verb)
         ChildDocument document(m_wb.documents(), child);
         m_runner->Ago(document, verb);
     }
-}
-
-void RunActions::runInOutput()
-{
-    TMDIChild* child = m_wb.documents().active();
-    if (!child || m_output->isRunning())
-        return;
-    ChildDocument document(m_wb.documents(), child);
-    if (const std::optional<LaunchRequest> request = m_runner->captureRequest(document)) {
-        m_runScript = child->filnavn();
-        m_output->start(*request, Paths::fileName(child->filnavn()));
-    }
-}
-
-void RunActions::goToLine(const QString& file, int line, int column)
-{
-    QString path = file;
-    // Wine writes paths in code page 437: a name with a letter it lacks ("ø") comes back
-    // changed. Never open such a name as a new, empty document; it is the script that ran.
-    if (!QFileInfo::exists(path) && path.size() == m_runScript.size())
-        path = m_runScript;
-    if (!QFileInfo::exists(path))
-        return;
-    Documents& documents = m_wb.documents();
-    TMDIChild* child = documents.findByFilnavn(path, Qt::CaseSensitive);
-    if (child)
-        documents.activate(child);
-    else
-        documents.openWin(path);
-    child = documents.active();
-    if (!child || child->filnavn() != path)
-        return;
-    // Positions count a line break as one character, as the editor's text does.
-    const QString text = child->Edit()->text();
-    qsizetype position = 0;
-    for (int i = 1; i < line && position >= 0; ++i) {
-        position = text.indexOf(u'\n', position);
-        if (position >= 0)
-            ++position;
-    }
-    if (position < 0)
-        position = text.size();
-    const qsizetype lineEnd = text.indexOf(u'\n', position);
-    const qsizetype width = (lineEnd < 0 ? text.size() : lineEnd) - position;
-    position += std::clamp<qsizetype>(column - 1, 0, width);
-    child->Edit()->setCaretPosition(int(position));
-    child->Edit()->widget()->setFocus();
 }
 
 void RunActions::connectPrograms()
@@ -279,7 +205,6 @@ void RunActions::updateActions()
     };
     set("Ago", doc);
     set("AgoEdit", doc);
-    set("AKorOutput", doc && !m_output->isRunning());
     m_actions.get(QStringLiteral("AKommandoboks"))->setChecked(m_kommando->isVisible());
     m_actions.get(QStringLiteral("AUrlBar"))->setChecked(!m_url->isHidden());
 }

@@ -11,14 +11,13 @@
 #include <QPointer>
 
 class MainActions;
-class OutputPanel;
 class Tkommandoform;
 class UrlPanel;
 class Workbench;
 
 // Connects the main window's run actions to the script runner: running and editing the
 // active document, the file panel's run buttons, the command box, the sibling programs,
-// the URL bar and the output panel. Owns the launcher, the script host and the shell start,
+// and the URL bar. Owns the launcher, the script host and the shell start,
 // and hands programs and media from the open routine to the desktop.
 class RunActions : public QObject, public WorkbenchPart {
     Q_OBJECT
@@ -33,16 +32,11 @@ public:
     ScriptHost& host() { return *m_host; }
     Tkommandoform* kommandoform() const { return m_kommando; }
     UrlPanel* urlPanel() const { return m_url; }
-    OutputPanel* outputPanel() const { return m_output; }
 
     void applyOptions(const MainOptions& options) override;
     void collectOptions(MainOptions& options) const override;
     void registerSettings(SettingsWindows& windows) override;
     void updateActions() override;
-    // "Kør i outputvindue" on the active document.
-    void runInOutput();
-    // The caret to a line (and column) of a file, opening it when it is not open.
-    void goToLine(const QString& file, int line, int column);
     // A program or media file opened by the desktop, as the open routine hands them on;
     // like a double click, nothing is reported when it fails.
     void openWithShell(const QString& path);
@@ -66,6 +60,4 @@ private:
     std::unique_ptr<ScriptRunner> m_runner;
     Tkommandoform* m_kommando = nullptr;
     UrlPanel* m_url;
-    OutputPanel* m_output;
-    QString m_runScript; // the script last run in the output panel
 };

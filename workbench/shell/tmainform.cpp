@@ -14,10 +14,11 @@
 #include "fonttools.h"
 #include "infopart.h"
 #include "mainactions.h"
+#include "outputpart.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "recentlistspart.h"
 #include "recoverypart.h"
-#include "reopenmenu.h"
 #include "runactions.h"
 #include "shared/prompter.h"
 #include "shared/struktur/navneregler.h"
@@ -97,9 +98,6 @@ void TMainForm::FormCreate()
     m_fontTools->OldFontname.clear();
     m_fontTools->FontFelter(m_opt.optname);
     m_fontTools->FontFelterSize(m_opt.optname, m_opt.optsize);
-    createRecentMenus();
-    RItem.load(stier.optdir + QStringLiteral("/fitem.txt"),
-        stier.optdir + QStringLiteral("/fitemcap.txt"));
     // The type list has refilled the file panel's filter box by now; its stored choice is
     // applied last, or it would be lost to the refill.
     filePanel()->setFilterIndex(m_opt.filterItemIndex);
@@ -109,7 +107,10 @@ void TMainForm::FormCreate()
     connect(m_idleTimer, &QTimer::timeout, this, &TMainForm::updateActions);
     m_idleTimer->start();
     m_mappeform = new Tmappeform(*this);
-    connectHelpRequests();
+    InfoPart* info = part<InfoPart>();
+    info->answerHelpRequests(m_fileTypes->openform());
+    info->answerHelpRequests(m_fileTypes->typeform());
+    info->answerHelpRequests(m_mappeform.data());
     registerSettingsWindows();
     updateActions();
 }
@@ -125,7 +126,9 @@ void TMainForm::createParts()
     m_parts.push_back(std::make_unique<InfoPart>(*m_workbench, [this](const QUrl& adresse) {
         m_runActions->runner().openAddress(adresse.toString(), false);
     }));
-    auto scriptHelp = std::make_unique<MainScriptHelp>(*m_workbench);
+    // The object-structure program may not be installed; a missing one is not reported.
+    auto scriptHelp = std::make_unique<MainScriptHelp>(*m_workbench,
+        [this] { m_runActions->runner().openProgramQuietly(QStringLiteral("Emnekort.exe")); });
     m_scriptHelp = scriptHelp.get();
     m_parts.push_back(std::move(scriptHelp));
     auto documentActions = std::make_unique<DocumentActions>(*m_workbench);
@@ -134,6 +137,8 @@ void TMainForm::createParts()
     auto run = std::make_unique<RunActions>(*m_workbench);
     m_runActions = run.get();
     m_parts.push_back(std::move(run));
+    m_parts.push_back(std::make_unique<OutputPart>(
+        *m_workbench, [this]() -> ScriptRunner& { return m_runActions->runner(); }));
     m_parts.push_back(std::make_unique<RecoveryPart>(*m_workbench));
     m_parts.push_back(std::make_unique<AppearancePart>(*m_workbench));
     auto find = std::make_unique<FindPart>(*m_workbench);
@@ -148,20 +153,7 @@ void TMainForm::createParts()
     m_parts.push_back(std::make_unique<WmiPart>(
         *m_workbench, [this]() -> ScriptRunner& { return m_runActions->runner(); }));
     m_parts.push_back(std::make_unique<BrowserPart>(*m_workbench));
-}
-
-void TMainForm::connectHelpRequests()
-{
-    const auto hjaelp = [this](const QString& emne) {
-        if (InformationsAabner* info = informationsAabner())
-            info->ProgramInfo(emne);
-    };
-    connect(m_fileTypes->openform(), &Topenform::informationRequested, this, hjaelp);
-    connect(m_fileTypes->typeform(), &Ttypeform::informationRequested, this, hjaelp);
-    connect(m_mappeform, &Tmappeform::informationRequested, this, hjaelp);
-    // The object-structure program may not be installed; a missing one is not reported.
-    connect(m_scriptHelp->panel(), &TStrukturpanel::strukturprogramOensket, this,
-        [this] { m_runActions->runner().openProgramQuietly(QStringLiteral("Emnekort.exe")); });
+    m_parts.push_back(std::make_unique<RecentListsPart>(*m_workbench));
 }
 
 void TMainForm::setShellOpener(std::function<void(const QString& path)> opener)
@@ -181,34 +173,16 @@ void TMainForm::connectActions()
     on("AVaelgFont", [this] { m_fontTools->FontEdit1(); });
     on("AVaelgFarve", [this] { m_fontTools->ColorSelect1(); });
     on("ABestemFiltyper", [this] { m_fileTypes->typeform()->show(); });
-    on("AIndsaetSeneste", [this] {
-        if (TMDIChild* c = activeDocument(); c && !c->filnavn().isEmpty())
-            ReopenFiler.InsertItem(c->filnavn(), c->capNavn());
-    });
     connect(filtypeBox(), &QComboBox::activated, this,
         [this](int i) { m_fileTypes->filtypeBoxItemIndex = i; });
-    on("AIndforAuto", [this](bool checked) { m_opt.autoSeneste = checked; });
     on("AskiftDir", [this](bool checked) { m_opt.skiftDir = checked; });
-    on("AinsertInBibliste", [this] {
-        const QString folder = m_workbench->folderView().folder();
-        if (const QString caption = GetBibliotek(folder); !caption.isEmpty())
-            ReopenDir.InsertItem(folder, caption);
-    });
     connect(m_documents, &Documents::captionChanged, this, &TMainForm::updateCaption);
     for (auto signal :
         { &Documents::documentOpened, &Documents::documentActivated, &Documents::documentSaved })
         connect(m_documents, signal, this,
             [this](int id) { m_fileTypes->followDocument(m_documents->info(id).docExt); });
     connect(m_documents, &Documents::documentClosed, this, &TMainForm::updateCaption);
-    connect(m_documents, &Documents::documentOpened, this, [this](int id) {
-        if (const QString name = m_documents->info(id).filnavn; !name.isEmpty())
-            RItem.insert(name);
-    });
-    connect(m_documents, &Documents::documentClosing, this, [this](int id) {
-        if (TMDIChild* c = m_documents->window(id);
-            c && !c->filnavn().isEmpty() && m_opt.autoSeneste)
-            insertInRecentLists(c);
-    });
+    connect(m_documents, &Documents::documentActivated, this, &TMainForm::updateCaption);
     m_editActions = new EditActions(
         *m_actions, [this] { return activeDocument(); }, [this] { return m_documents->count(); },
         this);
@@ -225,7 +199,6 @@ void TMainForm::applyOptions()
     else
         move(screen.center() - QPoint(width() / 2, height() / 2));
     m_fileTypes->filtypeBoxItemIndex = m_opt.filtypeBoxItemIndex;
-    m_actions->get(QStringLiteral("AIndforAuto"))->setChecked(m_opt.autoSeneste);
     m_actions->get(QStringLiteral("AskiftDir"))->setChecked(m_opt.skiftDir);
     for (const auto& part : m_parts)
         part->applyOptions(m_opt);
@@ -242,7 +215,6 @@ void TMainForm::collectOptions()
     m_opt.top = g.top() - frame.y();
     m_opt.left = g.left() - frame.x();
     m_opt.filtypeBoxItemIndex = std::max(0, filtypeBox()->currentIndex());
-    m_opt.autoSeneste = m_actions->get(QStringLiteral("AIndforAuto"))->isChecked();
     m_opt.brugernavn = brugernavn;
     for (const auto& part : m_parts)
         part->collectOptions(m_opt);
@@ -301,13 +273,6 @@ void TMainForm::GemOpt()
     if (!saved)
         prompter().information(saved.error());
     m_settingsWindows.saveAll();
-    const Status lists[] = { ReopenFiler.GemReopenFiler(), ReopenDir.GemReopenFiler(),
-        RItem.save(stier.optdir + QStringLiteral("/fitem.txt"),
-            stier.optdir + QStringLiteral("/fitemcap.txt")) };
-    for (const Status& s : lists) {
-        if (!s)
-            prompter().information(s.error());
-    }
 }
 
 QFont TMainForm::documentFont() const
@@ -331,12 +296,6 @@ void TMainForm::updateCaption()
     TMDIChild* c = activeDocument();
     setWindowTitle(
         c ? QStringLiteral("Ravnpen - [%1]").arg(c->windowTitle()) : QStringLiteral("Ravnpen"));
-}
-
-void TMainForm::documentActivated(TMDIChild* child)
-{
-    updateCaption();
-    m_documents->windowActivated(child);
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
@@ -373,6 +332,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+ScriptAssistHost* TMainForm::scriptAssistHost()
+{
+    return m_scriptHelp;
+}
+
 QAction* TMainForm::hostAction(HostAction which)
 {
     static const char* const names[] = { "AVaelgFont", "AVaelgFarve", "RichEditBold1",
@@ -390,45 +354,11 @@ void TMainForm::updateActions()
     auto set = [this](const char* name, bool enabled) {
         m_actions->get(QString::fromLatin1(name))->setEnabled(enabled);
     };
-    set("AIndsaetSeneste", doc && !c->filnavn().isEmpty());
     set("AVaelgFont", doc);
     set("AVaelgFarve", doc);
     m_editActions->update();
     for (const auto& part : m_parts)
         part->updateActions();
-}
-
-void TMainForm::createRecentMenus()
-{
-    ReopenFiler.Itemfile = stier.optdir + QStringLiteral("/reopen.txt");
-    ReopenFiler.Itemtype = TItemtype::itFil;
-    ReopenDir.Itemfile = stier.optdir + QStringLiteral("/reopendir.txt");
-    ReopenDir.Itemtype = TItemtype::itBibliotek;
-    ReopenFiler.HentReopenFiler();
-    ReopenDir.HentReopenFiler();
-    m_reopenFiles
-        = new ReopenMenu(ReopenFiler, m_actions->recentFilesMenu(), m_actions->recentFilesHeader(),
-            { QStringLiteral("Ingen dokumenter"), QStringLiteral("Filliste"),
-                QStringLiteral("Slet listen"), QStringLiteral("Begynd ny liste") },
-            this);
-    m_reopenDirs = new ReopenMenu(ReopenDir, m_actions->recentFoldersMenu(),
-        m_actions->recentFoldersHeader(),
-        { QStringLiteral("Ingen Biblioteker"), QStringLiteral("Biblioteksliste"),
-            QStringLiteral("Slet listen"), QStringLiteral("Begynd en ny liste") },
-        this);
-    connect(m_reopenFiles, &ReopenMenu::OnKlik, this, &TMainForm::openWin);
-    connect(m_reopenDirs, &ReopenMenu::OnKlik, this, [this](const QString& folder) {
-        if (!folder.isEmpty())
-            m_workbench->folderView().setFolder(folder);
-    });
-}
-
-void TMainForm::insertInRecentLists(TMDIChild* child)
-{
-    ReopenFiler.InsertItem(child->filnavn(), child->capNavn());
-    const QString folder = m_workbench->folderView().folder();
-    if (const QString caption = GetBibliotek(folder); !caption.isEmpty())
-        ReopenDir.InsertItem(folder, caption);
 }
 
 void TMainForm::AnewFileExecute()

@@ -6,7 +6,6 @@
 #include "documents.h"
 #include "filepanelpart.h"
 #include "fonttools.h"
-#include "lastopened.h"
 #include "mainframe.h"
 #include "mainoptions.h"
 #include "mainscripthelp.h"
@@ -15,7 +14,6 @@
 #include "shared/prompterproxy.h"
 #include "stier.h"
 #include "tmappeform.h"
-#include "treopenfiler.h"
 #include "typeliste.h"
 #include "workbench.h"
 #include "workbench/editor/documenthost.h"
@@ -38,7 +36,6 @@ class FileTypes;
 class FontTools;
 class Tprintform;
 class TFontSizeComboBox;
-class ReopenMenu;
 class RunActions;
 class FilePanel;
 class MainActions;
@@ -71,9 +68,6 @@ public:
     QString brugernavn;
     PersonalFolders folders;
     bool opstart = true;
-    LastOpened RItem;
-    TReopenFiler ReopenFiler;
-    TReopenFiler ReopenDir;
     const MainOptions& options() const { return m_opt; }
 
     // The open routine: a new document for an empty name, else the named file.
@@ -82,6 +76,7 @@ public:
     {
         return m_documents->GemSom(child, filnavnet);
     }
+    bool Gem(TMDIChild* child) { return m_documents->Gem(child); }
     bool GemSomDokument(TMDIChild* child) { return m_documents->GemSomDokument(child); }
     void gemAlle() { m_documents->gemAlle(); }
     bool closeDocument(TMDIChild* child) { return m_documents->closeDocument(child); }
@@ -105,9 +100,7 @@ public:
     {
         m_documents->newFromTemplate(row);
     }
-    void insertInRecentLists(TMDIChild* child);
     FileTypes& fileTypes() const { return *m_fileTypes; }
-    ReopenMenu* reopenFilesMenu() const { return m_reopenFiles; }
     FontTools& fontTools() const { return *m_fontTools; }
     QFontComboBox* fontBox() const { return m_frame->buttonBar()->fontBox(); }
     TFontSizeComboBox* sizeBox() const { return m_frame->sizeBox(); }
@@ -115,6 +108,15 @@ public:
     Documents* documents() const { return m_documents; }
     DocumentArea* documentArea() const { return m_frame->documentArea(); }
     Workbench& workbench() const { return *m_workbench; }
+    // The first part of that class; null when there is none.
+    template <class Part> Part* part() const
+    {
+        for (const auto& p : m_parts) {
+            if (auto* found = dynamic_cast<Part*>(p.get()))
+                return found;
+        }
+        return nullptr;
+    }
     TMDIChild* activeDocument() const { return m_documents->active(); }
     MainActions& actions() const { return *m_actions; }
     RunActions& runActions() const { return *m_runActions; }
@@ -147,19 +149,7 @@ public:
         m_frame->setStatusPanel(panel, text);
     }
     void showDocumentFont(const QFont& font) override { m_fontTools->showFont(font); }
-    bool Gem(TMDIChild* child) override { return m_documents->Gem(child); }
-    void cancelClosing() override { m_documents->cancelClosing(); }
-    void documentActivated(TMDIChild* child) override;
-    void documentClosing(TMDIChild* child) override { m_documents->windowClosing(child); }
-    const StrukturOpslag* strukturOpslag() const override { return m_scriptHelp->strukturOpslag(); }
-    void strukturFokus(int node) override { m_scriptHelp->strukturFokus(node); }
-    void strukturMedlemValgt(int node) override { m_scriptHelp->strukturMedlemValgt(node); }
-    void FindBeskrivelse(const QString& ord) override { m_scriptHelp->FindBeskrivelse(ord); }
-    bool visMedlemmer(TMDIChild* child, const Medlemsliste& liste, QPoint ved) override
-    {
-        return m_scriptHelp->visMedlemmer(child, liste, ved);
-    }
-    void skjulPopup() override { m_scriptHelp->skjulPopup(); }
+    ScriptAssistHost* scriptAssistHost() override;
     InformationsAabner* informationsAabner() override { return m_workbench->informationsAabner(); }
     MainScriptHelp* scriptHelp() const { return m_scriptHelp; }
 
@@ -174,11 +164,9 @@ protected:
 private:
     void FormCreate();
     void createParts();
-    void connectHelpRequests();
     void applyOptions();
     void collectOptions();
     void connectActions();
-    void createRecentMenus();
     void registerSettingsWindows();
 
     Platform& m_platform;
@@ -196,8 +184,6 @@ private:
     RunActions* m_runActions = nullptr;
     DocumentActions* m_documentActions = nullptr;
     FileTypes* m_fileTypes = nullptr;
-    ReopenMenu* m_reopenFiles = nullptr;
-    ReopenMenu* m_reopenDirs = nullptr;
     EditActions* m_editActions = nullptr;
     FontTools* m_fontTools = nullptr;
     QTimer* m_idleTimer;

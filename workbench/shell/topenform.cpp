@@ -2,24 +2,20 @@
 
 #include "shared/settingsfile.h"
 #include "shared/vinduesplads.h"
+#include "typelistwidget.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 Topenform::Topenform(QString optfil, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
     , m_optfil(std::move(optfil))
-    , m_list(new QTreeWidget(this))
+    , m_list(new TypeListWidget(QStringLiteral("Dokument type"), QStringLiteral("Type"), this))
 {
     setWindowTitle(QStringLiteral("Vælg filtype"));
     setObjectName(QStringLiteral("openform"));
     m_list->setObjectName(QStringLiteral("filliste"));
-    m_list->setHeaderLabels({ QStringLiteral("Dokument type"), QStringLiteral("Type") });
-    m_list->setRootIsDecorated(false);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->setToolTip(QStringLiteral("Afkryds for at starte fra typens kliche"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     auto* annuller = new QPushButton(QStringLiteral("Annuller"), this);
@@ -49,34 +45,25 @@ Topenform::Topenform(QString optfil, QWidget* parent)
 
 void Topenform::fillisteAdd(const QString& aTekst, const QString& aType, bool check)
 {
-    auto* item = new QTreeWidgetItem(m_list, { aTekst, aType });
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
+    m_list->addRow(aTekst, aType, check);
 }
 
 void Topenform::setRows(const QList<TemplateRow>& rows)
 {
-    m_list->clear();
-    for (const TemplateRow& r : rows)
-        fillisteAdd(r.name, r.mask, r.useTemplate);
+    m_list->setRows(rows, &TemplateRow::useTemplate);
 }
 
 QList<TemplateRow> Topenform::rows() const
 {
-    QList<TemplateRow> out;
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = m_list->topLevelItem(i);
-        out.append({ item->text(0), item->text(1), item->checkState(0) == Qt::Checked });
-    }
-    return out;
+    return m_list->rowsAs<TemplateRow>();
 }
 
 std::optional<TemplateRow> Topenform::selectedRow() const
 {
-    const QTreeWidgetItem* item = m_list->currentItem();
-    if (!item || !item->isSelected())
+    const std::optional<TypeListWidget::Row> row = m_list->selectedRow();
+    if (!row)
         return std::nullopt;
-    return TemplateRow { item->text(0), item->text(1), item->checkState(0) == Qt::Checked };
+    return TemplateRow { row->name, row->mask, row->checked };
 }
 
 void Topenform::selectRow(int row)

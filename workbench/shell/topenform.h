@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class QTreeWidget;
+class TypeListWidget;
 
 // "Vælg filtype": the types a new document can be started from, each with a box for
 // "start from its template".
@@ -20,7 +20,7 @@ public:
     // The chosen row, or nothing when no row is selected.
     std::optional<TemplateRow> selectedRow() const;
     void selectRow(int row);
-    QTreeWidget* list() const { return m_list; }
+    TypeListWidget* list() const { return m_list; }
 
     void HentOpt();
     void GemOpt() const;
@@ -33,5 +33,5 @@ protected:
 
 private:
     QString m_optfil;
-    QTreeWidget* m_list;
+    TypeListWidget* m_list;
 };

@@ -3,9 +3,9 @@
 #include "shared/prompter.h"
 #include "shared/settingsfile.h"
 #include "shared/vinduesplads.h"
+#include "typelistwidget.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,16 +17,13 @@ Ttypeform::Ttypeform(Prompter& prompter, QString optfil, QWidget* parent)
     : QDialog(parent)
     , m_prompter(prompter)
     , m_optfil(std::move(optfil))
-    , m_list(new QTreeWidget(this))
+    , m_list(new TypeListWidget(QStringLiteral("Tekst"), QStringLiteral("Type"), this))
     , m_tekst(new QLineEdit(this))
     , m_type(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Filtyper"));
     setObjectName(QStringLiteral("typeform"));
     m_list->setObjectName(QStringLiteral("typeliste"));
-    m_list->setHeaderLabels({ QStringLiteral("Tekst"), QStringLiteral("Type") });
-    m_list->setRootIsDecorated(false);
-    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_tekst->setObjectName(QStringLiteral("tekstedit"));
     m_type->setObjectName(QStringLiteral("typeedit"));
@@ -90,26 +87,17 @@ Ttypeform::Ttypeform(Prompter& prompter, QString optfil, QWidget* parent)
 
 void Ttypeform::typelisteAdd(const QString& aTekst, const QString& aType, bool check)
 {
-    auto* item = new QTreeWidgetItem(m_list, { aTekst, aType });
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, check ? Qt::Checked : Qt::Unchecked);
+    m_list->addRow(aTekst, aType, check);
 }
 
 void Ttypeform::LoadTypeliste(const QList<FileType>& types)
 {
-    m_list->clear();
-    for (const FileType& t : types)
-        typelisteAdd(t.name, t.mask, t.active);
+    m_list->setRows(types, &FileType::active);
 }
 
 QList<FileType> Ttypeform::types() const
 {
-    QList<FileType> out;
-    for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = m_list->topLevelItem(i);
-        out.append({ item->text(0), item->text(1), item->checkState(0) == Qt::Checked });
-    }
-    return out;
+    return m_list->rowsAs<FileType>();
 }
 
 void Ttypeform::indsaet()

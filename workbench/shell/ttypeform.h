@@ -6,7 +6,7 @@
 
 class Prompter;
 class QLineEdit;
-class QTreeWidget;
+class TypeListWidget;
 
 // "Filtyper": the user's list of file types, with its active flags. The list keeps the
 // order the user gives it (the file-type box and the filters follow that order); new
@@ -20,7 +20,7 @@ public:
     void LoadTypeliste(const QList<FileType>& types);
     QList<FileType> types() const;
     void typelisteAdd(const QString& aTekst, const QString& aType, bool check);
-    QTreeWidget* list() const { return m_list; }
+    TypeListWidget* list() const { return m_list; }
     QLineEdit* tekstedit() const { return m_tekst; }
     QLineEdit* typeedit() const { return m_type; }
 
@@ -41,7 +41,7 @@ protected:
 private:
     Prompter& m_prompter;
     QString m_optfil;
-    QTreeWidget* m_list;
+    TypeListWidget* m_list;
     QLineEdit* m_tekst;
     QLineEdit* m_type;
 };

@@ -1,6 +1,7 @@
 #include "mainformfixture.h"
 #include "shared/textfile.h"
 #include "workbench/editor/documentfile.h"
+#include "workbench/shell/recentlistspart.h"
 
 #include <QCheckBox>
 #include <QTabBar>
@@ -88,7 +89,7 @@ private slots:
         QVERIFY(w.activeDocument()->capNavn().endsWith(": 6"));
         QVERIFY(fourth->capNavn().endsWith(": 4"));
         QCOMPARE(w.documents()->count(), 5);
-        QCOMPARE(w.RItem.items().first(), test);
+        QCOMPARE(w.part<RecentListsPart>()->RItem.items().first(), test);
     }
 
     void kindFollowsTheExtension()

@@ -1,6 +1,7 @@
 #include "runfixture.h"
 #include "workbench/shell/filepanel.h"
 #include "workbench/shell/mainoptions.h"
+#include "workbench/shell/recentlistspart.h"
 #include "workbench/shell/tkommandoform.h"
 
 #include <QComboBox>
@@ -153,9 +154,10 @@ private slots:
         TMainForm& w = fx.start();
         w.filePanel()->setFolder(fx.work("anna/Scripts"));
         w.actions().get("AinsertInBibliste")->trigger();
-        QVERIFY(!w.ReopenDir.Ropen().isEmpty());
-        QCOMPARE(w.ReopenDir.Ropen().first().Caption, QString("Scripts"));
-        QCOMPARE(w.ReopenDir.Ropen().first().Filnavn, fx.work("anna/Scripts"));
+        const TReopenFiler& folders = w.part<RecentListsPart>()->ReopenDir;
+        QVERIFY(!folders.Ropen().isEmpty());
+        QCOMPARE(folders.Ropen().first().Caption, QString("Scripts"));
+        QCOMPARE(folders.Ropen().first().Filnavn, fx.work("anna/Scripts"));
     }
 
     void aClickedFileFillsAShownCommandBox()

@@ -2,9 +2,11 @@
 #include "workbench/shell/filepanel.h"
 #include "workbench/shell/filetypes.h"
 #include "workbench/shell/mainactions.h"
+#include "workbench/shell/recentlistspart.h"
 #include "workbench/shell/reopenmenu.h"
 #include "workbench/shell/topenform.h"
 #include "workbench/shell/ttypeform.h"
+#include "workbench/shell/typelistwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -284,12 +286,17 @@ private slots:
         w.filePanel()->setFolder(fx.work("anna/Scripts"));
         w.openWin(a);
         w.closeDocument(w.activeDocument());
-        QCOMPARE(w.ReopenFiler.Antal(), 1);
-        QCOMPARE(w.ReopenFiler.GetCaption(0), QString("1. a.vbs"));
-        QCOMPARE(w.ReopenDir.GetCaption(0), QString("Scripts"));
+        RecentListsPart* recent = w.part<RecentListsPart>();
+        QCOMPARE(recent->ReopenFiler.Antal(), 1);
+        QCOMPARE(recent->ReopenFiler.GetCaption(0), QString("1. a.vbs"));
+        QCOMPARE(recent->ReopenDir.GetCaption(0), QString("Scripts"));
+        // Both lists are written with the other settings at the end.
+        w.GemOpt();
+        QVERIFY(MainFormFixture::read(fx.work("options/reopen.txt")).contains("a.vbs"));
+        QVERIFY(MainFormFixture::read(fx.work("options/reopendir.txt")).contains("Scripts"));
 
         // The menu shows the entries; a vanished file opens a new document and leaves.
-        w.reopenFilesMenu()->MakeMenu();
+        recent->filesMenu()->MakeMenu();
         QCOMPARE(w.actions().recentFilesHeader()->text(), QString("Filliste"));
         QFile::remove(a);
         QAction* entry = nullptr;
@@ -301,7 +308,7 @@ private slots:
         entry->trigger();
         QCOMPARE(w.documents()->count(), 1);
         QVERIFY(w.activeDocument()->filnavn().isEmpty());
-        w.reopenFilesMenu()->MakeMenu();
+        recent->filesMenu()->MakeMenu();
         QCOMPARE(w.actions().recentFilesHeader()->text(), QString("Ingen dokumenter"));
     }
 };

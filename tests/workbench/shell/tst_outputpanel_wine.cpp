@@ -7,6 +7,7 @@
 #include "workbench/shell/filepanel.h"
 #include "workbench/shell/mainactions.h"
 #include "workbench/shell/outputpanel.h"
+#include "workbench/shell/outputpart.h"
 #include "workbench/shell/runactions.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ class TestOutputPanelWine : public QObject {
     ProcessLauncher m_launcher;
     std::unique_ptr<MainFormFixture> m_fx;
 
-    OutputPanel* panel() const { return m_fx->main->runActions().outputPanel(); }
+    OutputPanel* panel() const { return m_fx->main->part<OutputPart>()->panel(); }
     void run()
     {
         m_fx->main->updateActions();

@@ -5,6 +5,7 @@
 #include "workbench/runner/runnertables.h"
 #include "workbench/shell/documentarea.h"
 #include "workbench/shell/filepanel.h"
+#include "workbench/shell/outputpart.h"
 #include "workbench/shell/tkommandoform.h"
 #include "workbench/shell/urlpanel.h"
 
@@ -188,17 +189,17 @@ private slots:
         TMainForm& w = fx.startRun();
         const QString path = fx.dir.filePath("fejl.vbs");
         MainFormFixture::write(path, "a = 1\r\nb = 2\r\nWScript.Echo a / 0\r\n");
-        w.runActions().goToLine(path, 3, 14);
+        w.part<OutputPart>()->goToLine(path, 3, 14);
         QVERIFY(fx.active());
         QCOMPARE(fx.active()->filnavn(), path);
         QCOMPARE(fx.active()->Edit()->caretLine(), 2);
         QCOMPARE(fx.active()->Edit()->caretColumn(), 13);
         // A column past the line's end stays on the line.
-        w.runActions().goToLine(path, 1, 99);
+        w.part<OutputPart>()->goToLine(path, 1, 99);
         QCOMPARE(fx.active()->Edit()->caretLine(), 0);
         QCOMPARE(w.documents()->count(), 1);
         // A name that is not there never becomes a new, empty document.
-        w.runActions().goToLine(fx.dir.filePath("f?jl.vbs"), 2, 1);
+        w.part<OutputPart>()->goToLine(fx.dir.filePath("f?jl.vbs"), 2, 1);
         QCOMPARE(w.documents()->count(), 1);
     }
 

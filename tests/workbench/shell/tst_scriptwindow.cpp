@@ -1,5 +1,6 @@
 #include "mainformfixture.h"
 #include "platform/workfolder.h"
+#include "workbench/editor/scriptassist.h"
 #include "workbench/scripthelp/objektstruktur.h"
 #include "workbench/scripthelp/strukturvisning.h"
 #include "workbench/scripthelp/tpopupform.h"
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(linjer(info).size(), 2);
 
         // A click on a report explains it with the line's text.
-        o.doc->infoBoxClick(info->item(0));
+        o.doc->scriptAssist().infoBoxClick(info->item(0));
         QVERIFY(o.fx.prompter.texts("information").last().contains("Linie 3:\nSet x = GetObject"));
     }
 
