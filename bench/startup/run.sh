@@ -16,6 +16,14 @@ work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
 command -v xdotool >/dev/null || { echo "mangler xdotool (apt-get install xdotool)"; exit 1; }
+# The peer is installed when it is missing and we may (root, or sudo without a password).
+if ! command -v geany >/dev/null; then
+    if [ "$(id -u)" = 0 ]; then
+        apt-get install -y geany >/dev/null 2>&1 || true
+    elif sudo -n true 2>/dev/null; then
+        sudo -n apt-get install -y geany >/dev/null 2>&1 || true
+    fi
+fi
 peer=1
 command -v geany >/dev/null || { echo "mangler geany (apt-get install geany): ingen peer"; peer=0; }
 Xvfb :93 -screen 0 1600x1000x24 >/dev/null 2>&1 &

@@ -133,18 +133,42 @@ void ScintillaEditor::setPlainText(const QString& text)
 
 void ScintillaEditor::loadText(const QString& text)
 {
-    m_longLines = hasLongLine(text);
+    const QByteArray bytes = text.toUtf8();
+    beginLoad(bytes.size(), hasLongLine(text) ? kLongLine + 1 : 0);
+    appendLoad(bytes);
+    endLoad();
+}
+
+void ScintillaEditor::beginLoad(qint64 bytes, qint64 longestLine)
+{
+    m_longLines = longestLine > kLongLine;
     if (m_longLines) {
         setHighlight(Highlight::None);
         setWordWrap(false);
     }
     // A loaded text is not an edit to undo; not recording it also saves a copy of it.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    putText(text);
+    SendScintilla(SCI_CLEARALL);
+    // Nobody needs to hear of every piece: one change is told when all is in.
+    m_modEvents = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
+    // Room for the whole text at once, not grown (and copied) step by step.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes) + 1);
+}
+
+void ScintillaEditor::appendLoad(QByteArrayView piece)
+{
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
+}
+
+void ScintillaEditor::endLoad()
+{
+    SendScintilla(SCI_SETMODEVENTMASK, m_modEvents);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     updateMarginWidth();
+    emit m_notifier.textChanged();
 }
 
 void ScintillaEditor::ensureCharacterIndex() const

@@ -119,7 +119,10 @@ void TMDIChild::readScript(bool medOrdRedigering)
             defaults = d->lines;
     }
     // A re-read never adds a block's closing line: opening a file must not change it.
-    m_checker->readScript(m_edit->text().split(u'\n'), defaults, -1);
+    // Line by line from the editor: a large script is never held a second time whole.
+    m_checker->readScript({}, defaults, -1);
+    for (int i = 0, n = m_edit->lineCount(); i < n; ++i)
+        m_checker->analyserLinie(m_edit->lineText(i), i);
     synkPaneler();
     if (medOrdRedigering && AnvendAutoWord)
         ordRedigerDokument();
