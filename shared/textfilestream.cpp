@@ -373,7 +373,7 @@ void TextFileStream::decodeUtf16(const unsigned char* p, qsizetype n, QByteArray
 
 bool TextFileStream::next(QByteArray& piece)
 {
-    piece.clear();
+    piece.truncate(0); // keeps its room for the next piece
     if (!m_scanned || m_done)
         return false;
     if (m_halfSurrogates) {

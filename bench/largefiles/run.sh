@@ -45,9 +45,9 @@ for run in $sizes "256 objekter"; do
     rm -f "$f"
 done
 
-Xvfb :94 -screen 0 1600x1000x24 >/dev/null 2>&1 &
+Xvfb :${BENCH_DISPLAY:-94} -screen 0 1600x1000x24 >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=:94
+export DISPLAY=:${BENCH_DISPLAY:-94}
 sleep 1
 "$build/bin/ravnpen" >/dev/null 2>&1 & # first start fills the work folder
 first=$!

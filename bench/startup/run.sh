@@ -26,9 +26,9 @@ if ! command -v geany >/dev/null; then
 fi
 peer=1
 command -v geany >/dev/null || { echo "mangler geany (apt-get install geany): ingen peer"; peer=0; }
-Xvfb :93 -screen 0 1600x1000x24 >/dev/null 2>&1 &
+Xvfb :${BENCH_DISPLAY:-93} -screen 0 1600x1000x24 >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=:93
+export DISPLAY=:${BENCH_DISPLAY:-93}
 sleep 1
 
 # 50 MB of script-like text: 700 000 lines of about 75 characters.

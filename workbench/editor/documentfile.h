@@ -47,7 +47,7 @@ struct PlainLoad {
 // Reads a plain document into the sink a piece of `chunk` bytes at a time. On an error the
 // sink may hold part of the text.
 Result<PlainLoad> loadPlainDocument(
-    const QString& path, PlainTextSink& sink, qint64 chunk = 4 * 1024 * 1024);
+    const QString& path, PlainTextSink& sink, qint64 chunk = 1024 * 1024);
 
 // The whole text at once, for small files such as templates. Refuses lines that would be
 // cut.

@@ -10,6 +10,7 @@ namespace {
 constexpr long kShortScan = 65536;
 // Longer lines make Scintilla's wrapping and styling take minutes to lay out.
 constexpr qsizetype kLongLine = 100000;
+constexpr qint64 kLoadGap = 1 << 20;
 
 bool hasLongLine(const QString& text)
 {
@@ -152,8 +153,10 @@ void ScintillaEditor::beginLoad(qint64 bytes, qint64 longestLine)
     // Nobody needs to hear of every piece: one change is told when all is in.
     m_modEvents = SendScintilla(SCI_GETMODEVENTMASK);
     SendScintilla(SCI_SETMODEVENTMASK, 0L);
-    // Room for the whole text at once, not grown (and copied) step by step.
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes) + 1);
+    // Room for the whole text at once, not grown (and copied) step by step; with a gap
+    // left over, since reading the text through its pointer needs one, and growing the
+    // buffer later holds it twice for a moment.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes + kLoadGap));
 }
 
 void ScintillaEditor::appendLoad(QByteArrayView piece)
