@@ -42,6 +42,24 @@ with open(sys.argv[1], "w", encoding="cp1252", newline="") as f:
         f.write(line.format(n, n)); n += 1
 PY
 
+# Waits until the process has used no processor time for 0.3 s; prints when that began.
+wait_idle() {
+    local pid=$1 last now since
+    last=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    since=$(date +%s.%N)
+    for _ in $(seq 600); do
+        sleep 0.1
+        now=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null) || break
+        if [ "$now" != "$last" ]; then
+            last=$now
+            since=$(date +%s.%N)
+        elif [ "$(echo "$(date +%s.%N) - $since > 0.3" | bc)" = 1 ]; then
+            break
+        fi
+    done
+    echo "$since"
+}
+
 # Prints seconds from start until a window whose name matches appears, and the peak
 # resident memory in MB at that moment.
 time_window() {
@@ -53,8 +71,12 @@ time_window() {
     xdotool search --sync --onlyvisible --name "$pattern" >/dev/null
     if [ -n "${WAIT_TITLE:-}" ]; then
         xdotool search --sync --onlyvisible --name "$WAIT_TITLE" >/dev/null
+        # A title can show before the text is in: wait until the program has been idle
+        # for a moment (no processor time used for 0.3 s), and count up to the idle start.
+        end=$(wait_idle "$pid")
+    else
+        end=$(date +%s.%N)
     fi
-    end=$(date +%s.%N)
     local kb
     kb=$(awk '/^VmHWM:/ {print $2}' /proc/$pid/status 2>/dev/null || echo 0)
     kill $pid 2>/dev/null; wait $pid 2>/dev/null || true

@@ -23,7 +23,7 @@ constexpr qint64 kMaxRichDocumentBytes = 64 * 1024 * 1024;
 // file with a longer line is shown with that line cut into pieces, and only viewed, so the
 // cut is never saved.
 constexpr qsizetype kMaxLineLength = 1000000;
-constexpr qsizetype kShownLinePiece = 10000;
+constexpr qsizetype kShownLinePiece = 2000;
 Status checkDocumentSize(const QString& path, qint64 limit = kMaxDocumentBytes);
 
 // Where a file's text goes while it is read: in pieces of UTF-8 with '\n' line breaks.

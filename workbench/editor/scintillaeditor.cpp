@@ -147,6 +147,8 @@ void ScintillaEditor::beginLoad(qint64 bytes, qint64 longestLine)
         setHighlight(Highlight::None);
         setWordWrap(false);
     }
+    // Drawn once when all is in, not after every piece while the window is kept drawn.
+    setUpdatesEnabled(false);
     // A loaded text is not an edit to undo; not recording it also saves a copy of it.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     SendScintilla(SCI_CLEARALL);
@@ -171,6 +173,7 @@ void ScintillaEditor::endLoad()
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     updateMarginWidth();
+    setUpdatesEnabled(true);
     emit m_notifier.textChanged();
 }
 
