@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <QDir>
 #include <QElapsedTimer>
@@ -112,14 +113,22 @@ QByteArray ordinaryRtf(qint64 targetBytes, quint32 seed)
     return out;
 }
 
+double threadSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// Processor time, not wall time: on the shared machine the wall time of the same work
+// varies twofold with what else runs.
 double bestSeconds(int rounds, const std::function<void()>& work)
 {
     double best = 1e9;
     for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
+        const double start = threadSeconds();
         work();
-        best = std::min(best, t.nsecsElapsed() / 1e9);
+        best = std::min(best, threadSeconds() - start);
     }
     return best;
 }

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kBulletListPart = 200;
+
 // Twips to the document's pixels at 96 dots per inch; the writer does the reverse.
 qreal pixels(int twips)
 {
@@ -88,7 +90,9 @@ void RtfDocumentBuilder::startBlockIfPending()
 {
     if (!m_pendingBlock)
         return;
-    m_cursor.insertBlock(QTextBlockFormat(), m_cursor.charFormat());
+    // Most paragraphs look like the one before: starting with its format mostly leaves
+    // nothing to change at its end.
+    m_cursor.insertBlock(m_lastBlockFormat, m_cursor.charFormat());
     m_pendingBlock = false;
     m_blockHasText = false;
 }
@@ -142,7 +146,9 @@ void RtfDocumentBuilder::applyBlock(const RtfParaState& a)
     f.setRightMargin(pixels(std::max(0, a.rightIndent)));
     f.setTopMargin(pixels(a.spaceBefore));
     f.setBottomMargin(pixels(a.spaceAfter));
-    m_cursor.setBlockFormat(f);
+    if (m_cursor.blockFormat() != f)
+        m_cursor.setBlockFormat(f);
+    m_lastBlockFormat = f;
     applyList(a);
 }
 
@@ -187,7 +193,12 @@ void RtfDocumentBuilder::applyList(const RtfParaState& a)
         m_lists.remove(key + (key > 0 ? 1 : -1) * (deeper - level));
     lf.setIndent(level + 1);
     QTextList*& list = m_lists[key];
-    if (!list || list->format().style() != lf.style())
+    // Every item added to a list makes the document look at all the list's items again.
+    // A bullet list shows the same split in parts, so a long one is; numbers stay whole.
+    const bool bullets = lf.style() == QTextListFormat::ListDisc
+        || lf.style() == QTextListFormat::ListCircle || lf.style() == QTextListFormat::ListSquare;
+    if (!list || list->format().style() != lf.style()
+        || (bullets && list->count() >= kBulletListPart))
         list = m_cursor.createList(lf);
     else
         list->add(m_cursor.block());

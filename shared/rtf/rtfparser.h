@@ -155,7 +155,16 @@ private:
     bool m_done = false;
     char16_t m_highSurrogate = 0;
 
+    // The code page of the last font asked for, until the font table or the document's
+    // code page changes.
+    mutable int m_cacheFont = 0;
+    mutable int m_cacheDocument = 0;
+    mutable quint32 m_cacheChanges = ~0u;
+    mutable int m_cacheCodePage = 0;
+    quint32 m_fontsChanged = 0;
+
     QByteArray m_bytes; // undecoded text bytes
+    QString m_decoded; // room for decoding them, kept between runs
     int m_bytesCodePage = 1252;
     QString m_pending; // decoded body text not yet given to the sink
     RtfCharState m_pendingFormat;
