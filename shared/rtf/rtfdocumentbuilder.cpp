@@ -92,7 +92,9 @@ void RtfDocumentBuilder::startBlockIfPending()
         return;
     // Most paragraphs look like the one before: starting with its format mostly leaves
     // nothing to change at its end.
-    m_cursor.insertBlock(m_lastBlockFormat, m_cursor.charFormat());
+    // The new block's own character format is that of the text before it.
+    m_cursor.insertBlock(m_lastBlockFormat, m_haveFormat ? m_lastFormat : m_cursor.charFormat());
+    m_blockStartFormat = m_lastBlockFormat;
     m_pendingBlock = false;
     m_blockHasText = false;
 }
@@ -146,8 +148,9 @@ void RtfDocumentBuilder::applyBlock(const RtfParaState& a)
     f.setRightMargin(pixels(std::max(0, a.rightIndent)));
     f.setTopMargin(pixels(a.spaceBefore));
     f.setBottomMargin(pixels(a.spaceAfter));
-    if (m_cursor.blockFormat() != f)
+    if (f != m_blockStartFormat)
         m_cursor.setBlockFormat(f);
+    m_blockStartFormat = f;
     m_lastBlockFormat = f;
     applyList(a);
 }
@@ -215,6 +218,15 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState& s)
 {
     if (m_haveFormat && s == m_lastState)
         return m_lastFormat;
+    // Runs switch among a few formats again and again; building one costs more than
+    // inserting its text.
+    if (const auto known = m_formats.constFind(s); known != m_formats.constEnd()) {
+        m_lastState = s;
+        m_lastFormat = *known;
+        return m_lastFormat;
+    }
+    if (m_formats.size() >= 4096)
+        m_formats.clear();
     QTextCharFormat f;
     if (m_tables) {
         const int id = s.font < 0 ? m_tables->defaultFont : s.font;
@@ -241,5 +253,6 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState& s)
     m_lastState = s;
     m_lastFormat = f;
     m_haveFormat = true;
+    m_formats.insert(s, f);
     return f;
 }

@@ -35,6 +35,8 @@ private:
     bool m_pendingBlock = false;
     bool m_blockHasText = false;
     QTextBlockFormat m_lastBlockFormat; // without its list
+    QTextBlockFormat m_blockStartFormat; // what the current block was given at its start
+    QHash<RtfCharState, QTextCharFormat> m_formats;
     RtfCharState m_lastState;
     QTextCharFormat m_lastFormat;
     bool m_haveFormat = false;

@@ -28,6 +28,12 @@ struct RtfCharState {
     bool operator==(const RtfCharState&) const = default;
 };
 
+inline size_t qHash(const RtfCharState& s, size_t seed = 0)
+{
+    return qHashMulti(seed, s.font, s.halfPoints, s.bold, s.italic, s.underline, s.strike, s.hidden,
+        s.vertical, s.foreground, s.background, s.link);
+}
+
 // Legacy (\pn) list paragraph: the kind of marker and, for numbers, the style.
 struct RtfLegacyList {
     enum Kind { None, Bullet, Number };
