@@ -5,6 +5,8 @@
 #
 #   bench/largefiles/run.sh [build-dir]      (needs xvfb, xdotool)
 #   SIZES="64 256 1024" OPEN_MB=120 bench/largefiles/run.sh
+# The time until a file is shown is taken when the program turns idle after its title
+# showed, so it includes loading and the first drawing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
@@ -48,24 +50,43 @@ for run in $sizes "256 objekter"; do
     rm -f "$f"
 done
 
-Xvfb :94 -screen 0 1600x1000x24 >/dev/null 2>&1 &
+Xvfb :${BENCH_DISPLAY:-94} -screen 0 1600x1000x24 >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=:94
+export DISPLAY=:${BENCH_DISPLAY:-94}
 sleep 1
 "$build/bin/ravnpen" >/dev/null 2>&1 & # first start fills the work folder
 first=$!
 xdotool search --sync --onlyvisible --name Ravnpen >/dev/null
 kill $first; wait $first 2>/dev/null || true
 
-# Opens a file; prints seconds until its title shows and the peak memory in MB.
+# Waits until the process has used no processor time for half a second; prints when
+# that began.
+wait_idle() {
+    local pid=$1 last now since
+    last=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    since=$(date +%s.%N)
+    for _ in $(seq 6000); do
+        sleep 0.1
+        now=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null) || break
+        if [ "$now" != "$last" ]; then
+            last=$now
+            since=$(date +%s.%N)
+        elif [ "$(echo "$(date +%s.%N) - $since > 0.5" | bc)" = 1 ]; then
+            break
+        fi
+    done
+    echo "$since"
+}
+
+# Opens a file; prints seconds until its title shows and the program is idle (the text is
+# in and drawn), and the peak memory in MB.
 open_file() {
     local file=$1 title=$2 start end pid
     start=$(date +%s.%N)
     "$build/bin/ravnpen" "$file" >/dev/null 2>&1 &
     pid=$!
     timeout 600 xdotool search --sync --onlyvisible --name "$title" >/dev/null || true
-    end=$(date +%s.%N)
-    sleep 1
+    end=$(wait_idle $pid)
     local hwm
     hwm=$(awk '/VmHWM/ {print int($2 / 1024)}' /proc/$pid/status)
     kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
@@ -80,4 +101,7 @@ printf '%4d MB the same as .txt:        %s\n' "$open_mb" "$(open_file "$work/sto
 python3 -c "import sys; open(sys.argv[1],'wb').write(b'a' * 990000)" "$work/linje.txt"
 printf ' 990,000 characters on one line: %s\n' "$(open_file "$work/linje.txt" linje.txt)"
 python3 -c "import sys; open(sys.argv[1],'wb').write(b'a' * (200 * 1024 * 1024))" "$work/200.txt"
-printf ' 200 MB on one line (refused):   %s\n' "$(open_file "$work/200.txt" Ravnpen)"
+printf ' 200 MB on one line (cut, viewed): %s\n' "$(open_file "$work/200.txt" 200.txt)"
+rm -f "$work/200.txt" "$work/stor.vbs" "$work/stor.txt"
+make_script "$work/giga.txt" 1024
+printf '1024 MB as .txt:                 %s\n' "$(open_file "$work/giga.txt" giga.txt)"

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <QDir>
 #include <QElapsedTimer>
@@ -67,14 +68,67 @@ void fillDocument(QTextDocument& doc, qint64 targetRtfBytes)
     c.endEditBlock();
 }
 
+// RTF as WordPad and Word write ordinary letters and notes: a font and colour table, then
+// paragraphs of prose with Danish letters as \'hh escapes, now and then a bold or italic
+// word, a coloured heading or a bullet.
+QByteArray ordinaryRtf(qint64 targetBytes, quint32 seed)
+{
+    auto next = [&seed](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const char* const words[] = { "og", "det", "at", "en", "til", "som", "p\\'e5", "med", "har",
+        "script", "filen", "mappen", "k\\'f8res", "v\\'e6rdien", "\\'c6ble", "br\\'f8d", "objektet",
+        "udskrives", "hver", "dag", "linjen", "gemmes" };
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1030{\\fonttbl{\\f0\\fswiss"
+                     "\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}}\r\n"
+                     "{\\colortbl ;\\red0\\green0\\blue128;\\red192\\green0\\blue0;}\r\n"
+                     "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1\r\n";
+    while (out.size() < targetBytes) {
+        const quint32 kind = next(12);
+        if (kind == 0)
+            out += "\\pard\\sa200\\sl276\\slmult1\\cf1\\b\\f1\\fs28 ";
+        else if (kind == 1)
+            out += "{\\pntext\\f0\\'B7\\tab}{\\*\\pn\\pnlvlblt\\pnf0\\pnindent0{\\pntxtb"
+                   "\\'B7}}\\fi-360\\li720\\sa200\\sl276\\slmult1\\cf0\\b0\\f0\\fs22 ";
+        else
+            out += "\\pard\\sa200\\sl276\\slmult1\\cf0\\b0\\f0\\fs22 ";
+        const int count = kind == 0 ? 4 : 20 + int(next(60));
+        for (int w = 0; w < count; ++w) {
+            const char* word = words[next(std::size(words))];
+            const quint32 style = next(40);
+            if (style == 0)
+                out += QByteArray("\\b ") + word + "\\b0";
+            else if (style == 1)
+                out += QByteArray("\\i ") + word + "\\i0";
+            else
+                out += word;
+            out += w + 1 == count ? "." : (next(10) == 0 ? ", " : " ");
+            if (w % 12 == 11)
+                out += "\r\n"; // writers wrap their lines
+        }
+        out += "\\par\r\n";
+    }
+    out += "}\r\n";
+    return out;
+}
+
+double threadSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// Processor time, not wall time: on the shared machine the wall time of the same work
+// varies twofold with what else runs.
 double bestSeconds(int rounds, const std::function<void()>& work)
 {
     double best = 1e9;
     for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
+        const double start = threadSeconds();
         work();
-        best = std::min(best, t.nsecsElapsed() / 1e9);
+        best = std::min(best, threadSeconds() - start);
     }
     return best;
 }
@@ -86,7 +140,7 @@ int g_libreOfficeLimit = 300; // seconds; it slows down sharply on big files
 double libreOffice(const QTemporaryDir& dir, const QString& input)
 {
     const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
+    if (soffice.isEmpty() || g_libreOfficeLimit <= 0)
         return -1;
     const QString out = dir.filePath("lo");
     QDir().mkpath(out);
@@ -132,6 +186,29 @@ int main(int argc, char** argv)
     });
     QString fastText;
     const double fast = bestSeconds(3, [&] { fastText = rtfToPlainText(rtf); });
+
+    // The plain-text path over a corpus of ordinary documents of 0.1 to 3 MB.
+    QList<QByteArray> corpus;
+    qint64 corpusBytes = 0;
+    for (quint32 i = 0; i < 12; ++i) {
+        corpus.append(ordinaryRtf(qint64(100 * 1024) << (i % 5), 1000 + i));
+        corpusBytes += corpus.back().size();
+    }
+    const double corpusMb = corpusBytes / (1024.0 * 1024.0);
+    qint64 corpusChars = 0;
+    const double corpusRead = bestSeconds(5, [&] {
+        corpusChars = 0;
+        for (const QByteArray& file : corpus)
+            corpusChars += rtfToPlainText(file).size();
+    });
+    std::printf("corpus: %lld files, %.1f MB RTF, %lld characters: rtfToPlainText %.3f s, "
+                "%.1f MB/s\n",
+        static_cast<long long>(corpus.size()), corpusMb, static_cast<long long>(corpusChars),
+        corpusRead, corpusMb / corpusRead);
+    std::printf("bench\tRTF: ordinary documents to text (rtfToPlainText)\t%.1f\t-\t-\tMB/s\n",
+        corpusMb / corpusRead);
+    if (qEnvironmentVariableIsSet("RAVN_BENCH_NO_LIBREOFFICE"))
+        g_libreOfficeLimit = 0;
 
     QTemporaryDir dir;
     const QString big = dir.filePath("stor.rtf"), small = dir.filePath("lille.rtf");

@@ -16,11 +16,19 @@ work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
 command -v xdotool >/dev/null || { echo "mangler xdotool (apt-get install xdotool)"; exit 1; }
+# The peer is installed when it is missing and we may (root, or sudo without a password).
+if ! command -v geany >/dev/null; then
+    if [ "$(id -u)" = 0 ]; then
+        apt-get install -y geany >/dev/null 2>&1 || true
+    elif sudo -n true 2>/dev/null; then
+        sudo -n apt-get install -y geany >/dev/null 2>&1 || true
+    fi
+fi
 peer=1
 command -v geany >/dev/null || { echo "mangler geany (apt-get install geany): ingen peer"; peer=0; }
-Xvfb :93 -screen 0 1600x1000x24 >/dev/null 2>&1 &
+Xvfb :${BENCH_DISPLAY:-93} -screen 0 1600x1000x24 >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=:93
+export DISPLAY=:${BENCH_DISPLAY:-93}
 sleep 1
 
 # 50 MB of script-like text: 700 000 lines of about 75 characters.
@@ -34,6 +42,24 @@ with open(sys.argv[1], "w", encoding="cp1252", newline="") as f:
         f.write(line.format(n, n)); n += 1
 PY
 
+# Waits until the process has used no processor time for 0.3 s; prints when that began.
+wait_idle() {
+    local pid=$1 last now since
+    last=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+    since=$(date +%s.%N)
+    for _ in $(seq 600); do
+        sleep 0.1
+        now=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null) || break
+        if [ "$now" != "$last" ]; then
+            last=$now
+            since=$(date +%s.%N)
+        elif [ "$(echo "$(date +%s.%N) - $since > 0.3" | bc)" = 1 ]; then
+            break
+        fi
+    done
+    echo "$since"
+}
+
 # Prints seconds from start until a window whose name matches appears, and the peak
 # resident memory in MB at that moment.
 time_window() {
@@ -45,8 +71,12 @@ time_window() {
     xdotool search --sync --onlyvisible --name "$pattern" >/dev/null
     if [ -n "${WAIT_TITLE:-}" ]; then
         xdotool search --sync --onlyvisible --name "$WAIT_TITLE" >/dev/null
+        # A title can show before the text is in: wait until the program has been idle
+        # for a moment (no processor time used for 0.3 s), and count up to the idle start.
+        end=$(wait_idle "$pid")
+    else
+        end=$(date +%s.%N)
     fi
-    end=$(date +%s.%N)
     local kb
     kb=$(awk '/^VmHWM:/ {print $2}' /proc/$pid/status 2>/dev/null || echo 0)
     kill $pid 2>/dev/null; wait $pid 2>/dev/null || true

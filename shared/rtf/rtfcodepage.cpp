@@ -226,12 +226,15 @@ void decodeAppend(int codePage, QByteArrayView bytes, QString& out)
         }
         codePage = 1252;
     }
-    if (codePage == 1252
-        || (!icuName(codePage) && codePage != Symbol && codePage != SymbolPrivate)) {
-        out += Cp1252::decode(bytes);
-        return;
-    }
-    const Table& table = tableFor(codePage);
+    static const Table cp1252 = [] {
+        Table t {};
+        for (int b = 0; b < 256; ++b)
+            t[b] = Cp1252::toUnicode(static_cast<unsigned char>(b)).unicode();
+        return t;
+    }();
+    const bool ansi = codePage == 1252
+        || (!icuName(codePage) && codePage != Symbol && codePage != SymbolPrivate);
+    const Table& table = ansi ? cp1252 : tableFor(codePage);
     const qsizetype start = out.size();
     out.resize(start + bytes.size());
     QChar* d = out.data() + start;

@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int kBulletListPart = 200;
+
 // Twips to the document's pixels at 96 dots per inch; the writer does the reverse.
 qreal pixels(int twips)
 {
@@ -88,7 +90,11 @@ void RtfDocumentBuilder::startBlockIfPending()
 {
     if (!m_pendingBlock)
         return;
-    m_cursor.insertBlock(QTextBlockFormat(), m_cursor.charFormat());
+    // Most paragraphs look like the one before: starting with its format mostly leaves
+    // nothing to change at its end.
+    // The new block's own character format is that of the text before it.
+    m_cursor.insertBlock(m_lastBlockFormat, m_haveFormat ? m_lastFormat : m_cursor.charFormat());
+    m_blockStartFormat = m_lastBlockFormat;
     m_pendingBlock = false;
     m_blockHasText = false;
 }
@@ -142,7 +148,10 @@ void RtfDocumentBuilder::applyBlock(const RtfParaState& a)
     f.setRightMargin(pixels(std::max(0, a.rightIndent)));
     f.setTopMargin(pixels(a.spaceBefore));
     f.setBottomMargin(pixels(a.spaceAfter));
-    m_cursor.setBlockFormat(f);
+    if (f != m_blockStartFormat)
+        m_cursor.setBlockFormat(f);
+    m_blockStartFormat = f;
+    m_lastBlockFormat = f;
     applyList(a);
 }
 
@@ -187,7 +196,12 @@ void RtfDocumentBuilder::applyList(const RtfParaState& a)
         m_lists.remove(key + (key > 0 ? 1 : -1) * (deeper - level));
     lf.setIndent(level + 1);
     QTextList*& list = m_lists[key];
-    if (!list || list->format().style() != lf.style())
+    // Every item added to a list makes the document look at all the list's items again.
+    // A bullet list shows the same split in parts, so a long one is; numbers stay whole.
+    const bool bullets = lf.style() == QTextListFormat::ListDisc
+        || lf.style() == QTextListFormat::ListCircle || lf.style() == QTextListFormat::ListSquare;
+    if (!list || list->format().style() != lf.style()
+        || (bullets && list->count() >= kBulletListPart))
         list = m_cursor.createList(lf);
     else
         list->add(m_cursor.block());
@@ -204,6 +218,15 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState& s)
 {
     if (m_haveFormat && s == m_lastState)
         return m_lastFormat;
+    // Runs switch among a few formats again and again; building one costs more than
+    // inserting its text.
+    if (const auto known = m_formats.constFind(s); known != m_formats.constEnd()) {
+        m_lastState = s;
+        m_lastFormat = *known;
+        return m_lastFormat;
+    }
+    if (m_formats.size() >= 4096)
+        m_formats.clear();
     QTextCharFormat f;
     if (m_tables) {
         const int id = s.font < 0 ? m_tables->defaultFont : s.font;
@@ -230,5 +253,6 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState& s)
     m_lastState = s;
     m_lastFormat = f;
     m_haveFormat = true;
+    m_formats.insert(s, f);
     return f;
 }

@@ -3,6 +3,7 @@
 #include "rtfparser.h"
 
 #include <QHash>
+#include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 
@@ -33,6 +34,9 @@ private:
     QTextCursor m_cursor;
     bool m_pendingBlock = false;
     bool m_blockHasText = false;
+    QTextBlockFormat m_lastBlockFormat; // without its list
+    QTextBlockFormat m_blockStartFormat; // what the current block was given at its start
+    QHash<RtfCharState, QTextCharFormat> m_formats;
     RtfCharState m_lastState;
     QTextCharFormat m_lastFormat;
     bool m_haveFormat = false;

@@ -245,6 +245,7 @@ void RtfParser::handleWord(const RtfToken& token)
         return;
     case RtfWord::Deff:
         m_tables.defaultFont = p;
+        ++m_fontsChanged;
         return;
     case RtfWord::FontTable:
         g.dest = Dest::FontTable;
@@ -376,7 +377,15 @@ int RtfParser::fontCodePage(int font) const
 
 int RtfParser::codePage() const
 {
-    return fontCodePage(top().chr.font);
+    const int font = top().chr.font;
+    if (font != m_cacheFont || m_documentCodePage != m_cacheDocument
+        || m_fontsChanged != m_cacheChanges) {
+        m_cacheFont = font;
+        m_cacheDocument = m_documentCodePage;
+        m_cacheChanges = m_fontsChanged;
+        m_cacheCodePage = fontCodePage(font);
+    }
+    return m_cacheCodePage;
 }
 
 void RtfParser::addBytes(QByteArrayView bytes)
@@ -392,14 +401,20 @@ void RtfParser::addBytes(QByteArrayView bytes)
         m_bytes.append(bytes); // list level texts hold their number places as \'00..\'08
         return;
     }
-    for (char b : bytes) {
-        if (static_cast<unsigned char>(b) >= 0x20) {
-            m_bytes.append(b);
-        } else if (b == '\t') {
+    // Runs of text go in whole; control bytes other than tab carry no text.
+    const char* run = bytes.data();
+    const char* end = run + bytes.size();
+    for (const char* b = run; b != end; ++b) {
+        if (static_cast<unsigned char>(*b) >= 0x20)
+            continue;
+        m_bytes.append(run, b - run);
+        run = b + 1;
+        if (*b == '\t') {
             flushBytes();
             addChar('\t');
         }
     }
+    m_bytes.append(run, end - run);
 }
 
 void RtfParser::flushBytes()
@@ -407,12 +422,12 @@ void RtfParser::flushBytes()
     if (m_bytes.isEmpty())
         return;
     resolveSurrogate();
-    QString decoded;
-    RtfCodePage::decodeAppend(m_bytesCodePage, m_bytes, decoded);
-    m_bytes.clear();
+    m_decoded.truncate(0);
+    RtfCodePage::decodeAppend(m_bytesCodePage, m_bytes, m_decoded);
+    m_bytes.truncate(0);
     if (isBodyLike(top().dest))
-        cleanText(decoded); // a decoder marks bytes it cannot map with a control character
-    addText(decoded);
+        cleanText(m_decoded); // a decoder marks bytes it cannot map with a control character
+    addText(m_decoded);
 }
 
 void RtfParser::resolveSurrogate()
@@ -448,8 +463,13 @@ void RtfParser::addChar(char32_t c)
     c = cleanChar(c);
     if (c == 0)
         return;
-    const QString s = QString::fromUcs4(&c, 1);
-    addText(s);
+    if (c > 0xFFFF) {
+        const QChar pair[2] = { QChar::highSurrogate(c), QChar::lowSurrogate(c) };
+        addText(QStringView(pair, 2));
+        return;
+    }
+    const QChar one { char16_t(c) };
+    addText(QStringView(&one, 1));
 }
 
 void RtfParser::addText(QStringView text)
@@ -475,7 +495,7 @@ void RtfParser::flushText()
     if (m_pending.isEmpty())
         return;
     m_sink.text(m_pending, m_pendingFormat);
-    m_pending.clear();
+    m_pending.truncate(0); // keeps its room for the next run
 }
 
 void RtfParser::endParagraph()

@@ -28,6 +28,12 @@ struct RtfCharState {
     bool operator==(const RtfCharState&) const = default;
 };
 
+inline size_t qHash(const RtfCharState& s, size_t seed = 0)
+{
+    return qHashMulti(seed, s.font, s.halfPoints, s.bold, s.italic, s.underline, s.strike, s.hidden,
+        s.vertical, s.foreground, s.background, s.link);
+}
+
 // Legacy (\pn) list paragraph: the kind of marker and, for numbers, the style.
 struct RtfLegacyList {
     enum Kind { None, Bullet, Number };
@@ -155,7 +161,16 @@ private:
     bool m_done = false;
     char16_t m_highSurrogate = 0;
 
+    // The code page of the last font asked for, until the font table or the document's
+    // code page changes.
+    mutable int m_cacheFont = 0;
+    mutable int m_cacheDocument = 0;
+    mutable quint32 m_cacheChanges = ~0u;
+    mutable int m_cacheCodePage = 0;
+    quint32 m_fontsChanged = 0;
+
     QByteArray m_bytes; // undecoded text bytes
+    QString m_decoded; // room for decoding them, kept between runs
     int m_bytesCodePage = 1252;
     QString m_pending; // decoded body text not yet given to the sink
     RtfCharState m_pendingFormat;

@@ -65,6 +65,7 @@ bool RtfParser::applyTableWord(RtfWord word, const RtfToken& token)
     const int p = token.param;
     switch (g.dest) {
     case Dest::FontTable:
+        ++m_fontsChanged;
         if (word == RtfWord::F) {
             m_fontId = p;
             m_tableText.clear();
@@ -296,4 +297,5 @@ void RtfParser::finishFontName()
     m_tableText.clear();
     if (!name.isEmpty() && m_tables.fonts.contains(m_fontId))
         m_tables.fonts[m_fontId].name = name;
+    ++m_fontsChanged;
 }

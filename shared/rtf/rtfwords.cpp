@@ -1,5 +1,6 @@
 #include "rtfwords.h"
 
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
@@ -188,11 +189,51 @@ const std::unordered_map<std::string_view, RtfWord>& table()
     return words;
 }
 
+// Every control word of a file is looked up, so the lookup is a flat table with a cheap
+// hash of the short names (open addressing, at most a quarter full).
+class FlatTable {
+public:
+    FlatTable()
+    {
+        for (const auto& [name, word] : table()) {
+            size_t i = hash(name) & kMask;
+            while (!m_slots[i].name.empty())
+                i = (i + 1) & kMask;
+            m_slots[i] = { name, word };
+        }
+    }
+    RtfWord find(std::string_view name) const
+    {
+        for (size_t i = hash(name) & kMask;; i = (i + 1) & kMask) {
+            const Slot& slot = m_slots[i];
+            if (slot.name.empty())
+                return RtfWord::Unknown;
+            if (slot.name == name)
+                return slot.word;
+        }
+    }
+
+private:
+    static constexpr size_t kSize = 1024;
+    static constexpr size_t kMask = kSize - 1;
+    static size_t hash(std::string_view name)
+    {
+        size_t h = 2166136261u;
+        for (char c : name)
+            h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+        return h ^ (h >> 11);
+    }
+    struct Slot {
+        std::string_view name;
+        RtfWord word = RtfWord::Unknown;
+    };
+    std::array<Slot, kSize> m_slots {};
+};
+
 } // namespace
 
 RtfWord rtfWord(QByteArrayView name)
 {
-    const auto& words = table();
-    const auto it = words.find(std::string_view(name.data(), size_t(name.size())));
-    return it == words.end() ? RtfWord::Unknown : it->second;
+    static const FlatTable words;
+    return words.find(std::string_view(name.data(), size_t(name.size())));
 }

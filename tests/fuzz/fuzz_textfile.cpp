@@ -5,6 +5,7 @@
 #include "fuzzsupport.h"
 #include "shared/cp1252.h"
 #include "shared/textfile.h"
+#include "shared/textfilestream.h"
 
 namespace {
 
@@ -58,6 +59,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (breakKinds(bytes, decoded.encoding) <= 1) {
         Fuzz::check(out == decoded.encoding, "an unmodified file changes its encoding");
         Fuzz::check(written == bytes, "an unmodified file is not written back byte for byte");
+    }
+
+    // Read in small pieces from a file, the text is the same, as UTF-8.
+    static const QString path = Fuzz::scratch(QStringLiteral("stream.txt"));
+    Fuzz::writeFile(path, bytes);
+    TextFileStream stream(path, 6);
+    Fuzz::check(stream.open().ok(), "the stream cannot open its file");
+    while (stream.scanStep()) { }
+    Fuzz::check(stream.scanned(), "the stream's first pass did not finish");
+    Fuzz::check(stream.encoding() == decoded.encoding, "the stream finds another encoding");
+    Fuzz::check(stream.halfSurrogates() == !decoded.text.isValidUtf16(),
+        "the stream misjudges half surrogate pairs");
+    if (!stream.halfSurrogates()) {
+        QByteArray streamed, piece;
+        while (stream.next(piece))
+            streamed += piece;
+        Fuzz::check(stream.error().isEmpty(), "the stream failed");
+        Fuzz::check(streamed == decoded.text.toUtf8(), "the stream gives another text");
+        Fuzz::check(stream.textBytes() == streamed.size(), "the stream's size was wrong");
+        Fuzz::check(stream.lineEnding() == decoded.lineEnding, "the stream's line ending");
     }
 
     // The code page on its own: every byte maps to a character and back.

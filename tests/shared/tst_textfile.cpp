@@ -1,6 +1,7 @@
 #include "shared/afbrudtegem.h"
 #include "shared/linjelaeser.h"
 #include "shared/textfile.h"
+#include "shared/textfilestream.h"
 #include "support/fakeprompter.h"
 
 #include <csignal>
@@ -314,6 +315,69 @@ private slots:
             QCOMPARE(laeser.encoding(), whole.encoding);
             QCOMPARE(lines, TextFile::splitLines(whole.text));
         }
+    }
+
+    void streamGivesTheWholeFileText_data()
+    {
+        lineReaderMatchesTheWholeFileRead_data();
+        QTest::newRow("nul bytes") << QByteArray("a\0b\r\n\0", 6);
+        QTest::newRow("undefined 1252 bytes") << QByteArray("a\x81\x8D\x8F\x90\x9Dz\r");
+        QTest::newRow("utf-8 mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx");
+        QTest::newRow("utf-8 mark only") << QByteArray("\xEF\xBB\xBF");
+        QTest::newRow("utf-8 cut in a sequence") << QByteArray("ab\xE2\x82");
+        QTest::newRow("utf-8 overlong") << QByteArray("ab\xC0\xAFz\n");
+        QTest::newRow("utf-16 cut short by a byte") << QByteArray("\xFF\xFE"
+                                                                  "A\0B",
+            5);
+        QTest::newRow("utf-16 with only lone CR") << utf16(QString::fromUtf8("a\rb\rc€𝄞\r"), false);
+        QTest::newRow("mixed breaks, CR last") << QByteArray("a\nb\r\nc\r");
+    }
+    void streamGivesTheWholeFileText()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("tekst.txt");
+        QVERIFY(TextFile::writeBytes(path, bytes).ok());
+        const DecodedText whole = TextFile::decode(bytes);
+        const QByteArray text = whole.text.toUtf8();
+        // Small chunks split every sequence, surrogate pair and CR LF somewhere.
+        for (qint64 chunk : { 4, 6, 10, 4096 }) {
+            TextFileStream stream(path, chunk);
+            QVERIFY(stream.open().ok());
+            while (stream.scanStep()) { }
+            QVERIFY(stream.scanned());
+            QCOMPARE(stream.encoding(), whole.encoding);
+            QCOMPARE(stream.textBytes(), text.size());
+            QByteArray got, piece;
+            while (stream.next(piece))
+                got += piece;
+            QVERIFY2(stream.error().isEmpty(), qPrintable(stream.error()));
+            QCOMPARE(got, text);
+            QCOMPARE(stream.lineEnding(), whole.lineEnding);
+            QCOMPARE(stream.progress(), 1.0);
+        }
+    }
+
+    void streamFindsHalfSurrogatesAndLongLines()
+    {
+        QTemporaryDir dir;
+        const QString half = dir.filePath("halv.txt");
+        QVERIFY(TextFile::writeBytes(half, QByteArray("\xFF\xFE\x41\0\x00\xD8\x42\0", 8)).ok());
+        TextFileStream a(half, 4);
+        QVERIFY(a.open().ok());
+        while (a.scanStep()) { }
+        QVERIFY(a.halfSurrogates());
+        QByteArray piece;
+        QVERIFY(!a.next(piece));
+        QVERIFY(!a.error().isEmpty());
+
+        const QString lines = dir.filePath("linjer.txt");
+        QVERIFY(TextFile::writeBytes(lines, "ab\r\n" + QByteArray(100, 'x') + "\rcd").ok());
+        TextFileStream b(lines, 6);
+        QVERIFY(b.open().ok());
+        while (b.scanStep()) { }
+        QCOMPARE(b.longestLine(), 100);
+        QVERIFY(!b.halfSurrogates());
     }
 
     void missingFileIsAnError()

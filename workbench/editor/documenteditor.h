@@ -3,6 +3,7 @@
 #include "dockind.h"
 
 #include <optional>
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -44,6 +45,12 @@ public:
     virtual void setPlainText(const QString& text) = 0;
     // Puts a file's text in: nothing to undo, not modified.
     virtual void loadText(const QString& text) = 0;
+    // The same for a file's text given piece by piece (UTF-8, '\n' line breaks), so the
+    // whole is never held twice. `longestLine` (characters at most) tells whether lines are
+    // too long to wrap and colour.
+    virtual void beginLoad(qint64 bytes, qint64 longestLine) = 0;
+    virtual void appendLoad(QByteArrayView piece) = 0;
+    virtual void endLoad() = 0;
     virtual QString lineText(int line) const = 0;
     virtual int lineCount() const = 0;
 

@@ -14,14 +14,43 @@ struct PlainDocument {
     PlainFormat format;
 };
 
-// Larger files are refused rather than freezing the window while they load: the editor
-// needs about four times a file's size while it takes it in.
-constexpr qint64 kMaxDocumentBytes = 64 * 1024 * 1024;
-// The editor lays a line out whole, about half a second for every million characters; a
-// longer line would freeze the window when it is drawn.
+// Larger files are refused with a message. The editor holds a file's text in UTF-8 and a
+// byte of style for every byte of it, and counts positions in 32 bits.
+constexpr qint64 kMaxDocumentBytes = qint64(1536) * 1024 * 1024;
+// Rich documents are built whole in memory, several times their size.
+constexpr qint64 kMaxRichDocumentBytes = 64 * 1024 * 1024;
+// The editor lays a line out whole, about half a second for every million characters. A
+// file with a longer line is shown with that line cut into pieces, and only viewed, so the
+// cut is never saved.
 constexpr qsizetype kMaxLineLength = 1000000;
-Status checkDocumentSize(const QString& path);
+constexpr qsizetype kShownLinePiece = 2000;
+Status checkDocumentSize(const QString& path, qint64 limit = kMaxDocumentBytes);
 
+// Where a file's text goes while it is read: in pieces of UTF-8 with '\n' line breaks.
+class PlainTextSink {
+public:
+    virtual ~PlainTextSink() = default;
+    // Before the first piece: the size of the whole text in UTF-8 and the length of the
+    // file's longest line (characters at most).
+    virtual void beginText(qint64 bytes, qint64 longestLine) = 0;
+    virtual void appendText(QByteArrayView piece) = 0;
+    // How far reading has come, 0 to 1; called after every piece.
+    virtual void progress(double share) { (void)share; }
+};
+
+struct PlainLoad {
+    PlainFormat format;
+    // Lines longer than kMaxLineLength were cut for showing: the text is not the file's.
+    bool cutLines = false;
+};
+
+// Reads a plain document into the sink a piece of `chunk` bytes at a time. On an error the
+// sink may hold part of the text.
+Result<PlainLoad> loadPlainDocument(
+    const QString& path, PlainTextSink& sink, qint64 chunk = 1024 * 1024);
+
+// The whole text at once, for small files such as templates. Refuses lines that would be
+// cut.
 Result<PlainDocument> readPlainDocument(const QString& path);
 
 // Writes the text atomically. The format's encoding is kept unless it cannot hold the text

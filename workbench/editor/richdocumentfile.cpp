@@ -6,7 +6,7 @@
 
 Status readRichDocument(const QString& path, QTextDocument* document, RichFileState* state)
 {
-    if (Status s = checkDocumentSize(path); !s)
+    if (Status s = checkDocumentSize(path, kMaxRichDocumentBytes); !s)
         return s;
     auto bytes = TextFile::readBytes(path);
     if (!bytes)

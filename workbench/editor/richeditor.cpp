@@ -32,6 +32,19 @@ void RichEditor::loadText(const QString& text)
     document()->setModified(false);
 }
 
+void RichEditor::beginLoad(qint64 bytes, qint64 longestLine)
+{
+    (void)longestLine;
+    m_loading.clear();
+    m_loading.reserve(bytes);
+}
+
+void RichEditor::endLoad()
+{
+    loadText(QString::fromUtf8(m_loading));
+    m_loading = QByteArray();
+}
+
 QString RichEditor::lineText(int line) const
 {
     return document()->findBlockByNumber(line).text();

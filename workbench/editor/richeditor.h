@@ -19,6 +19,9 @@ public:
     QString text() const override;
     void setPlainText(const QString& text) override;
     void loadText(const QString& text) override;
+    void beginLoad(qint64 bytes, qint64 longestLine) override;
+    void appendLoad(QByteArrayView piece) override { m_loading.append(piece); }
+    void endLoad() override;
     QString lineText(int line) const override;
     int lineCount() const override;
     void setDocumentReadOnly(bool on) override { setReadOnly(on); }
@@ -59,4 +62,5 @@ public:
 
 private:
     EditorNotifier m_notifier;
+    QByteArray m_loading; // a file's text while it comes in
 };

@@ -10,6 +10,7 @@ namespace {
 constexpr long kShortScan = 65536;
 // Longer lines make Scintilla's wrapping and styling take minutes to lay out.
 constexpr qsizetype kLongLine = 100000;
+constexpr qint64 kLoadGap = 1 << 20;
 
 bool hasLongLine(const QString& text)
 {
@@ -135,18 +136,47 @@ void ScintillaEditor::setPlainText(const QString& text)
 
 void ScintillaEditor::loadText(const QString& text)
 {
-    m_longLines = hasLongLine(text);
+    const QByteArray bytes = text.toUtf8();
+    beginLoad(bytes.size(), hasLongLine(text) ? kLongLine + 1 : 0);
+    appendLoad(bytes);
+    endLoad();
+}
+
+void ScintillaEditor::beginLoad(qint64 bytes, qint64 longestLine)
+{
+    m_longLines = longestLine > kLongLine;
     if (m_longLines) {
         setHighlight(Highlight::None);
         setWordWrap(false);
     }
+    // Drawn once when all is in, not after every piece while the window is kept drawn.
+    setUpdatesEnabled(false);
     // A loaded text is not an edit to undo; not recording it also saves a copy of it.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    putText(text);
+    SendScintilla(SCI_CLEARALL);
+    // Nobody needs to hear of every piece: one change is told when all is in.
+    m_modEvents = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
+    // Room for the whole text at once, not grown (and copied) step by step; with a gap
+    // left over, since reading the text through its pointer needs one, and growing the
+    // buffer later holds it twice for a moment.
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(bytes + kLoadGap));
+}
+
+void ScintillaEditor::appendLoad(QByteArrayView piece)
+{
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(piece.size()), piece.data());
+}
+
+void ScintillaEditor::endLoad()
+{
+    SendScintilla(SCI_SETMODEVENTMASK, m_modEvents);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     updateMarginWidth();
+    setUpdatesEnabled(true);
+    emit m_notifier.textChanged();
 }
 
 void ScintillaEditor::ensureCharacterIndex() const

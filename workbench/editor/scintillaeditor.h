@@ -24,6 +24,9 @@ public:
     QString text() const override;
     void setPlainText(const QString& text) override;
     void loadText(const QString& text) override;
+    void beginLoad(qint64 bytes, qint64 longestLine) override;
+    void appendLoad(QByteArrayView piece) override;
+    void endLoad() override;
     QString lineText(int line) const override;
     void setDocumentReadOnly(bool on) override { setReadOnly(on); }
     bool simplified() const override { return m_longLines; }
@@ -89,5 +92,6 @@ private:
     bool m_forcedModified = false;
     bool m_longLines = false; // wrapping and styling are off for this text
     int m_marginDigits = 0;
+    long m_modEvents = 0; // Scintilla's change notices, off while a file loads
     mutable bool m_characterIndex = false;
 };

@@ -165,7 +165,10 @@ void ScriptAssist::readScript(bool medOrdRedigering)
             defaults = d->lines;
     }
     // A re-read never adds a block's closing line: opening a file must not change it.
-    m_checker->readScript(edit->text().split(u'\n'), defaults, -1);
+    // Line by line from the editor: a large script is never held a second time whole.
+    m_checker->readScript({}, defaults, -1);
+    for (int i = 0, n = edit->lineCount(); i < n; ++i)
+        m_checker->analyserLinie(edit->lineText(i), i);
     synkPaneler();
     if (medOrdRedigering && m_switches.AnvendAutoWord)
         ordRedigerDokument();

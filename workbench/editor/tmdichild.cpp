@@ -1,6 +1,7 @@
 #include "tmdichild.h"
 
 #include "documenteditor.h"
+#include "documentfileload.h"
 #include "platform/paths.h"
 #include "richdocumentfile.h"
 #include "richeditor.h"
@@ -383,20 +384,20 @@ void TMDIChild::readFile()
         m_edit->setCaretPosition(0);
         return;
     }
-    auto doc = readPlainDocument(filnavn);
+    const auto doc = loadIntoEditor(filnavn, *m_edit, this);
     if (!doc) {
         m_edit->loadText(QString());
         unreadable(doc.error());
         return;
     }
     m_state.setPlainFormat(doc->format);
-    m_edit->loadText(doc->text);
     m_edit->setCaretPosition(0);
-    // What the editor cannot hold whole is only shown, so it is never saved shorter.
-    m_kunVist = doc->text.contains(QChar(0)) && m_edit->text() != doc->text;
-    if (m_kunVist)
-        unreadable(QStringLiteral("Filen %1 kan ikke vises hel og åbnes skrivebeskyttet.")
-                       .arg(QDir::toNativeSeparators(filnavn)));
+    // A text shown with its lines cut is only viewed, so the cut is never saved.
+    if (doc->cutLines)
+        unreadable(QStringLiteral("Filen %1 har linjer på over %2 tegn. De vises delt i stykker, "
+                                  "og filen åbnes skrivebeskyttet.")
+                       .arg(QDir::toNativeSeparators(filnavn))
+                       .arg(kMaxLineLength));
     if (m_edit->simplified())
         m_host.setStatusPanel(
             4, QStringLiteral("Meget lange linjer: ombrydning og farver er slået fra."));

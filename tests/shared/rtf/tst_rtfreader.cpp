@@ -14,6 +14,7 @@ private slots:
     void paragraphFormats();
     void modernLists();
     void legacyLists();
+    void longListsKeepTheirMarkers();
     void hyperlink();
     void richTextFile();
 };
@@ -287,6 +288,40 @@ void TestRtfReader::legacyLists()
     QCOMPARE(numbers->format().style(), QTextListFormat::ListDecimal);
     QCOMPARE(numbers->itemText(blockOf(doc, "num two")), QString("2."));
     QCOMPARE(blockOf(doc, "roman").textList()->format().style(), QTextListFormat::ListUpperRoman);
+}
+
+void TestRtfReader::longListsKeepTheirMarkers()
+{
+    // Long lists with ordinary paragraphs between their items: numbers run on through the
+    // whole list, bullets look the same however the list is held.
+    QByteArray body = "{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01-;}}"
+                      "\\listid1}{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}"
+                      "\\listid2}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}"
+                      "{\\listoverride\\listid2\\ls2}}";
+    constexpr int kItems = 700;
+    for (int i = 0; i < kItems; ++i) {
+        body += "\\pard\\ls1 b" + QByteArray::number(i) + "\\par\\pard\\ls2 n"
+            + QByteArray::number(i) + "\\par\\pard x\\par";
+    }
+    QTextDocument doc;
+    QVERIFY(readRtf(rtfFile(body), doc));
+    QTextList* numbers = nullptr;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        if (text.startsWith('b')) {
+            QVERIFY2(b.textList(), qPrintable(text));
+            QCOMPARE(b.textList()->format().style(), QTextListFormat::ListDisc);
+        } else if (text.startsWith('n')) {
+            if (!numbers)
+                numbers = b.textList();
+            QCOMPARE(b.textList(), numbers);
+            QCOMPARE(numbers->itemText(b), QString::number(text.mid(1).toInt() + 1) + '.');
+        } else {
+            QVERIFY(!b.textList());
+        }
+    }
+    QVERIFY(numbers);
+    QCOMPARE(numbers->count(), kItems);
 }
 
 void TestRtfReader::hyperlink()

@@ -251,8 +251,6 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("over the size limit")
             << kMaxDocumentBytes + 1 << false << "er for stor til at blive åbnet";
-        QTest::newRow("one line over the line limit")
-            << qint64(kMaxLineLength + 1) << true << "kan ikke vises her";
     }
     void fileTooLargeIsRefusedAndNeverOverwritten()
     {
@@ -280,6 +278,35 @@ private slots:
         doc->Edit()->setPlainText("kort");
         QVERIFY(!w.Gem(doc));
         QCOMPARE(QFileInfo(path).size(), size);
+    }
+
+    void overlongLinesAreShownCutAndNeverSaved()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath("en linje.vbs");
+        const QByteArray bytes
+            = "kort\r\n" + QByteArray(kMaxLineLength + 1, 'a') + "\xE6\xF8\xE5\r\nslut";
+        MainFormFixture::write(path, bytes);
+        w.openWin(path);
+        TMDIChild* doc = w.activeDocument();
+        QCOMPARE(fx.prompter.texts("information").size(), 1);
+        QVERIFY2(fx.prompter.texts("information")[0].contains("vises delt i stykker"),
+            qPrintable(fx.prompter.texts("information")[0]));
+        DocumentEditor* edit = doc->Edit();
+        QCOMPARE(edit->lineText(0), QString("kort"));
+        QCOMPARE(edit->lineText(1), QString(kShownLinePiece, u'a'));
+        QCOMPARE(edit->lineText(edit->lineCount() - 1), QString("slut"));
+        QCOMPARE(edit->lineText(edit->lineCount() - 2).right(4), QString::fromUtf8("aæøå"));
+        QVERIFY(edit->simplified());
+        QCOMPARE(
+            w.statusPanel(4), QString("Meget lange linjer: ombrydning og farver er slået fra."));
+        // The end is reached at once, and nothing of the cut text reaches the file.
+        edit->setCaretPosition(int(edit->text().size()));
+        QCOMPARE(edit->caretLine(), edit->lineCount() - 1);
+        QVERIFY(!w.Gem(doc));
+        QCOMPARE(MainFormFixture::read(path), bytes);
     }
 
     void veryLongLinesTurnWrappingAndColoursOff()

@@ -1,6 +1,6 @@
 // Hostile files opened as documents: each opens and, saved unchanged, comes back byte for
-// byte (line breaks aside where the file mixes them), or is refused at once with a message
-// naming it, and then nothing can be saved over it by mistake.
+// byte (line breaks aside where the file mixes them), or is refused at once (or only shown,
+// read-only) with a message naming it, and then nothing can be saved over it by mistake.
 
 #include "mainformfixture.h"
 #include "workbench/editor/documentfile.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-enum class Outcome { Identical, BreaksAsCrLf, Refused };
+enum class Outcome { Identical, BreaksAsCrLf, Refused, ShownReadOnly };
 
 QByteArray everyByte()
 {
@@ -77,8 +77,9 @@ private slots:
             "bl\xe5\xa0"
             "b\xe6r\n\tx\n",
             Outcome::Identical);
-        row("1 GB file", "stor.log", {}, Outcome::Refused, 1024LL * 1024 * 1024);
-        row("200 MB on one line", "linje.txt", {}, Outcome::Refused, 200LL * 1024 * 1024);
+        row("file over the size limit", "stor.log", {}, Outcome::Refused, kMaxDocumentBytes + 1);
+        row("a line over the line limit", "linje.txt", {}, Outcome::ShownReadOnly,
+            kMaxLineLength + 4096);
     }
     void open()
     {
@@ -101,8 +102,9 @@ private slots:
         TMDIChild* doc = w.activeDocument();
         QVERIFY(doc);
         const QStringList shown = fx.prompter.texts(QStringLiteral("information"));
-        if (outcome == Outcome::Refused) {
+        if (outcome == Outcome::Refused || outcome == Outcome::ShownReadOnly) {
             QCOMPARE(shown.size(), 1);
+            QCOMPARE(doc->Edit()->text().isEmpty(), outcome == Outcome::Refused);
             QVERIFY2(shown[0].contains(path), qPrintable(shown[0]));
             // The window does not hold the file, so it must never save over it.
             QVERIFY(!w.Gem(doc));
