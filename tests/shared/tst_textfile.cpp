@@ -347,6 +347,14 @@ private slots:
             while (stream.scanStep()) { }
             QVERIFY(stream.scanned());
             QCOMPARE(stream.encoding(), whole.encoding);
+            if (stream.halfSurrogates()) {
+                // UTF-8 cannot carry half a pair: the stream refuses the text, as opening
+                // such a file does.
+                QByteArray piece;
+                QVERIFY(!stream.next(piece));
+                QVERIFY(stream.error().contains("halve UTF-16-tegnpar"));
+                continue;
+            }
             QCOMPARE(stream.textBytes(), text.size());
             QByteArray got, piece;
             while (stream.next(piece))
