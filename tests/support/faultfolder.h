@@ -31,6 +31,15 @@ enum class Fault {
 };
 Q_DECLARE_METATYPE(Fault)
 
+// Every fault with the tag a data row names it by.
+struct FaultCase {
+    const char* tag;
+    Fault fault;
+};
+inline constexpr FaultCase kEveryFault[] = { { "read-only folder", Fault::ReadOnlyFolder },
+    { "disk full", Fault::DiskFull }, { "folder vanished", Fault::FolderVanished },
+    { "replaced by a folder", Fault::ReplacedByFolder }, { "file vanished", Fault::FileVanished } };
+
 class FaultFolder {
 public:
     explicit FaultFolder(Fault fault)

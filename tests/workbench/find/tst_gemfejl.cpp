@@ -36,14 +36,7 @@ private slots:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<Fil>("fil");
-        const struct {
-            const char* tag;
-            Fault fault;
-        } faults[] = { { "read-only folder", Fault::ReadOnlyFolder },
-            { "disk full", Fault::DiskFull }, { "folder vanished", Fault::FolderVanished },
-            { "replaced by a folder", Fault::ReplacedByFolder },
-            { "file vanished", Fault::FileVanished } };
-        for (const auto& f : faults) {
+        for (const FaultCase& f : kEveryFault) {
             QTest::addRow("description, %s", f.tag) << f.fault << Fil::Beskrivelse;
             QTest::addRow("bookmarks, %s", f.tag) << f.fault << Fil::Bogmaerker;
         }

@@ -14,14 +14,7 @@ private slots:
         QTest::addColumn<QByteArray>("old");
         QTest::addColumn<bool>("rich");
         QTest::addColumn<Fault>("fault");
-        const struct {
-            const char* tag;
-            Fault fault;
-        } faults[] = { { "read-only folder", Fault::ReadOnlyFolder },
-            { "disk full", Fault::DiskFull }, { "folder vanished", Fault::FolderVanished },
-            { "replaced by a folder", Fault::ReplacedByFolder },
-            { "file vanished", Fault::FileVanished } };
-        for (const auto& f : faults) {
+        for (const FaultCase& f : kEveryFault) {
             QTest::addRow("plain, %s", f.tag)
                 << QStringLiteral("gammel.vbs") << QByteArray("WScript.Echo \"gammel\"\r\n")
                 << false << f.fault;
