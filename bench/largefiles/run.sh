@@ -59,24 +59,7 @@ first=$!
 xdotool search --sync --onlyvisible --name Ravnpen >/dev/null
 kill $first; wait $first 2>/dev/null || true
 
-# Waits until the process has used no processor time for half a second; prints when
-# that began.
-wait_idle() {
-    local pid=$1 last now since
-    last=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    since=$(date +%s.%N)
-    for _ in $(seq 6000); do
-        sleep 0.1
-        now=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null) || break
-        if [ "$now" != "$last" ]; then
-            last=$now
-            since=$(date +%s.%N)
-        elif [ "$(echo "$(date +%s.%N) - $since > 0.5" | bc)" = 1 ]; then
-            break
-        fi
-    done
-    echo "$since"
-}
+. "$root/bench/idle.sh"
 
 # Opens a file; prints seconds until its title shows and the program is idle (the text is
 # in and drawn), and the peak memory in MB.
@@ -86,7 +69,7 @@ open_file() {
     "$build/bin/ravnpen" "$file" >/dev/null 2>&1 &
     pid=$!
     timeout 600 xdotool search --sync --onlyvisible --name "$title" >/dev/null || true
-    end=$(wait_idle $pid)
+    end=$(wait_idle $pid 0.5 6000)
     local hwm
     hwm=$(awk '/VmHWM/ {print int($2 / 1024)}' /proc/$pid/status)
     kill $pid 2>/dev/null; wait $pid 2>/dev/null || true

@@ -42,23 +42,7 @@ with open(sys.argv[1], "w", encoding="cp1252", newline="") as f:
         f.write(line.format(n, n)); n += 1
 PY
 
-# Waits until the process has used no processor time for 0.3 s; prints when that began.
-wait_idle() {
-    local pid=$1 last now since
-    last=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-    since=$(date +%s.%N)
-    for _ in $(seq 600); do
-        sleep 0.1
-        now=$(awk '{print $14 + $15}' "/proc/$pid/stat" 2>/dev/null) || break
-        if [ "$now" != "$last" ]; then
-            last=$now
-            since=$(date +%s.%N)
-        elif [ "$(echo "$(date +%s.%N) - $since > 0.3" | bc)" = 1 ]; then
-            break
-        fi
-    done
-    echo "$since"
-}
+. "$root/bench/idle.sh"
 
 # Prints seconds from start until a window whose name matches appears, and the peak
 # resident memory in MB at that moment.
@@ -73,7 +57,7 @@ time_window() {
         xdotool search --sync --onlyvisible --name "$WAIT_TITLE" >/dev/null
         # A title can show before the text is in: wait until the program has been idle
         # for a moment (no processor time used for 0.3 s), and count up to the idle start.
-        end=$(wait_idle "$pid")
+        end=$(wait_idle "$pid" 0.3)
     else
         end=$(date +%s.%N)
     fi
