@@ -392,6 +392,10 @@ void TMDIChild::readFile()
     }
     m_state.setPlainFormat(doc->format);
     m_edit->setCaretPosition(0);
+    // A long load shows its progress window, so this window came forward before its text
+    // was in: the line count shown then was the empty editor's.
+    if (isVisible())
+        XYinfo();
     // A text shown with its lines cut is only viewed, so the cut is never saved.
     if (doc->cutLines)
         unreadable(QStringLiteral("Filen %1 har linjer på over %2 tegn. De vises delt i stykker, "
