@@ -231,7 +231,7 @@ int main(int argc, char** argv)
         static_cast<long long>(source.blockCount()), static_cast<long long>(docText.size()),
         docText == fastText ? "yes" : "NO");
     std::printf("| step | seconds | MB/s |\n|---|---|---|\n");
-    std::printf("| readRtf into QTextDocument | %.2f | %.1f |\n", read, mb / read);
+    std::printf("| readRtf into QTextDocument | %.3f | %.1f |\n", read, mb / read);
     std::printf("| rtfToPlainText | %.2f | %.1f |\n", fast, mb / fast);
     std::printf("| writeRtf | %.2f | %.1f |\n", write, mb / write);
     if (loSmall < 0) {

@@ -13,7 +13,7 @@ class PlainTextSink : public RtfSink {
 public:
     QString result;
 
-    void text(QStringView text, const RtfCharState&) override
+    void text(const QString& text, const RtfCharState&, const RtfParaState&) override
     {
         if (m_pendingBreak) {
             result += u'\n';

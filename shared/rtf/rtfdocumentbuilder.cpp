@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int kBulletListPart = 200;
+constexpr int kBulletListPart = 64;
+constexpr qsizetype kKeptFormats = 4096; // formats kept for reuse, a bound for odd files
 
 // Twips to the document's pixels at 96 dots per inch; the writer does the reverse.
 qreal pixels(int twips)
@@ -86,29 +87,31 @@ RtfDocumentBuilder::~RtfDocumentBuilder()
     m_cursor.endEditBlock();
 }
 
-void RtfDocumentBuilder::startBlockIfPending()
+void RtfDocumentBuilder::startBlockIfPending(const RtfParaState& para)
 {
     if (!m_pendingBlock)
         return;
-    // Most paragraphs look like the one before: starting with its format mostly leaves
-    // nothing to change at its end.
-    // The new block's own character format is that of the text before it.
-    m_cursor.insertBlock(m_lastBlockFormat, m_haveFormat ? m_lastFormat : m_cursor.charFormat());
-    m_blockStartFormat = m_lastBlockFormat;
+    // The layout a paragraph has at its first text is mostly the one it ends with, which
+    // then needs no change at its end. The new block's own character format is that of
+    // the text before it.
+    const QTextBlockFormat& layout = layoutFormat(para);
+    m_cursor.insertBlock(layout, m_haveFormat ? m_lastFormat : m_cursor.charFormat());
+    m_blockStartFormat = layout;
     m_pendingBlock = false;
     m_blockHasText = false;
 }
 
-void RtfDocumentBuilder::text(QStringView text, const RtfCharState& format)
+void RtfDocumentBuilder::text(
+    const QString& text, const RtfCharState& format, const RtfParaState& para)
 {
-    startBlockIfPending();
-    m_cursor.insertText(text.toString(), charFormat(format));
+    startBlockIfPending(para);
+    m_cursor.insertText(text, charFormat(format));
     m_blockHasText = true;
 }
 
 void RtfDocumentBuilder::paragraph(const RtfParaState& format)
 {
-    startBlockIfPending();
+    startBlockIfPending(format);
     applyBlock(format);
     m_pendingBlock = true;
 }
@@ -119,7 +122,33 @@ void RtfDocumentBuilder::finish(const RtfParaState& format)
         applyBlock(format);
 }
 
+const QTextBlockFormat& RtfDocumentBuilder::layoutFormat(const RtfParaState& a)
+{
+    const bool inList = a.listOverride > 0 || a.legacy.kind != RtfLegacyList::None;
+    const int level = !inList ? 0 : a.listOverride > 0 ? a.listLevel : a.legacy.level;
+    // Paragraphs mostly repeat the layout of the one before; building a format costs more
+    // than comparing the states it comes from.
+    if (!m_haveLayout || !a.sameLayout(m_layoutState) || inList != m_layoutInList
+        || level != m_layoutLevel) {
+        m_layout = blockFormat(a, inList, level);
+        m_layoutState = a;
+        m_layoutInList = inList;
+        m_layoutLevel = level;
+        m_haveLayout = true;
+    }
+    return m_layout;
+}
+
 void RtfDocumentBuilder::applyBlock(const RtfParaState& a)
+{
+    const QTextBlockFormat& layout = layoutFormat(a);
+    if (layout != m_blockStartFormat)
+        m_cursor.setBlockFormat(layout);
+    m_blockStartFormat = layout;
+    applyList(a);
+}
+
+QTextBlockFormat RtfDocumentBuilder::blockFormat(const RtfParaState& a, bool inList, int level)
 {
     QTextBlockFormat f;
     switch (a.align) {
@@ -136,10 +165,8 @@ void RtfDocumentBuilder::applyBlock(const RtfParaState& a)
         f.setAlignment(Qt::AlignJustify);
         break;
     }
-    const bool inList = a.listOverride > 0 || a.legacy.kind != RtfLegacyList::None;
     if (inList) {
         // The list draws the marker in its own indent; only extra indent is the block's.
-        const int level = a.listOverride > 0 ? a.listLevel : a.legacy.level;
         f.setLeftMargin(pixels(std::max(0, a.leftIndent - 720 * (level + 1))));
     } else {
         f.setLeftMargin(pixels(std::max(0, a.leftIndent)));
@@ -148,11 +175,7 @@ void RtfDocumentBuilder::applyBlock(const RtfParaState& a)
     f.setRightMargin(pixels(std::max(0, a.rightIndent)));
     f.setTopMargin(pixels(a.spaceBefore));
     f.setBottomMargin(pixels(a.spaceAfter));
-    if (f != m_blockStartFormat)
-        m_cursor.setBlockFormat(f);
-    m_blockStartFormat = f;
-    m_lastBlockFormat = f;
-    applyList(a);
+    return f;
 }
 
 void RtfDocumentBuilder::applyList(const RtfParaState& a)
@@ -214,19 +237,31 @@ QColor RtfDocumentBuilder::color(int index) const
     return m_tables->colors.at(index);
 }
 
-QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState& s)
+QTextCharFormat RtfDocumentBuilder::newCharFormat(const RtfCharState& s)
 {
-    if (m_haveFormat && s == m_lastState)
-        return m_lastFormat;
-    // Runs switch among a few formats again and again; building one costs more than
-    // inserting its text.
-    if (const auto known = m_formats.constFind(s); known != m_formats.constEnd()) {
-        m_lastState = s;
-        m_lastFormat = *known;
-        return m_lastFormat;
+    // A colour or a link is added to a copy of the same format without it: copying one is
+    // cheaper than building it, and a document of many colours needs it again and again.
+    if (s.foreground != 0 || s.background != 0 || s.link >= 0) {
+        RtfCharState plain = s;
+        plain.foreground = plain.background = 0;
+        plain.link = -1;
+        auto base = m_plainFormats.constFind(plain);
+        if (base == m_plainFormats.constEnd()) {
+            if (m_plainFormats.size() >= kKeptFormats)
+                m_plainFormats.clear();
+            base = m_plainFormats.insert(plain, newCharFormat(plain));
+        }
+        QTextCharFormat f = *base;
+        if (const QColor fg = color(s.foreground); fg.isValid())
+            f.setForeground(fg);
+        if (const QColor bg = color(s.background); bg.isValid())
+            f.setBackground(bg);
+        if (m_tables && s.link >= 0 && s.link < m_tables->links.size()) {
+            f.setAnchor(true);
+            f.setAnchorHref(m_tables->links.at(s.link));
+        }
+        return f;
     }
-    if (m_formats.size() >= 4096)
-        m_formats.clear();
     QTextCharFormat f;
     if (m_tables) {
         const int id = s.font < 0 ? m_tables->defaultFont : s.font;
@@ -239,20 +274,31 @@ QTextCharFormat RtfDocumentBuilder::charFormat(const RtfCharState& s)
     f.setFontItalic(s.italic);
     f.setFontUnderline(s.underline);
     f.setFontStrikeOut(s.strike);
-    if (const QColor fg = color(s.foreground); fg.isValid())
-        f.setForeground(fg);
-    if (const QColor bg = color(s.background); bg.isValid())
-        f.setBackground(bg);
     if (s.vertical != 0)
         f.setVerticalAlignment(
             s.vertical > 0 ? QTextCharFormat::AlignSuperScript : QTextCharFormat::AlignSubScript);
-    if (m_tables && s.link >= 0 && s.link < m_tables->links.size()) {
-        f.setAnchor(true);
-        f.setAnchorHref(m_tables->links.at(s.link));
+    return f;
+}
+
+const QTextCharFormat& RtfDocumentBuilder::charFormat(const RtfCharState& s)
+{
+    if (m_haveFormat && s == m_lastState)
+        return m_lastFormat;
+    // Runs switch among a few formats again and again; building one costs more than
+    // inserting its text.
+    if (const auto known = m_formats.constFind(s); known != m_formats.constEnd()) {
+        m_lastState = s;
+        m_lastFormat = *known;
+        return m_lastFormat;
     }
+    if (m_formats.size() >= kKeptFormats) {
+        m_formats.clear();
+        m_formats.reserve(kKeptFormats);
+    }
+    QTextCharFormat f = newCharFormat(s);
     m_lastState = s;
     m_lastFormat = f;
     m_haveFormat = true;
     m_formats.insert(s, f);
-    return f;
+    return m_lastFormat;
 }

@@ -18,15 +18,18 @@ public:
     ~RtfDocumentBuilder() override;
     void setTables(const RtfTables* tables) { m_tables = tables; }
 
-    void text(QStringView text, const RtfCharState& format) override;
+    void text(const QString& text, const RtfCharState& format, const RtfParaState& para) override;
     void paragraph(const RtfParaState& format) override;
     void finish(const RtfParaState& format) override;
 
 private:
-    void startBlockIfPending();
+    void startBlockIfPending(const RtfParaState& para);
+    const QTextBlockFormat& layoutFormat(const RtfParaState& para);
     void applyBlock(const RtfParaState& format);
     void applyList(const RtfParaState& format);
-    QTextCharFormat charFormat(const RtfCharState& state);
+    static QTextBlockFormat blockFormat(const RtfParaState& format, bool inList, int level);
+    const QTextCharFormat& charFormat(const RtfCharState& state);
+    QTextCharFormat newCharFormat(const RtfCharState& state);
     QColor color(int index) const;
 
     QTextDocument& m_document;
@@ -34,9 +37,14 @@ private:
     QTextCursor m_cursor;
     bool m_pendingBlock = false;
     bool m_blockHasText = false;
-    QTextBlockFormat m_lastBlockFormat; // without its list
     QTextBlockFormat m_blockStartFormat; // what the current block was given at its start
+    QTextBlockFormat m_layout; // the last block format made, without its list
+    RtfParaState m_layoutState; // what m_layout was made from
+    bool m_layoutInList = false;
+    int m_layoutLevel = 0;
+    bool m_haveLayout = false;
     QHash<RtfCharState, QTextCharFormat> m_formats;
+    QHash<RtfCharState, QTextCharFormat> m_plainFormats; // without colours and link
     RtfCharState m_lastState;
     QTextCharFormat m_lastFormat;
     bool m_haveFormat = false;

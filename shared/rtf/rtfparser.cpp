@@ -16,10 +16,18 @@ bool isBodyLike(RtfParser::Dest d)
     return d == RtfParser::Dest::Body || d == RtfParser::Dest::FieldResult;
 }
 
+// Characters that go into a document as they are, tested first as nearly all text is.
+inline bool plainChar(char32_t c)
+{
+    return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c < 0x2028);
+}
+
 // Characters that would change the document's structure if they reached a QTextDocument
 // as text: paragraph and frame marks. Controls other than tab carry no text.
-char32_t cleanChar(char32_t c)
+inline char32_t cleanChar(char32_t c)
 {
+    if (plainChar(c))
+        return c;
     if (c == '\t')
         return c;
     if (c == '\n' || c == '\r' || c == 0x2029)
@@ -31,10 +39,13 @@ char32_t cleanChar(char32_t c)
     return c;
 }
 
-void cleanText(QString& text)
+// Cleans text from position from on.
+void cleanText(QString& text, qsizetype from = 0)
 {
-    qsizetype out = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype out = from;
+    while (out < text.size() && plainChar(text.at(out).unicode()))
+        ++out;
+    for (qsizetype i = out; i < text.size(); ++i) {
         char32_t c = text.at(i).unicode();
         c = c == 0x1A ? 0xFFFD : cleanChar(c);
         if (c)
@@ -407,14 +418,37 @@ void RtfParser::addBytes(QByteArrayView bytes)
     for (const char* b = run; b != end; ++b) {
         if (static_cast<unsigned char>(*b) >= 0x20)
             continue;
-        m_bytes.append(run, b - run);
+        addBodyBytes(QByteArrayView(run, b - run));
         run = b + 1;
         if (*b == '\t') {
             flushBytes();
             addChar('\t');
         }
     }
-    m_bytes.append(run, end - run);
+    addBodyBytes(QByteArrayView(run, end - run));
+}
+
+void RtfParser::addBodyBytes(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    // Only a double-byte code page needs to see the bytes that follow; the others decode
+    // byte by byte, straight into the pending run.
+    if (!m_bytes.isEmpty() || RtfCodePage::isDoubleByte(m_bytesCodePage)) {
+        m_bytes.append(bytes);
+        return;
+    }
+    resolveSurrogate();
+    const Group& g = top();
+    if (g.chr.hidden)
+        return;
+    if (!m_pending.isEmpty() && !(m_pendingFormat == g.chr))
+        flushText();
+    if (m_pending.isEmpty())
+        m_pendingFormat = g.chr;
+    const qsizetype start = m_pending.size();
+    RtfCodePage::decodeAppend(m_bytesCodePage, bytes, m_pending);
+    cleanText(m_pending, start); // a decoder marks bytes it cannot map with a control character
 }
 
 void RtfParser::flushBytes()
@@ -458,7 +492,7 @@ void RtfParser::addChar(char32_t c)
         }
     }
     resolveSurrogate();
-    if (codePage() == RtfCodePage::Symbol && c <= 0xFFFF)
+    if (c >= 0xF020 && c <= 0xF0FF && codePage() == RtfCodePage::Symbol)
         c = RtfCodePage::symbolFromPrivateUse(char16_t(c));
     c = cleanChar(c);
     if (c == 0)
@@ -494,7 +528,7 @@ void RtfParser::flushText()
 {
     if (m_pending.isEmpty())
         return;
-    m_sink.text(m_pending, m_pendingFormat);
+    m_sink.text(m_pending, m_pendingFormat, m_stack.empty() ? RtfParaState {} : top().para);
     m_pending.truncate(0); // keeps its room for the next run
 }
 

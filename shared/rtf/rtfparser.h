@@ -53,6 +53,14 @@ struct RtfParaState {
     int listOverride = 0; // \ls, 0 for none
     int listLevel = 0; // \ilvl
     RtfLegacyList legacy;
+
+    // The same look apart from any list.
+    bool sameLayout(const RtfParaState& o) const
+    {
+        return align == o.align && leftIndent == o.leftIndent && rightIndent == o.rightIndent
+            && firstIndent == o.firstIndent && spaceBefore == o.spaceBefore
+            && spaceAfter == o.spaceAfter;
+    }
 };
 
 struct RtfFont {
@@ -86,7 +94,10 @@ struct RtfTables {
 class RtfSink {
 public:
     virtual ~RtfSink() = default;
-    virtual void text(QStringView text, const RtfCharState& format) = 0;
+    // para is the paragraph's state when the text is handed over; the one that holds for the
+    // paragraph comes with paragraph() or finish().
+    virtual void text(const QString& text, const RtfCharState& format, const RtfParaState& para)
+        = 0;
     virtual void paragraph(const RtfParaState& format) = 0;
     // The last paragraph when it has no \par of its own.
     virtual void finish(const RtfParaState& format) = 0;
@@ -133,6 +144,7 @@ private:
     void handleWord(const RtfToken& token);
     void handleSymbol(char symbol);
     void addBytes(QByteArrayView bytes);
+    void addBodyBytes(QByteArrayView bytes);
     void flushBytes();
     void addChar(char32_t c);
     void addText(QStringView text);

@@ -220,6 +220,25 @@ void TestRtfReader::paragraphFormats()
     const QTextBlockFormat p = blockOf(doc, "plain").blockFormat();
     QCOMPARE(p.alignment(), Qt::AlignLeft);
     QCOMPARE(p.leftMargin(), 0.0);
+
+    // What holds at \par decides, whatever the paragraph's first text had.
+    const QByteArray late
+        = "{\\rtf1\\ansi \\pard\\qc one\\par \\pard\\qc two{\\b b}\\ql\\li720  l\\par "
+          "{\\pard\\qr three\\par}four\\par \\qc{\\ql five}\\par}";
+    QTextDocument lateDoc;
+    QVERIFY(readRtf(late, lateDoc));
+    const struct {
+        const char* text;
+        Qt::Alignment align;
+        qreal left;
+    } cases[] = { { "one", Qt::AlignHCenter, 0 }, { "twob", Qt::AlignLeft, 48 },
+        { "three", Qt::AlignRight, 0 }, { "four", Qt::AlignLeft, 48 },
+        { "five", Qt::AlignHCenter, 48 } };
+    for (const auto& c : cases) {
+        const QTextBlockFormat f = blockOf(lateDoc, c.text).blockFormat();
+        QCOMPARE(f.alignment(), c.align);
+        QCOMPARE(f.leftMargin(), c.left);
+    }
 }
 
 void TestRtfReader::modernLists()
