@@ -2,10 +2,10 @@
 
 #include "navneregler.h"
 #include "platform/trash.h"
+#include "shared/navneorden.h"
 #include "strukturfiler.h"
 
 #include <algorithm>
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -487,10 +487,7 @@ void StrukturModel::MusUp(StrukturNode* at, bool somGrundnode)
 
 void StrukturModel::sortAll()
 {
-    // Without a locale (the "C" locale) code-point order would put "B" before "a"; the
-    // programs are Danish, so Danish collation stands in.
-    const QLocale system = QLocale::system();
-    QCollator collator(system.language() == QLocale::C ? QLocale(QLocale::Danish) : system);
+    QCollator collator = navneCollator();
     collator.setCaseSensitivity(Qt::CaseSensitive);
     const auto less = [&collator](const std::unique_ptr<StrukturNode>& a,
                           const std::unique_ptr<StrukturNode>& b) {

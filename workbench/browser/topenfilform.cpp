@@ -126,8 +126,10 @@ void Topenfilform::buildWindow()
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("statuslinie"));
-    m_status->setFrameShape(QFrame::StyledPanel);
+    // Drawn as a status bar (the style sheet gives it a line above), not as a box that
+    // would look like an empty field; it keeps its height while empty.
     m_status->setContentsMargins(4, 1, 4, 1);
+    m_status->setMinimumHeight(m_status->fontMetrics().height() + 6);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,7 +1,9 @@
 #include "filelistmodel.h"
 
 #include "grundmetoder.h"
+#include "shared/navneorden.h"
 
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <QFile>
@@ -22,6 +24,22 @@ Kind kindOf(const QByteArray& path, unsigned char type)
     if (::stat(path.constData(), &st) != 0)
         return Kind::Skip;
     return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::File;
+}
+
+void sortByName(QList<FileListItem>& items, const QCollator& collator)
+{
+    // One key a name: comparing keys is far cheaper than collating the names each time.
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keys.emplace_back(collator.sortKey(items.at(i).text), i);
+    std::stable_sort(keys.begin(), keys.end(),
+        [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QList<FileListItem> sorted;
+    sorted.reserve(items.size());
+    for (const auto& k : keys)
+        sorted.append(std::move(items[k.second]));
+    items = std::move(sorted);
 }
 
 } // namespace
@@ -46,6 +64,13 @@ QList<FileListItem> FileListModel::scan(const QString& folder)
         }
         ::closedir(dir);
     }
+    // The platform hands the entries over in no useful order; they are shown as Windows
+    // lists them and as the file panel does: by name, regardless of case, numbers by value.
+    QCollator collator = navneCollator();
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    sortByName(folders, collator);
+    sortByName(files, collator);
     folders.append(std::move(files));
     return folders;
 }

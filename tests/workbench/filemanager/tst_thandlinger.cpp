@@ -78,14 +78,16 @@ private slots:
         write(path("l/.skjult.txt"));
         write(path("l/under/x.txt"));
         QDir().mkpath(path("l/.skjultmappe"));
+        QDir().mkpath(path("l/Andet"));
         write(path("l/BILLEDE.JPG"));
+        write(path("l/a10.txt"));
+        write(path("l/A2.txt"));
         QSignalSpy changed(m_h.get(), &THandlinger::onDirectoryChange);
         m_h->makeStruktur2(path("l"));
-        QStringList shown = texts();
-        QCOMPARE(shown.first(), QStringLiteral("under"));
-        shown.removeFirst();
-        shown.sort();
-        QCOMPARE(shown, QStringList({ "BILLEDE.JPG", "b.txt" }));
+        // Folders, then files, each by name as Windows lists them: case does not count,
+        // numbers go by value.
+        QCOMPARE(texts(),
+            QStringList({ "Andet", "under", "A2.txt", "a10.txt", "b.txt", "BILLEDE.JPG" }));
         QCOMPARE(m_h->model()->item(rowOf("BILLEDE.JPG")).picture, 3);
         QCOMPARE(m_h->model()->item(rowOf("b.txt")).rec.filnavn, path("l/b.txt"));
         QCOMPARE(m_h->model()->item(rowOf("b.txt")).rec.mappe, path("l"));
