@@ -138,19 +138,42 @@ QString withEnding(QStringView text, LineEnding ending)
     return out;
 }
 
-QByteArray encodeUtf16(QStringView text, bool bigEndian)
+// The size of the encoded text without its mark, so the bytes are made in one buffer of
+// the right size (an under-estimate would hold the old and the grown buffer at once).
+qsizetype encodedSize(QStringView text, TextEncoding encoding, LineEnding ending)
 {
-    QByteArray out;
-    out.reserve((text.size() + 1) * 2);
-    auto put = [&](char16_t u) {
+    const qsizetype unit
+        = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE ? 2 : 1;
+    const bool utf8 = encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom;
+    const qsizetype breakSize = ending == LineEnding::CrLf ? 2 : 1;
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            size += breakSize * unit;
+        } else if (!utf8 || c < 0x80) {
+            size += unit;
+        } else {
+            // Each half of a surrogate pair counts 2 of its 4 bytes.
+            size += c < 0x800 ? 2 : QChar::isSurrogate(c) ? 2 : 3;
+        }
+    }
+    return size;
+}
+
+void appendUtf16(QStringView text, bool bigEndian, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 2);
+    char* d = out.data() + start;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
         const char hi = char(u >> 8), lo = char(u & 0xFF);
-        out.append(bigEndian ? hi : lo);
-        out.append(bigEndian ? lo : hi);
-    };
-    put(0xFEFF);
-    for (QChar c : text)
-        put(c.unicode());
-    return out;
+        *d++ = bigEndian ? hi : lo;
+        *d++ = bigEndian ? lo : hi;
+    }
 }
 
 QString decodeUtf16(QByteArrayView bytes, bool bigEndian)
@@ -257,6 +280,26 @@ DecodedText decode(QByteArrayView bytes)
     return out;
 }
 
+namespace {
+
+bool isAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c < u'\x80'; });
+}
+
+// The Windows-1252 bytes of the text, where it has them and they read back as such.
+std::optional<QByteArray> ansiBytes(QStringView text, LineEnding ending)
+{
+    if (!Cp1252::canEncode(text))
+        return std::nullopt;
+    QByteArray bytes = encode(text, TextEncoding::Ansi, ending);
+    if (detectEncoding(bytes) != TextEncoding::Ansi)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
 TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding ending)
 {
     // Without a mark the bytes must read back as the encoding they were written in:
@@ -270,12 +313,7 @@ TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding endin
         return TextEncoding::Utf16LE;
     switch (wanted) {
     case TextEncoding::Ansi: {
-        const bool ascii
-            = std::all_of(text.begin(), text.end(), [](QChar c) { return c < u'\x80'; });
-        if (ascii)
-            break;
-        if (!Cp1252::canEncode(text)
-            || detectEncoding(encode(text, TextEncoding::Ansi, ending)) != TextEncoding::Ansi)
+        if (!isAscii(text) && !ansiBytes(text, ending))
             return TextEncoding::Utf8Bom;
         break;
     }
@@ -291,20 +329,51 @@ TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding endin
 
 QByteArray encode(QStringView text, TextEncoding encoding, LineEnding ending)
 {
-    const QString full = withEnding(text, ending);
-    switch (encoding) {
-    case TextEncoding::Utf8Bom:
-        return QByteArray(kUtf8Bom) + full.toUtf8();
-    case TextEncoding::Utf8:
-        return full.toUtf8();
-    case TextEncoding::Utf16LE:
-        return encodeUtf16(full, false);
-    case TextEncoding::Utf16BE:
-        return encodeUtf16(full, true);
-    case TextEncoding::Ansi:
-        break;
+    QByteArray out;
+    const bool utf16 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+    const bool bigEndian = encoding == TextEncoding::Utf16BE;
+    out.reserve(encodedSize(text, encoding, ending) + 3);
+    if (encoding == TextEncoding::Utf8Bom)
+        out.append(kUtf8Bom);
+    if (utf16)
+        appendUtf16(u"\uFEFF", bigEndian, out);
+    // Piece by piece: the text with its new line breaks never exists whole beside the
+    // bytes. A piece never ends between the halves of a surrogate pair or of a CR LF.
+    constexpr qsizetype kPiece = 1 << 20;
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = std::min(text.size(), from + kPiece);
+        while (to < text.size() && (text[to - 1].isHighSurrogate() || text[to - 1] == u'\r'))
+            ++to;
+        const QString piece = withEnding(text.sliced(from, to - from), ending);
+        switch (encoding) {
+        case TextEncoding::Utf8Bom:
+        case TextEncoding::Utf8:
+            out.append(piece.toUtf8());
+            break;
+        case TextEncoding::Utf16LE:
+        case TextEncoding::Utf16BE:
+            appendUtf16(piece, bigEndian, out);
+            break;
+        case TextEncoding::Ansi:
+            out.append(Cp1252::encode(piece));
+            break;
+        }
+        from = to;
     }
-    return Cp1252::encode(full);
+    return out;
+}
+
+EncodedText encodeFor(QStringView text, TextEncoding wanted, LineEnding ending)
+{
+    // The Windows-1252 bytes must be made to see whether they read back as such; they are
+    // the ones written when they do.
+    if (wanted == TextEncoding::Ansi && text.isValidUtf16() && !isAscii(text)) {
+        if (std::optional<QByteArray> bytes = ansiBytes(text, ending))
+            return { std::move(*bytes), TextEncoding::Ansi };
+        return { encode(text, TextEncoding::Utf8Bom, ending), TextEncoding::Utf8Bom };
+    }
+    const TextEncoding encoding = encodingFor(text, wanted, ending);
+    return { encode(text, encoding, ending), encoding };
 }
 
 Result<QByteArray> readBytes(const QString& path)
@@ -545,7 +614,7 @@ Status writeLines(const QString& path, const QStringList& lines, TextEncoding en
         text += line;
         text += u'\n';
     }
-    return writeBytes(path, encode(text, encodingFor(text, encoding), LineEnding::CrLf));
+    return writeBytes(path, encodeFor(text, encoding).bytes);
 }
 
 QString encodingName(TextEncoding encoding)

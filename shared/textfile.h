@@ -48,6 +48,14 @@ TextEncoding encodingFor(
 // Encodes text whose line breaks are '\n' (a lone '\r' counts too), mark included.
 QByteArray encode(QStringView text, TextEncoding encoding, LineEnding ending = LineEnding::CrLf);
 
+// encodingFor() and encode() in one, encoding the text once where encodingFor() followed
+// by encode() would encode a Windows-1252 text twice.
+struct EncodedText {
+    QByteArray bytes;
+    TextEncoding encoding = TextEncoding::Ansi;
+};
+EncodedText encodeFor(QStringView text, TextEncoding wanted, LineEnding ending = LineEnding::CrLf);
+
 // Whole files. Errors are Danish texts for the user.
 Result<QByteArray> readBytes(const QString& path);
 // Atomic: a temporary file beside the target replaces it. Where the folder refuses the

@@ -19,7 +19,7 @@ QByteArray encodeStructure(const QStringList& lines, TextEncoding encoding)
         text += line;
         text += u'\n';
     }
-    return TextFile::encode(text, TextFile::encodingFor(text, encoding), LineEnding::CrLf);
+    return TextFile::encodeFor(text, encoding).bytes;
 }
 
 QByteArray encodeData(const QStringList& lines)
@@ -30,8 +30,7 @@ QByteArray encodeData(const QStringList& lines)
         text += u'\n';
     }
     // A name that Windows-1252 cannot hold would come back as "?" and lose its page.
-    return TextFile::encode(
-        text, TextFile::encodingFor(text, TextEncoding::Ansi), LineEnding::CrLf);
+    return TextFile::encodeFor(text, TextEncoding::Ansi).bytes;
 }
 
 QString invalidLevelMessage(int level, const QString& text)

@@ -164,13 +164,48 @@ private slots:
         doc.text.prepend(added);
         const TextEncoding target = TextFile::encodingFor(doc.text, doc.encoding, doc.lineEnding);
         QCOMPARE(target, written);
-        QVERIFY(
-            TextFile::writeBytes(path, TextFile::encode(doc.text, target, doc.lineEnding)).ok());
+        const QByteArray encoded = TextFile::encode(doc.text, target, doc.lineEnding);
+        // The one-step encoding decides and writes the same.
+        const TextFile::EncodedText once
+            = TextFile::encodeFor(doc.text, doc.encoding, doc.lineEnding);
+        QCOMPARE(once.encoding, target);
+        QCOMPARE(once.bytes, encoded);
+        QVERIFY(TextFile::writeBytes(path, encoded).ok());
 
         auto again = TextFile::read(path);
         QVERIFY(again.ok());
         QCOMPARE(again->text, doc.text);
         QVERIFY(!again->text.contains(u'?'));
+    }
+
+    // Long texts are encoded in pieces; a CR LF or a surrogate pair across the edge of a
+    // piece must come out as it went in.
+    void longTextKeepsWhatCrossesAPiece_data()
+    {
+        QTest::addColumn<TextEncoding>("encoding");
+        QTest::addColumn<QString>("edge");
+        const QString crLf = QStringLiteral("\r\n");
+        const QString pair = QString::fromUtf8("😀");
+        QTest::newRow("1252, CR LF") << TextEncoding::Ansi << crLf;
+        QTest::newRow("utf-8, CR LF") << TextEncoding::Utf8Bom << crLf;
+        QTest::newRow("utf-8, pair") << TextEncoding::Utf8Bom << pair;
+        QTest::newRow("utf-16, pair") << TextEncoding::Utf16LE << pair;
+        QTest::newRow("utf-16 be, CR LF") << TextEncoding::Utf16BE << crLf;
+    }
+    void longTextKeepsWhatCrossesAPiece()
+    {
+        QFETCH(TextEncoding, encoding);
+        QFETCH(QString, edge);
+        for (qsizetype before : { (1 << 20) - 1, (1 << 20) - 2, 1 << 20 }) {
+            const QString text
+                = QString(before, u'a') + edge + QStringLiteral("b\n") + QString(1 << 20, u'c');
+            const DecodedText back
+                = TextFile::decode(TextFile::encode(text, encoding, LineEnding::CrLf));
+            QCOMPARE(back.encoding, encoding);
+            QString expected = text;
+            expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            QVERIFY2(back.text == expected, qPrintable(QString::number(before)));
+        }
     }
 
     void linesSplitAtEveryKindOfBreak()

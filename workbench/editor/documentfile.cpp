@@ -131,9 +131,10 @@ Status writePlainDocument(
     const QString& path, const QString& text, const PlainFormat& format, PlainFormat* written)
 {
     PlainFormat out = format;
-    out.encoding = TextFile::encodingFor(text, format.encoding, format.lineEnding);
-    const Status status
-        = TextFile::writeBytes(path, TextFile::encode(text, out.encoding, out.lineEnding));
+    const TextFile::EncodedText encoded
+        = TextFile::encodeFor(text, format.encoding, format.lineEnding);
+    out.encoding = encoded.encoding;
+    const Status status = TextFile::writeBytes(path, encoded.bytes);
     if (status && written)
         *written = out;
     return status;

@@ -21,8 +21,7 @@ Status gem(const QString& sti, const QString& tekst, TextEncoding kodning)
 {
     QDir().mkpath(QFileInfo(sti).absolutePath());
     const QString linjer = tekst.isEmpty() ? QString() : tekst + u'\n';
-    return TextFile::writeBytes(
-        sti, TextFile::encode(linjer, TextFile::encodingFor(linjer, kodning), LineEnding::CrLf));
+    return TextFile::writeBytes(sti, TextFile::encodeFor(linjer, kodning).bytes);
 }
 
 } // namespace Beskrivelsesfil
