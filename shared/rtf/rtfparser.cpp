@@ -442,10 +442,7 @@ void RtfParser::addBodyBytes(QByteArrayView bytes)
     const Group& g = top();
     if (g.chr.hidden)
         return;
-    if (!m_pending.isEmpty() && !(m_pendingFormat == g.chr))
-        flushText();
-    if (m_pending.isEmpty())
-        m_pendingFormat = g.chr;
+    beginPending(g.chr);
     const qsizetype start = m_pending.size();
     RtfCodePage::decodeAppend(m_bytesCodePage, bytes, m_pending);
     cleanText(m_pending, start); // a decoder marks bytes it cannot map with a control character
@@ -517,11 +514,17 @@ void RtfParser::addText(QStringView text)
     }
     if (g.chr.hidden)
         return;
-    if (!m_pending.isEmpty() && !(m_pendingFormat == g.chr))
+    beginPending(g.chr);
+    m_pending += text;
+}
+
+// Text in another format than the pending run's ends that run first.
+void RtfParser::beginPending(const RtfCharState& chr)
+{
+    if (!m_pending.isEmpty() && !(m_pendingFormat == chr))
         flushText();
     if (m_pending.isEmpty())
-        m_pendingFormat = g.chr;
-    m_pending += text;
+        m_pendingFormat = chr;
 }
 
 void RtfParser::flushText()

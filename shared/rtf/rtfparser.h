@@ -148,6 +148,7 @@ private:
     void flushBytes();
     void addChar(char32_t c);
     void addText(QStringView text);
+    void beginPending(const RtfCharState& chr);
     void flushText();
     void endParagraph();
     void resolveSurrogate();
