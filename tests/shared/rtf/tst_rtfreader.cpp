@@ -235,9 +235,9 @@ void TestRtfReader::paragraphFormats()
         { "three", Qt::AlignRight, 0 }, { "four", Qt::AlignLeft, 48 },
         { "five", Qt::AlignHCenter, 48 } };
     for (const auto& c : cases) {
-        const QTextBlockFormat f = blockOf(lateDoc, c.text).blockFormat();
-        QCOMPARE(f.alignment(), c.align);
-        QCOMPARE(f.leftMargin(), c.left);
+        const QTextBlockFormat format = blockOf(lateDoc, c.text).blockFormat();
+        QCOMPARE(format.alignment(), c.align);
+        QCOMPARE(format.leftMargin(), c.left);
     }
 }
 
