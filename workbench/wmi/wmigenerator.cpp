@@ -56,11 +56,25 @@ bool WmiGenerator::kanIndlaese() const
 
 void WmiGenerator::indlaesClasses()
 {
-    if (!QFileInfo(m_stier.classFile).isFile())
+    const QFileInfo fil(m_stier.classFile);
+    if (!fil.isFile())
         return;
+    // A real list holds a thousand names or so; anything near this size was written by
+    // something else, and would only fill the box with rubbish.
+    constexpr qint64 kStoersteListe = 16 * 1024 * 1024;
+    if (fil.size() > kStoersteListe) {
+        m_prompter.information(
+            QStringLiteral("Listen over WMI classes %1 er for stor (over 16 MB) og er ikke "
+                           "indlæst.")
+                .arg(QDir::toNativeSeparators(m_stier.classFile)));
+        return;
+    }
     const Result<TextLines> liste = TextFile::readLines(m_stier.classFile);
-    if (!liste)
+    if (!liste) {
+        m_prompter.information(
+            QStringLiteral("Listen over WMI classes kunne ikke indlæses.\n%1").arg(liste.error()));
         return;
+    }
     QStringList klasser { vaelgTekst() };
     // Blank lines are no classes, wherever they stand.
     for (const QString& linje : liste->lines) {

@@ -109,6 +109,20 @@ private slots:
         QCOMPARE(m_gen->klasser(), klasser);
     }
 
+    // A list that cannot be used says so and leaves the box as it was.
+    void aListThatCannotBeReadIsReported()
+    {
+        indlaes("Win32_BIOS\r\n");
+        const QStringList foer = m_gen->klasser();
+        QFile fil(m_prog + "/classes.txt");
+        QVERIFY(fil.resize(17 * 1024 * 1024)); // sparse: takes no room on the disk
+        m_gen->indlaesClasses();
+        QCOMPARE(m_gen->klasser(), foer);
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QVERIFY(m_prompter.asked[0].text.startsWith("Listen over WMI classes "));
+        QVERIFY(m_prompter.asked[0].text.contains("er for stor"));
+    }
+
     void writingNeedsAChosenClassAndItsGenerator()
     {
         indlaes("Win32_BIOS\r\n");
