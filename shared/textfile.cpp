@@ -383,7 +383,13 @@ Result<QByteArray> readBytes(const QString& path)
         return Result<QByteArray>::failure(
             QStringLiteral("Filen %1 kunne ikke læses: %2").arg(path, file.errorString()));
     }
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    // A read that fails part-way must not pass for the whole file.
+    if (file.error() != QFileDevice::NoError) {
+        return Result<QByteArray>::failure(
+            QStringLiteral("Filen %1 kunne ikke læses: %2").arg(path, describeError(file)));
+    }
+    return bytes;
 }
 
 QString describeError(const QFileDevice& file)
@@ -556,12 +562,12 @@ QList<CutOffWrite> cutOffWrites()
 
 Status restoreCutOffWrite(const CutOffWrite& write)
 {
-    QFile copy(write.copy);
-    if (!copy.open(QIODevice::ReadOnly))
-        return Status::failure(saveFailed(write.original, describeError(copy)));
-    const QByteArray old = copy.readAll();
+    // The copy must be read whole before the original is touched.
+    const Result<QByteArray> old = readBytes(write.copy);
+    if (!old)
+        return Status::failure(old.error());
     QFile file(write.original);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeAll(file, old)
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeAll(file, *old)
         || !file.flush())
         return Status::failure(saveFailed(write.original, describeError(file)));
     return {};

@@ -423,6 +423,17 @@ private slots:
         QVERIFY(!b.halfSurrogates());
     }
 
+    // A read that fails part-way (here the kernel refuses to read address 0 of our own
+    // memory) is an error, not an empty or short file.
+    void failedReadIsAnError()
+    {
+        if (!QFile::exists("/proc/self/mem"))
+            QSKIP("no /proc/self/mem here");
+        const Result<QByteArray> bytes = TextFile::readBytes("/proc/self/mem");
+        QVERIFY(!bytes.ok());
+        QVERIFY(bytes.error().startsWith("Filen /proc/self/mem kunne ikke læses: "));
+    }
+
     void missingFileIsAnError()
     {
         auto r = TextFile::read(QDir::tempPath() + "/findes-ikke-ravnpen.txt");
