@@ -2,11 +2,11 @@
 // resident memory, reset just before the save), and its time beside cp of the same file.
 #include "shared/textfile.h"
 
+#include <cstdio>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdio>
 
 namespace {
 
