@@ -287,20 +287,10 @@ bool isAscii(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c < u'\x80'; });
 }
 
-// The Windows-1252 bytes of the text, where it has them and they read back as such.
-std::optional<QByteArray> ansiBytes(QStringView text, LineEnding ending)
-{
-    if (!Cp1252::canEncode(text))
-        return std::nullopt;
-    QByteArray bytes = encode(text, TextEncoding::Ansi, ending);
-    if (detectEncoding(bytes) != TextEncoding::Ansi)
-        return std::nullopt;
-    return bytes;
-}
-
-} // namespace
-
-TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding ending)
+// encodingFor(), handing back the Windows-1252 bytes it had to make to see whether they read
+// back as such (in `ansi`, when they are the bytes to write).
+TextEncoding decideEncoding(
+    QStringView text, TextEncoding wanted, LineEnding ending, QByteArray* ansi)
 {
     // Without a mark the bytes must read back as the encoding they were written in:
     // Windows-1252 text such as "Ã¦" makes valid UTF-8, text that starts with "ÿþ" can look
@@ -313,8 +303,15 @@ TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding endin
         return TextEncoding::Utf16LE;
     switch (wanted) {
     case TextEncoding::Ansi: {
-        if (!isAscii(text) && !ansiBytes(text, ending))
+        if (isAscii(text))
+            break;
+        if (!Cp1252::canEncode(text))
             return TextEncoding::Utf8Bom;
+        QByteArray bytes = encode(text, TextEncoding::Ansi, ending);
+        if (detectEncoding(bytes) != TextEncoding::Ansi)
+            return TextEncoding::Utf8Bom;
+        if (ansi)
+            *ansi = std::move(bytes);
         break;
     }
     case TextEncoding::Utf8:
@@ -325,6 +322,13 @@ TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding endin
         break;
     }
     return wanted;
+}
+
+} // namespace
+
+TextEncoding encodingFor(QStringView text, TextEncoding wanted, LineEnding ending)
+{
+    return decideEncoding(text, wanted, ending, nullptr);
 }
 
 QByteArray encode(QStringView text, TextEncoding encoding, LineEnding ending)
@@ -365,14 +369,10 @@ QByteArray encode(QStringView text, TextEncoding encoding, LineEnding ending)
 
 EncodedText encodeFor(QStringView text, TextEncoding wanted, LineEnding ending)
 {
-    // The Windows-1252 bytes must be made to see whether they read back as such; they are
-    // the ones written when they do.
-    if (wanted == TextEncoding::Ansi && text.isValidUtf16() && !isAscii(text)) {
-        if (std::optional<QByteArray> bytes = ansiBytes(text, ending))
-            return { std::move(*bytes), TextEncoding::Ansi };
-        return { encode(text, TextEncoding::Utf8Bom, ending), TextEncoding::Utf8Bom };
-    }
-    const TextEncoding encoding = encodingFor(text, wanted, ending);
+    QByteArray ansi;
+    const TextEncoding encoding = decideEncoding(text, wanted, ending, &ansi);
+    if (!ansi.isEmpty())
+        return { std::move(ansi), encoding };
     return { encode(text, encoding, ending), encoding };
 }
 
