@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace Trash {
 
@@ -29,14 +34,44 @@ QString trashFolder()
 #endif
 }
 
-bool empty()
+namespace {
+
+// A real folder the user may change; never one reached through a link.
+bool usableFolder(const QString& path)
 {
-    const QString root = trashFolder();
-    if (root.isEmpty())
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink() && info.isWritable();
+}
+
+} // namespace
+
+QStringList volumeTrashFolders(const QStringList& volumeRoots)
+{
+    QStringList found;
+#ifdef Q_OS_WIN
+    Q_UNUSED(volumeRoots)
+#else
+    const QString uid = QString::number(getuid());
+    for (const QString& root : volumeRoots) {
+        const QString top = root.endsWith(u'/') ? root : root + u'/';
+        const QString shared = top + QStringLiteral(".Trash");
+        if (QFileInfo(shared).isDir() && !QFileInfo(shared).isSymLink()
+            && usableFolder(shared + u'/' + uid))
+            found.append(shared + u'/' + uid);
+        if (usableFolder(top + QStringLiteral(".Trash-") + uid))
+            found.append(top + QStringLiteral(".Trash-") + uid);
+    }
+#endif
+    return found;
+}
+
+bool emptyFolder(const QString& trash)
+{
+    if (trash.isEmpty())
         return false;
     bool allGone = true;
     for (const char* sub : { "files", "info" }) {
-        QDir dir(root + u'/' + QLatin1String(sub));
+        QDir dir(trash + u'/' + QLatin1String(sub));
         const auto entries = dir.entryInfoList(
             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QFileInfo& e : entries) {
@@ -47,6 +82,32 @@ bool empty()
         }
     }
     return allGone;
+}
+
+QStringList writableVolumeRoots()
+{
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly())
+            roots.append(volume.rootPath());
+    }
+    return roots;
+}
+
+bool empty(const QStringList& volumeRoots)
+{
+    const QString home = trashFolder();
+    if (home.isEmpty())
+        return false;
+    bool allGone = emptyFolder(home);
+    for (const QString& trash : volumeTrashFolders(volumeRoots))
+        allGone = emptyFolder(trash) && allGone;
+    return allGone;
+}
+
+bool empty()
+{
+    return empty(writableVolumeRoots());
 }
 
 } // namespace Trash

@@ -164,8 +164,15 @@ void FilpanelHandlinger::mOpenMappeExecute()
 
 void FilpanelHandlinger::AstifinderExecute()
 {
-    if (aktiverFil)
-        aktiverFil(Paths::join(m_stier.wmidir, QStringLiteral("openProgrammappe.vbs")));
+    if (!aktiverFil)
+        return;
+#ifdef Q_OS_WIN
+    aktiverFil(Paths::join(m_stier.wmidir, QStringLiteral("openProgrammappe.vbs")));
+#else
+    // The program's folder is the one that holds programfiler; the shell
+    // opens a folder in the desktop's file manager, so neither Wine nor a script is needed.
+    aktiverFil(m_stier.exeDir);
+#endif
 }
 
 void FilpanelHandlinger::gaaTilMappe(const QString& navn)

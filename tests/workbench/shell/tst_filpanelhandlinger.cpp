@@ -190,8 +190,9 @@ private slots:
         m_h->aktiverFil = [&aktiveret](const QString& p) { aktiveret << p; };
         m_h->mOpenMappeExecute();
         m_h->AstifinderExecute();
-        QCOMPARE(aktiveret,
-            QStringList({ m_dir, m_tmp.filePath("bin/programfiler/openProgrammappe.vbs") }));
+        // The program's folder itself goes to the shell, which opens a folder in the
+        // desktop's file manager; no Windows script, so no Wine is needed.
+        QCOMPARE(aktiveret, QStringList({ m_dir, m_tmp.filePath("bin") }));
 
         QDir().mkpath(m_stier.klichedir);
         m_h->gaaTilMappe("Aklichedir");

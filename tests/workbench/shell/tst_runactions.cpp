@@ -20,7 +20,7 @@ class TestRunActions : public QObject {
     Q_OBJECT
 private slots:
     // The folder menu's special and workbench folders, and "Åben programmappe..." through
-    // the run service with the opener script beside the program.
+    // the run service: the program's folder in the desktop's file manager.
     void folderMenuOfTheFilePanel()
     {
         RunFixture fx;
@@ -44,8 +44,8 @@ private slots:
         RunFixture::touch(fx.platform.program + "/programfiler/openProgrammappe.vbs");
         stifinder->trigger();
         QCOMPARE(fx.launcher.started.size(), 1);
-        QCOMPARE(fx.last().arguments.last(),
-            ScriptHost::windowsPath(fx.platform.program + "/programfiler/openProgrammappe.vbs"));
+        QCOMPARE(fx.last().program, QString("/usr/bin/xdg-open"));
+        QCOMPARE(fx.last().arguments, QStringList { fx.platform.program });
     }
 
     void runDocumentSavesFirst()
