@@ -20,6 +20,14 @@ QString when(const QDateTime& t)
     return t.isValid() ? QLocale().toString(t.toLocalTime(), QLocale::ShortFormat) : QString();
 }
 
+// The birth time where the file system keeps one (statx); the status-change time is no
+// creation time, so without one the window says that it is unknown.
+QString created(const QFileInfo& info)
+{
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? when(birth) : QStringLiteral("Ukendt");
+}
+
 QString bareExtension(const QString& path)
 {
     const QString ext = Grundmetoder::extensionOf(path);
@@ -110,7 +118,7 @@ Result<FilePage> filePage(const QString& path, const QString& ikondir)
         page.placering += u'/';
     page.filtype = filtype(path);
     page.stoerrelse = Grundmetoder::sizeTekst(file.size());
-    page.oprettet = when(info.birthTime().isValid() ? info.birthTime() : info.metadataChangeTime());
+    page.oprettet = created(info);
     page.aendret = when(info.lastModified());
     page.aabnet = when(info.lastRead());
     page.readOnly = Attributes::isReadOnly(path);
@@ -133,7 +141,7 @@ FolderPage folderPage(const QString& path, const QString& name)
     page.placering = Grundmetoder::folderOf(info.absoluteFilePath());
     page.stoerrelse = Grundmetoder::sizeTekst(0);
     page.indhold = indhold(0, 0);
-    page.oprettet = when(info.birthTime().isValid() ? info.birthTime() : info.metadataChangeTime());
+    page.oprettet = created(info);
     return page;
 }
 

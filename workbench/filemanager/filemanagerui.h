@@ -101,6 +101,8 @@ public:
     // The properties window, one page at a time; showFolderInfo is called again while the
     // folder is counted, and returns false once the user closed the window.
     virtual void showFileInfo(const FilePage& page) = 0;
+    // Closes the properties window, whose page no longer fits what was asked for.
+    virtual void closeInfo() { }
     virtual bool showFolderInfo(const FolderPage& page) = 0;
     virtual void showDriveInfo(const DrivePage& page) = 0;
 };

@@ -31,7 +31,8 @@ QtFileManagerUi::~QtFileManagerUi()
     }
 }
 
-void QtFileManagerUi::setAttributeApplier(std::function<bool(const QString&, bool, bool)> apply)
+void QtFileManagerUi::setAttributeApplier(
+    std::function<std::optional<QString>(const QString&, bool, bool)> apply)
 {
     m_info->anvend = std::move(apply);
 }
@@ -99,6 +100,11 @@ bool QtFileManagerUi::showPicture(const QString& path)
 void QtFileManagerUi::showFileInfo(const FilePage& page)
 {
     m_info->showFile(page);
+}
+
+void QtFileManagerUi::closeInfo()
+{
+    m_info->close();
 }
 
 bool QtFileManagerUi::showFolderInfo(const FolderPage& page)

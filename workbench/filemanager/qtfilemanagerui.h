@@ -23,7 +23,8 @@ public:
     std::function<void(const QString& path)> openDocumentFn;
     std::function<bool(const QString& path)> showPictureFn;
     // "Anvend" in the properties window; THandlinger::anvendAttributter.
-    void setAttributeApplier(std::function<bool(const QString&, bool, bool)> apply);
+    void setAttributeApplier(
+        std::function<std::optional<QString>(const QString&, bool, bool)> apply);
 
     bool confirm(const Confirmation& c) override;
     std::optional<ExistingChoice> askExisting(const QStringList& names) override;
@@ -33,6 +34,7 @@ public:
     void openDocument(const QString& path) override;
     bool showPicture(const QString& path) override;
     void showFileInfo(const FilePage& page) override;
+    void closeInfo() override;
     bool showFolderInfo(const FolderPage& page) override;
     void showDriveInfo(const DrivePage& page) override;
 

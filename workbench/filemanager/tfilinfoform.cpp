@@ -237,15 +237,29 @@ void Tfilinfoform::showDrive(const DrivePage& p)
 
 void Tfilinfoform::aAnvendExecute()
 {
-    if (anvend && anvend(Filnavn, cbReadOnly->isChecked(), cbHidden->isChecked())) {
+    const std::optional<QString> now
+        = anvend ? anvend(Filnavn, cbReadOnly->isChecked(), cbHidden->isChecked()) : std::nullopt;
+    if (now) {
         // Hiding renames the file: follow it.
-        const QFileInfo info(Filnavn);
-        const QString name = info.fileName();
-        const bool hidden = cbHidden->isChecked();
-        if (hidden != name.startsWith(u'.'))
-            Filnavn = info.absolutePath() + u'/' + (hidden ? u'.' + name : name.mid(1));
+        Filnavn = *now;
+        EditFilnavn->setText(QFileInfo(*now).fileName());
     }
     m_anvend->setEnabled(false);
+}
+
+QString Tfilinfoform::shownName() const
+{
+    return EditFilnavn->text();
+}
+
+QString Tfilinfoform::shownCreated() const
+{
+    return LabelOprettet->text();
+}
+
+QPixmap Tfilinfoform::shownIcon() const
+{
+    return ikonBox->pixmap();
 }
 
 void Tfilinfoform::updateSizeActions()

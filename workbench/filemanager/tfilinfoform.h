@@ -3,7 +3,9 @@
 #include "filemanagerui.h"
 
 #include <functional>
+#include <optional>
 #include <QDialog>
+#include <QPixmap>
 
 class QAction;
 class QCheckBox;
@@ -20,8 +22,8 @@ class Tfilinfoform : public QDialog {
 public:
     explicit Tfilinfoform(QWidget* parent = nullptr);
 
-    // Sets the attributes of a file; true when they were set.
-    std::function<bool(const QString& path, bool readOnly, bool hidden)> anvend;
+    // Sets the attributes of a file; its path afterwards, nothing when they were not set.
+    std::function<std::optional<QString>(const QString& path, bool readOnly, bool hidden)> anvend;
 
     void showFile(const FilePage& page);
     void showFolder(const FolderPage& page);
@@ -34,6 +36,10 @@ public:
     QPushButton* anvendButton() const { return m_anvend; }
     QCheckBox* readOnlyBox() const { return cbReadOnly; }
     QCheckBox* hiddenBox() const { return cbHidden; }
+    QString shownName() const;
+    QString shownCreated() const;
+    // The picture beside the name; null when there is none.
+    QPixmap shownIcon() const;
 
 private:
     QWidget* makeFilePage();

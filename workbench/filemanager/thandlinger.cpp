@@ -19,6 +19,7 @@ THandlinger::THandlinger(
     connect(&m_model, &FileListModel::renameRequested, this,
         [this](int row, const QString& oldName, const QString& newName) {
             m_model.setText(row, RenameNode(row, oldName, newName, false));
+            raiseDirectoryChange(); // the chosen file may have a new name
         });
 }
 
@@ -265,6 +266,8 @@ QString THandlinger::folderRename(int row, const QString& oldPath, QString newPa
         newPath = unikMappenavn(newPath);
     if (newPath != oldPath && !m_ops.fileSystem().rename(oldPath, newPath, false).ok())
         return getLastDirectory(oldPath);
+    if (newPath != oldPath)
+        emit renamed(oldPath, newPath);
     if (row >= 0 && row < m_model.rowCount())
         m_model.record(row).mappe = newPath;
     return getLastDirectory(newPath);
@@ -282,6 +285,8 @@ QString THandlinger::fileRename(int row, const QString& oldPath, QString newPath
         newPath = unikFilnavn(newPath);
     if (newPath != oldPath && !m_ops.fileSystem().rename(oldPath, newPath, false).ok())
         return getLastDirectory(oldPath);
+    if (newPath != oldPath)
+        emit renamed(oldPath, newPath);
     if (row >= 0 && row < m_model.rowCount()) {
         m_model.record(row).filnavn = newPath;
         if (row == selectedRow())

@@ -97,13 +97,16 @@ public:
     void showFileInfo(const QString& aFilename);
     void showMappeInfo();
     void showDriveInfo(const QString& aDriveTekst);
-    // "Anvend": sets the two attributes of the file last shown; false after a failure.
-    bool anvendAttributter(const QString& path, bool readOnly, bool hidden);
+    // "Anvend": sets the two attributes of the file last shown; its path afterwards (hiding
+    // renames it), nothing after a failure.
+    std::optional<QString> anvendAttributter(const QString& path, bool readOnly, bool hidden);
 
 signals:
     // The list or the selection changed: Dirmappe, Bibmappe, Grundmappe, Filnavn.
     void onDirectoryChange(
         const QString& dDir, const QString& fDir, const QString& gDir, const QString& fName);
+    // A file or folder got a new name here, so whatever holds it open can follow.
+    void renamed(const QString& from, const QString& to);
 
 private:
     enum class Mode { Copy, Move, NewNames };
@@ -124,7 +127,10 @@ private:
     Status copyOne(const QString& from, const QString& target, bool overwrite,
         ProgressTracker& tracker, QStringList& toRemove);
     Status removeSources(const QStringList& sources, ProgressTracker& tracker);
-    int pasteFailed(ProgressTracker& tracker, const Status& status, int result);
+    int pasteFailed(ProgressTracker& tracker, const Status& status, int result,
+        const QString& consequence = QStringLiteral("Ingen kildeelementer er slettet."));
+    // What a move that stopped in its trash step did: the sources gone and those kept.
+    static QString moveSplitText(const QStringList& moved, const QStringList& kept);
     int deleteFailed(ProgressTracker& tracker, const Status& status, int result);
     Status removeEntries(
         const QList<QPair<QString, qint64>>& entries, bool toTrash, ProgressTracker& tracker);

@@ -78,7 +78,9 @@ void THandlinger::showFileInfo(const QString& aFilename)
 {
     const Result<FilePage> page = FileInfo::filePage(aFilename, ikondir);
     if (!page) {
-        m_prompter.information(page.error());
+        // The window must not go on showing the file before as if it were this one.
+        m_ui.closeInfo();
+        m_prompter.captionedInformation(QStringLiteral("Fejlinformation"), page.error());
         return;
     }
     m_ui.showFileInfo(*page);
@@ -112,15 +114,18 @@ void THandlinger::showDriveInfo(const QString& aDriveTekst)
     m_ui.showDriveInfo(FileInfo::drivePage(volume));
 }
 
-bool THandlinger::anvendAttributter(const QString& path, bool readOnly, bool hidden)
+std::optional<QString> THandlinger::anvendAttributter(
+    const QString& path, bool readOnly, bool hidden)
 {
     if (!QFileInfo(path).isFile()) {
         makeStruktur2(m_grundmappe, false);
-        return false;
+        return std::nullopt;
     }
     const std::optional<QString> now = Attributes::set(path, readOnly, hidden);
     if (!now)
         m_prompter.information(QStringLiteral("Der opstod en fejl."));
+    else if (*now != path)
+        emit renamed(path, *now);
     makeStruktur2(m_grundmappe, false);
-    return now.has_value();
+    return now;
 }

@@ -188,10 +188,12 @@ int THandlinger::PasteElementer(bool sletAfterCopy, int sourceStruktur)
     Status status = copyFolders(dest, mode, tracker, toRemove);
     if (status && !m_copyFiles.isEmpty())
         status = kopierFiler(dest, mode, tracker, toRemove);
-    if (status && mode == Mode::Move)
-        status = removeSources(toRemove, tracker);
     if (!status)
         return pasteFailed(tracker, status, -1);
+    if (mode == Mode::Move) {
+        if (status = removeSources(toRemove, tracker); !status)
+            return pasteFailed(tracker, status, -1, QString());
+    }
     tracker.nulstilBjaelker();
     tracker.skjulFremskridt();
     if (!m_copyListe1.isEmpty() && !QFileInfo(m_grundmappe).isDir())
@@ -203,13 +205,15 @@ int THandlinger::PasteElementer(bool sletAfterCopy, int sourceStruktur)
     return count;
 }
 
-int THandlinger::pasteFailed(ProgressTracker& tracker, const Status& status, int result)
+int THandlinger::pasteFailed(
+    ProgressTracker& tracker, const Status& status, int result, const QString& consequence)
 {
     tracker.nulstilBjaelker();
     tracker.skjulFremskridt();
     if (!status.error().isEmpty())
-        m_prompter.information(
-            failureText(status, QStringLiteral("Ingen kildeelementer er slettet.")));
+        m_prompter.information(consequence.isEmpty()
+                ? QStringLiteral("Der er opstået en fejl.\n") + status.error()
+                : failureText(status, consequence));
     makeStruktur2(m_grundmappe, false);
     return status.error().isEmpty() ? 0 : result;
 }
@@ -309,14 +313,35 @@ Status THandlinger::copyExisting(
 Status THandlinger::removeSources(const QStringList& sources, ProgressTracker& tracker)
 {
     tracker.visSletInfo(true);
-    for (const QString& source : sources) {
-        if (Status s = m_ops.moveToTrash(source); !s) {
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        if (Status s = m_ops.moveToTrash(sources[i]); !s) {
             tracker.visSletInfo(false);
-            return s;
+            // Every copy is whole by now, so the failure only splits moved from copied.
+            // What is gone leaves the register: pasting it again could only fail.
+            const QStringList moved = sources.mid(0, i);
+            for (const QString& gone : moved) {
+                m_copyListe1.removeAll(gone);
+                m_copyFiles.removeAll(gone);
+            }
+            return Status::failure(s.error() + u'\n' + moveSplitText(moved, sources.mid(i)));
         }
     }
     tracker.visSletInfo(false);
     return {};
+}
+
+QString THandlinger::moveSplitText(const QStringList& moved, const QStringList& kept)
+{
+    const auto names = [](const QStringList& paths) {
+        QStringList n;
+        for (const QString& p : paths)
+            n.append(getLastDirectory(p));
+        return n.join(QStringLiteral(", "));
+    };
+    QString text = moved.isEmpty() ? QStringLiteral("Intet er flyttet.")
+                                   : QStringLiteral("Flyttet: ") + names(moved) + u'.';
+    return text + QStringLiteral("\nKopieret, men ikke slettet i kildemappen: ") + names(kept)
+        + u'.';
 }
 
 bool THandlinger::sletFil(const QString& aFilename, bool toPapirkurv)
@@ -329,10 +354,16 @@ bool THandlinger::sletFil(const QString& aFilename, bool toPapirkurv)
 
 int THandlinger::EmptyRecycleBin(bool Confirm, const QString& aDrive)
 {
-    Q_UNUSED(aDrive) // one trash serves every volume of the user
+    // The home trash and every writable volume's own trash are emptied together, whatever
+    // volume the list shows: the user sees them as one recycle bin.
+    Q_UNUSED(aDrive)
     if (Confirm
         && !m_prompter.askYesNo({ QStringLiteral("Skal papirkurven tømmes?"),
             QStringLiteral("Alle elementer i den slettes permanent.") }))
         return 1;
-    return m_platform.emptyTrash() ? 0 : -1;
+    if (m_platform.emptyTrash())
+        return 0;
+    m_prompter.information(
+        QStringLiteral("Papirkurven kunne ikke tømmes helt.\nNogle elementer kunne ikke slettes."));
+    return -1;
 }

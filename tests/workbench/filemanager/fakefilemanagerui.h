@@ -39,6 +39,8 @@ public:
     void startEditing(int row) override { edited.append(row); }
     void openDocument(const QString& path) override { opened.append(path); }
     void showFileInfo(const FilePage& page) override { filePages.append(page); }
+    int infoClosed = 0;
+    void closeInfo() override { ++infoClosed; }
     bool showFolderInfo(const FolderPage& page) override
     {
         folderPages.append(page);

@@ -85,15 +85,18 @@ private slots:
         QWidget parent;
         QtFileManagerUi ui(&parent);
         QStringList applied;
-        ui.setAttributeApplier([&](const QString& path, bool readOnly, bool hidden) {
-            applied.append(path + (readOnly ? " r" : "") + (hidden ? " h" : ""));
-            return true;
-        });
+        ui.setAttributeApplier(
+            [&](const QString& path, bool readOnly, bool hidden) -> std::optional<QString> {
+                applied.append(path + (readOnly ? " r" : "") + (hidden ? " h" : ""));
+                return hidden ? "/a/.brev.txt" : path;
+            });
         FilePage page;
         page.path = "/a/brev.txt";
         page.filnavn = "brev.txt";
+        page.iconFile = qEnvironmentVariable("RAVN_SOURCE_DIR") + "/data/ikoner/txt_ikon.ico";
         ui.showFileInfo(page);
         Tfilinfoform* form = ui.filinfoform();
+        QVERIFY(!form->shownIcon().isNull());
         QCOMPARE(form->windowTitle(), QStringLiteral("Fil egenskaber"));
         QCOMPARE(form->bog()->currentIndex(), 0);
         QVERIFY(!form->bog()->isTabEnabled(1));
@@ -103,6 +106,11 @@ private slots:
         form->anvendButton()->click();
         QCOMPARE(applied, QStringList { "/a/brev.txt r" });
         QVERIFY(!form->anvendButton()->isEnabled());
+        // "Skjult" renames the file: the window shows and acts on the new name.
+        form->hiddenBox()->click();
+        form->anvendButton()->click();
+        QCOMPARE(form->shownName(), QStringLiteral(".brev.txt"));
+        QCOMPARE(form->Filnavn, QStringLiteral("/a/.brev.txt"));
         ui.showDriveInfo(DrivePage {});
         QCOMPARE(form->bog()->currentIndex(), 1);
         QCOMPARE(form->windowTitle(), QStringLiteral("Drev egenskaber"));

@@ -2,10 +2,13 @@
 #include "support/fakeplatform.h"
 #include "support/fakeprompter.h"
 #include "testfiles.h"
+#include "workbench/filemanager/fileinfo.h"
 #include "workbench/filemanager/thandlinger.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -288,6 +291,44 @@ private slots:
         QCOMPARE(m_ui.filePages[1].stoerrelse, QStringLiteral("0 bytes (0 bytes)"));
         QCOMPARE(m_prompter.texts("information"),
             QStringList { "Der opstod en fejl.\nFilen er muligvist i brug." });
+        // An error, and the window no longer shows the file before as this one.
+        QCOMPARE(m_prompter.asked.last().caption, QStringLiteral("Fejlinformation"));
+        QCOMPARE(m_ui.infoClosed, 1);
+        // "Oprettet" is the birth time, or unknown: never the status-change time.
+        const QFileInfo info(path("p/film.MP4"));
+        QCOMPARE(m_ui.filePages[0].oprettet,
+            info.birthTime().isValid()
+                ? QLocale().toString(info.birthTime().toLocalTime(), QLocale::ShortFormat)
+                : QStringLiteral("Ukendt"));
+    }
+
+    // The icons shipped beside the program: one for each common kind and one for programs.
+    void shippedIconsCoverTheCommonKinds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("script") << "a.vbs"
+                                << "vbs_ikon.ico";
+        QTest::newRow("program") << "setup.EXE"
+                                 << "exe_ikon.ico";
+        QTest::newRow("film") << "a.mp4"
+                              << "film_ikon.ico";
+        QTest::newRow("music") << "a.mp3"
+                               << "musik_ikon.ico";
+        QTest::newRow("picture") << "a.png"
+                                 << "billeder_ikon.ico";
+        QTest::newRow("other") << "a.xyz"
+                               << "ukendt_ikon.ico";
+    }
+    void shippedIconsCoverTheCommonKinds()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, icon);
+        const QString ikoner = qEnvironmentVariable("RAVN_SOURCE_DIR") + "/data/ikoner";
+        const QString chosen = FileInfo::iconFile(ikoner, "/x/" + file);
+        QCOMPARE(QFileInfo(chosen).fileName(), icon);
+        QImage image(chosen);
+        QVERIFY2(!image.isNull() && image.width() == 32, qPrintable(chosen));
     }
 
     void attributesAreApplied()

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace TestFiles;
 
@@ -348,16 +349,78 @@ private slots:
             QStringLiteral("Der er ikke valgt elementer til sletning."));
     }
 
+    // A move stops when a source will not go to the trash; the copies are whole by then, so
+    // the message says which sources are gone and which are still there.
+    void aMoveStoppedInItsTrashStepSaysWhatMoved_data()
+    {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("split");
+        QTest::addColumn<QStringList>("stillRegistered");
+        QTest::newRow("first") << "a.txt"
+                               << "Intet er flyttet.\nKopieret, men ikke slettet i kildemappen: "
+                                  "a.txt, b.txt, c.txt."
+                               << QStringList { "a.txt", "b.txt", "c.txt" };
+        QTest::newRow("second") << "b.txt"
+                                << "Flyttet: a.txt.\nKopieret, men ikke slettet i kildemappen: "
+                                   "b.txt, c.txt."
+                                << QStringList { "b.txt", "c.txt" };
+    }
+    void aMoveStoppedInItsTrashStepSaysWhatMoved()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, split);
+        QFETCH(QStringList, stillRegistered);
+        for (const char* n : { "a.txt", "b.txt", "c.txt" })
+            write(path(QString("src/") + n));
+        QDir().mkpath(path("dst"));
+        registerIn("src", { "a.txt", "b.txt", "c.txt" }, "dst");
+        m_fs->refuseTrash.insert(path("src/" + refused));
+        QCOMPARE(m_h->PasteElementer(true), -1);
+        const QStringList shown = m_prompter.texts("information");
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith(kFailure) && shown[0].contains(refused)
+                && shown[0].endsWith(split) && !shown[0].contains("Ingen kildeelementer"),
+            qPrintable(shown[0]));
+        for (const char* n : { "a.txt", "b.txt", "c.txt" })
+            QVERIFY(QFileInfo::exists(path(QString("dst/") + n)));
+        QCOMPARE(QFileInfo::exists(path("src/a.txt")), refused == "a.txt");
+        QVERIFY(QFileInfo::exists(path("src/b.txt")));
+        QCOMPARE(m_h->CopyListe2(), stillRegistered);
+    }
+
     void emptiesTheRecycleBinAfterTheQuestion()
     {
         write(path("s/a.txt"));
         QVERIFY(m_h->sletFil(path("s/a.txt"), true));
         QCOMPARE(trashed().size(), 1);
+        // What was deleted on another volume lies in that volume's own trash.
+        const QString usbTrash = path("usb/.Trash-" + QString::number(getuid()));
+        write(usbTrash + "/files/b.txt");
+        m_platform.trashVolumes = { path("usb") };
         m_prompter.yesNoAnswers = { false, true }; // then "Nej" to the rest
         QCOMPARE(m_h->EmptyRecycleBin(true, "/"), 1);
         QCOMPARE(trashed().size(), 1);
+        QVERIFY(QFile::exists(usbTrash + "/files/b.txt"));
         QCOMPARE(m_h->EmptyRecycleBin(true, "/"), 0);
         QVERIFY(trashed().isEmpty());
+        QVERIFY(QDir(usbTrash + "/files").isEmpty());
+        m_platform.trashVolumes.clear();
+    }
+
+    void aTrashThatCannotBeEmptiedIsReported()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may remove anything; run as an ordinary user");
+        write(path("s/a.txt"));
+        QVERIFY(m_h->sletFil(path("s/a.txt"), true));
+        const QString files = path("data/Trash/files");
+        QVERIFY(QFile::setPermissions(files, QFile::ReadOwner | QFile::ExeOwner));
+        m_prompter.yesNoAnswers = { true };
+        QCOMPARE(m_h->EmptyRecycleBin(true, "/"), -1);
+        QFile::setPermissions(files, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(m_prompter.texts("information"),
+            QStringList { "Papirkurven kunne ikke tømmes helt.\nNogle elementer kunne ikke "
+                          "slettes." });
     }
 };
 
