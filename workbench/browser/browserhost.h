@@ -21,8 +21,14 @@ public:
     virtual bool saveAs(const QString& filnavnet) = 0;
     // The folder shown in the main window's file panel.
     virtual QString filePanelFolder() const = 0;
+    // The user's personal Scripts folder, where the browser starts when nothing else is
+    // known; empty when it is not set.
+    virtual QString scriptFolder() const = 0;
     // Asks the shell to "open" a file or folder.
     virtual void shellOpen(const QString& path) = 0;
+    // A file or folder was renamed in the browser or its properties window: documents open
+    // on it (or inside the folder) follow the new name.
+    virtual void entryRenamed(const QString& from, const QString& to) = 0;
     // A topic of the program information.
     virtual void showHelp(const QString& topic) = 0;
 };

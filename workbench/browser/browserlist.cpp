@@ -28,7 +28,9 @@ BrowserList::BrowserList(QWidget* parent)
     setAcceptDrops(true);
     setDropIndicatorShown(true);
     setDragDropMode(QAbstractItemView::DragDrop);
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    // Renaming starts from F2 or "Omdøb" only: a click on the chosen row must not open an
+    // editor, where Del would erase text instead of deleting the entry.
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 

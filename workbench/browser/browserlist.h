@@ -8,6 +8,8 @@ class BrowserList : public QListView {
     Q_OBJECT
 public:
     explicit BrowserList(QWidget* parent = nullptr);
+    // A name is being edited in the list.
+    bool isEditing() const { return state() == EditingState; }
 
 signals:
     // A drag of the selection is about to start.

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,11 +73,26 @@ Topenfilform::Topenfilform(
     m_funk = std::make_unique<THandlinger>(platform, prompter, m_ui, m_fs, this);
     m_funk->Brugernavn = platform.userName();
     m_funk->AktiveStruktur = 2;
+    m_funk->ikondir = platform.programDir() + QStringLiteral("/ikoner");
+    m_ui.setAttributeApplier([this](const QString& path, bool readOnly, bool hidden) {
+        return m_funk->anvendAttributter(path, readOnly, hidden);
+    });
     m_ui.editRow = [this](int row) { m_openbox->edit(m_funk->model()->index(row)); };
     m_ui.openDocumentFn = [this](const QString& path) { openDokument(path); };
     createActions();
     buildWindow();
-    connect(m_funk.get(), &THandlinger::onDirectoryChange, this, [this] { rebuildTabs(); });
+    connect(m_funk.get(), &THandlinger::onDirectoryChange, this, [this] {
+        rebuildTabs();
+        showChosenName();
+        watchFolder();
+    });
+    connect(m_funk.get(), &THandlinger::renamed, this,
+        [this](const QString& from, const QString& to) { m_host.entryRenamed(from, to); });
+    m_refreshTimer.setSingleShot(true);
+    m_refreshTimer.setInterval(150);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this,
+        [this] { m_refreshTimer.start(); });
+    connect(&m_refreshTimer, &QTimer::timeout, this, &Topenfilform::refreshFromDisk);
     setWindowTitle(QStringLiteral("Åben dokument"));
     HentOpt();
 }
@@ -105,6 +121,9 @@ void Topenfilform::buildWindow()
         &Topenfilform::updateActions);
     connect(m_openbox, &BrowserList::dragStarting, this, [this] {
         prepare();
+        // The drag registers its own entries, so a pending cut is over: a later paste of
+        // what is registered copies.
+        klipAfterCopy = false;
         m_sourceDir = m_funk->Bibmappe();
         m_funk->CopyElementer();
     });
@@ -301,7 +320,7 @@ QWidget* Topenfilform::buildBottom()
 void Topenfilform::HentOpt()
 {
     const SettingsFile f = SettingsFile::load(m_optFilnavn);
-    m_startMappe = f.text(5, QStringLiteral("/"));
+    m_startMappe = f.text(5, QString());
     const QSize size(f.integer(1, 400), f.integer(2, 508));
     if (!f.exists() || f.count() < 4) {
         // Centred on the main window when nothing was kept.
@@ -329,14 +348,21 @@ void Topenfilform::showEvent(QShowEvent* event)
     }
     if (m_opstart) {
         m_opstart = false;
-        listFolder(m_startMappe);
+        // Nothing kept yet: the personal Scripts folder rather than the root.
+        const QString scripts = m_host.scriptFolder();
+        if (m_startMappe.isEmpty() && !scripts.isEmpty() && QFileInfo(scripts).isDir())
+            listFolder(scripts);
+        else
+            listFolder(m_startMappe);
     }
+    watchFolder();
     updateActions();
 }
 
 void Topenfilform::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
+    watchFolder();
     if (m_venter)
         m_venter->quit();
 }

@@ -5,8 +5,11 @@
 #include "workbench/filemanager/thandlinger.h"
 
 #include <functional>
+#include <optional>
+#include <QFileSystemWatcher>
 #include <QHash>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class BrowserHost;
@@ -40,20 +43,24 @@ public:
 
     // Open mode, drive menu rebuilt, shown without waiting.
     void visAaben();
-    // Save mode for a document of that name, shown with the focus in the name field.
-    void visGem(const QString& filnavnet);
+    // Save mode for a document of that name, shown with the focus in the name field and
+    // the folder listed (the document's own, or the personal Scripts folder for a new one;
+    // empty or missing: the Scripts folder, else the folder shown stays).
+    void visGem(const QString& filnavnet, const QString& folder = {});
     // Switches a shown window to save mode without showing it anew.
     void skiftTilGem(const QString& filnavnet);
     void aOpenFunk();
     // "Gem funktion": a shown window in open mode goes to save mode for the active document.
     void aGemFunk();
-    // "Gem" or Enter in the name field; true when the document was written.
+    // "Gem" or Enter in the name field, which takes a name for the folder shown or a full
+    // path into an existing folder; true when the document was written.
     bool gemKnapClick();
     // Save mode that waits, for closing and "save all": shown over the whole program until
     // `save` has written the document under a chosen full name (true) or the window is
     // closed (false). A name `save` refuses, such as "Nej" to overwriting, keeps the window
     // open for another. One wait at a time; a second call returns false at once.
-    bool gemOgVent(const QString& filnavnet, std::function<bool(const QString& filnavnet)> save);
+    bool gemOgVent(const QString& filnavnet, std::function<bool(const QString& filnavnet)> save,
+        const QString& folder = {});
     bool venter() const { return m_venter != nullptr; }
 
     // Lists a folder; a folder that vanished or cannot be read is reported, and the nearest
@@ -78,6 +85,9 @@ public:
     QTabBar* stiboxen() const { return m_stiboxen; }
     // Recomputes the enabled states (done at idle time and after every change).
     void updateActions();
+    // Lists the folder again after another program (or the file panel) changed it,
+    // keeping the selection where its entries are still there.
+    void refreshFromDisk();
 
     void HentOpt();
     void GemOpt() const;
@@ -97,10 +107,16 @@ private:
     QMenu* folderMenu(const QList<QPair<QString, SpecialFolder>>& items, const QStringList& hints);
     void rebuildDriveMenu();
     void rebuildTabs();
+    void showChosenName();
+    void watchFolder();
     void afterClick();
     void prepare();
     void showResult(const QString& verb, int count);
+    std::optional<QString> saveTargetOf(const QString& typed);
+    void listStartFolder(const QString& folder);
     int pasteInto(const QString& destDir, const QString& from);
+    // Points the paste of a drop at the folder row dropped on, or the folder shown.
+    QString aimDropAt(int row);
 
     void aGemAktiv();
     void aCopy();
@@ -140,6 +156,9 @@ private:
     QEventLoop* m_venter = nullptr;
     std::function<bool(const QString&)> m_venterGem;
     bool m_venterGemt = false;
+
+    QFileSystemWatcher m_watcher;
+    QTimer m_refreshTimer;
 
     QHash<QString, QAction*> m_actions;
     BrowserList* m_openbox = nullptr;

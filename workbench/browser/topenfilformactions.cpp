@@ -169,14 +169,26 @@ void Topenfilform::skiftTilGem(const QString& filnavnet)
     updateActions();
 }
 
-void Topenfilform::visGem(const QString& filnavnet)
+void Topenfilform::visGem(const QString& filnavnet, const QString& folder)
 {
     skiftTilGem(filnavnet);
     rebuildDriveMenu();
     show();
     raise();
     activateWindow();
+    listStartFolder(folder);
     m_editFilnavn->setFocus();
+}
+
+void Topenfilform::listStartFolder(const QString& folder)
+{
+    // A save starts where the document belongs, not wherever the browser was left.
+    for (const QString& candidate : { folder, m_host.scriptFolder() }) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) {
+            listFolder(candidate);
+            return;
+        }
+    }
 }
 
 void Topenfilform::aGemFunk()
@@ -200,19 +212,41 @@ void Topenfilform::aOpenFunk()
     updateActions();
 }
 
+std::optional<QString> Topenfilform::saveTargetOf(const QString& typed)
+{
+    QString folder = m_funk->Grundmappe();
+    QString name = typed;
+    if (QDir::isAbsolutePath(typed)) {
+        // A full path names its own folder, which must be there already.
+        const QFileInfo full(QDir::cleanPath(typed));
+        folder = full.path();
+        name = typed.endsWith(u'/') ? QString() : full.fileName();
+        if (!QFileInfo(folder).isDir()) {
+            m_prompter.information(QStringLiteral("Mappen ") + folder
+                + QStringLiteral(" findes ikke.\nDokumentet er ikke gemt."));
+            return std::nullopt;
+        }
+    }
+    // Otherwise a name, not a relative path: a separator or a name the file system cannot
+    // hold would write somewhere the user did not choose.
+    if (!Grundmetoder::isPlainName(name) || name.contains(u'\\') || name.contains(QChar(0))) {
+        m_prompter.information(QStringLiteral("Navnet \"") + typed
+            + QStringLiteral("\" kan ikke bruges som filnavn.\nSkriv et navn uden \\ og / eller "
+                             "en fuld sti, der begynder med /."));
+        return std::nullopt;
+    }
+    return Grundmetoder::childPath(folder, name);
+}
+
 bool Topenfilform::gemKnapClick()
 {
-    const QString name = m_editFilnavn->text().trimmed();
-    if (name.isEmpty() || !m_host.hasDocument())
+    const QString typed = m_editFilnavn->text().trimmed();
+    if (typed.isEmpty() || !m_host.hasDocument())
         return false;
-    // The name field takes a name, not a path: a separator or a name the file system
-    // cannot hold would write somewhere the user did not choose.
-    if (!Grundmetoder::isPlainName(name) || name.contains(u'\\') || name.contains(QChar(0))) {
-        m_prompter.information(QStringLiteral("Navnet \"") + name
-            + QStringLiteral("\" kan ikke bruges som filnavn.\nSkriv et navn uden \\ og /."));
+    const std::optional<QString> target = saveTargetOf(typed);
+    if (!target)
         return false;
-    }
-    Filnavnet = Grundmetoder::childPath(m_funk->Grundmappe(), name);
+    Filnavnet = *target;
     if (!(m_venterGem ? m_venterGem(Filnavnet) : m_host.saveAs(Filnavnet)))
         return false;
     if (m_venter) {
@@ -220,11 +254,13 @@ bool Topenfilform::gemKnapClick()
         hide(); // ends the wait
         return true;
     }
-    opdater();
+    // The folder saved into, which a full path may have changed.
+    listFolder(QFileInfo(Filnavnet).path());
     return true;
 }
 
-bool Topenfilform::gemOgVent(const QString& filnavnet, std::function<bool(const QString&)> save)
+bool Topenfilform::gemOgVent(
+    const QString& filnavnet, std::function<bool(const QString&)> save, const QString& folder)
 {
     if (m_venter)
         return false;
@@ -237,7 +273,7 @@ bool Topenfilform::gemOgVent(const QString& filnavnet, std::function<bool(const 
     m_venterGemt = false;
     QEventLoop loop;
     m_venter = &loop;
-    visGem(filnavnet);
+    visGem(filnavnet, folder);
     loop.exec(QEventLoop::DialogExec);
     m_venter = nullptr;
     m_venterGem = nullptr;

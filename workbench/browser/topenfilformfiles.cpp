@@ -5,6 +5,7 @@
 #include "workbench/filemanager/grundmetoder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -12,6 +13,66 @@
 #include <QTabBar>
 
 // Selection and opening.
+
+void Topenfilform::showChosenName()
+{
+    // Open mode names the chosen file; a name typed for saving is the user's and stays.
+    if (boxType == 0)
+        m_editSti->setText(QFileInfo(m_funk->Filnavn()).fileName());
+}
+
+void Topenfilform::watchFolder()
+{
+    const QString folder = isVisible() ? m_funk->Grundmappe() : QString();
+    if (m_watcher.directories() == QStringList { folder })
+        return;
+    if (!m_watcher.directories().isEmpty())
+        m_watcher.removePaths(m_watcher.directories());
+    if (!folder.isEmpty())
+        m_watcher.addPath(folder);
+}
+
+static QString entryPath(const StrukturRec& rec)
+{
+    return rec.isFolder() ? rec.mappe : rec.filnavn;
+}
+
+void Topenfilform::refreshFromDisk()
+{
+    if (!isVisible() || m_funk->Grundmappe().isEmpty())
+        return;
+    // Not under a rename in progress or an operation's window: later.
+    if (m_openbox->isEditing() || QApplication::activeModalWidget()) {
+        m_refreshTimer.start();
+        return;
+    }
+    FileListModel* model = m_funk->model();
+    QStringList chosen;
+    for (const QModelIndex& i : m_funk->selection()->selectedRows())
+        chosen.append(entryPath(model->item(i.row()).rec));
+    const QModelIndex current = m_funk->selection()->currentIndex();
+    const QString currentPath
+        = current.isValid() ? entryPath(model->item(current.row()).rec) : QString();
+    if (!QFileInfo(m_funk->Grundmappe()).isDir()) {
+        listFolder(m_funk->Grundmappe()); // says so and lists the folder above
+        return;
+    }
+    m_funk->makeStruktur2(m_funk->Grundmappe());
+    if (!chosen.isEmpty()) {
+        m_funk->selection()->clear();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString path = entryPath(model->item(r).rec);
+            const auto how = chosen.contains(path) ? QItemSelectionModel::Select
+                                                   : QItemSelectionModel::NoUpdate;
+            if (path == currentPath)
+                m_funk->selection()->setCurrentIndex(model->index(r), how);
+            else
+                m_funk->selection()->select(model->index(r), how);
+        }
+        m_funk->infoStruktur2();
+    }
+    updateActions();
+}
 
 void Topenfilform::afterClick()
 {
@@ -190,24 +251,36 @@ int Topenfilform::pasteInto(const QString& destDir, const QString& from)
     return n;
 }
 
+QString Topenfilform::aimDropAt(int row)
+{
+    const QString dest = m_funk->getFocusFilDirectory(row);
+    // Not a folder row: the selection (the dragged entries, perhaps a folder) must not
+    // decide where the paste goes; the folder shown does.
+    if (dest == m_funk->Grundmappe()) {
+        m_funk->selection()->clear();
+        m_funk->infoStruktur2();
+    }
+    return dest;
+}
+
 void Topenfilform::dropOnList(int row, const QStringList& paths, bool fromList)
 {
     prepare();
     if (fromList && QFileInfo(m_sourceDir).isDir()) {
-        const QString dest = m_funk->getFocusFilDirectory(row);
-        const QString source = m_sourceDir;
-        m_funk->makeStruktur2(dest);
-        pasteInto(dest, source);
+        // The paste goes into the folder row dropped on; the list stays where it is.
+        pasteInto(aimDropAt(row), m_sourceDir);
         rebuildTabs();
         return;
     }
-    // Files from outside are copied into the folder shown.
+    // Files from outside are copied into the folder row dropped on, else the folder shown.
     m_funk->InitRegister();
     int registered = 0;
     for (const QString& p : paths)
         registered += m_funk->RegisterElements(p) ? 1 : 0;
-    if (registered > 0)
+    if (registered > 0) {
+        aimDropAt(row);
         m_funk->PasteElementer(false);
+    }
     updateActions();
 }
 
@@ -219,16 +292,20 @@ void Topenfilform::dropOnTab(int tab, const QStringList& paths)
     const QString dest
         = tab == 0 ? QStringLiteral("/") : QLatin1Char('/') + m_stiArray.mid(0, tab).join(u'/');
     const QString oldGrundmappe = m_funk->Grundmappe();
-    QString source = m_sourceDir;
-    if (source.isEmpty() || !QFileInfo(source).isDir()) {
+    const bool fromList = !m_sourceDir.isEmpty() && QFileInfo(m_sourceDir).isDir();
+    if (!fromList) {
         // From outside: register the dropped entries first.
         m_funk->InitRegister();
         for (const QString& p : paths)
             m_funk->RegisterElements(p);
-        source = paths.isEmpty() ? QString() : QFileInfo(paths.first()).path();
     }
     m_funk->makeStruktur2(dest);
-    if (pasteInto(dest, source) <= 0)
+    // A drag from the list moves within its volume; what comes from outside is copied,
+    // as a drop on the list copies it.
+    const int n = fromList ? pasteInto(dest, m_sourceDir) : m_funk->PasteElementer(false);
+    if (!fromList)
+        showResult(QStringLiteral("indsat"), n);
+    if (n <= 0)
         m_funk->makeStruktur2(oldGrundmappe);
     rebuildTabs();
 }

@@ -1,6 +1,7 @@
 #include "browserpart.h"
 
 #include "documents.h"
+#include "personalfolders.h"
 #include "platform/paths.h"
 #include "settingswindows.h"
 #include "shared/settingsfile.h"
@@ -15,6 +16,7 @@
 #include "workbench/scripthelp/tinfotag.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QPointer>
 #include <QUrl>
@@ -36,12 +38,16 @@ BrowserPart::BrowserPart(Workbench& workbench)
         = [this](const QString& path) { return m_billede->LoadPicture(path); };
     Documents& docs = m_wb.documents();
     docs.setOpenDialog([this] { m_dialog->visAaben(); });
-    docs.setSaveAsDialog([this](TMDIChild*, const QString& name) { m_dialog->visGem(name); });
+    docs.setSaveAsDialog(
+        [this](TMDIChild* child, const QString& name) { m_dialog->visGem(name, folderOf(child)); });
     docs.setWaitingSaveAsDialog([this](TMDIChild* child, const QString& name) {
         const QPointer<TMDIChild> doc(child);
-        return m_dialog->gemOgVent(name, [this, doc](const QString& filnavnet) {
-            return doc && m_wb.documents().GemSom(doc, filnavnet);
-        });
+        return m_dialog->gemOgVent(
+            name,
+            [this, doc](const QString& filnavnet) {
+                return doc && m_wb.documents().GemSom(doc, filnavnet);
+            },
+            folderOf(child));
     });
 }
 
@@ -92,6 +98,29 @@ bool BrowserPart::saveAs(const QString& filnavnet)
 QString BrowserPart::filePanelFolder() const
 {
     return m_wb.folderView().folder();
+}
+
+void BrowserPart::entryRenamed(const QString& from, const QString& to)
+{
+    const QString inside = from + u'/';
+    for (TMDIChild* doc : m_wb.documents().windows()) {
+        const QString name = doc->filnavn();
+        if (name == from)
+            doc->renameTo(to);
+        else if (name.startsWith(inside))
+            doc->renameTo(to + name.mid(from.size()));
+    }
+}
+
+QString BrowserPart::scriptFolder() const
+{
+    return m_wb.folders().scriptMappe;
+}
+
+// A named document is saved again beside itself; a new one starts in the Scripts folder.
+QString BrowserPart::folderOf(const TMDIChild* child)
+{
+    return child && !child->filnavn().isEmpty() ? QFileInfo(child->filnavn()).path() : QString();
 }
 
 void BrowserPart::shellOpen(const QString& path)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class TFolderDialog;
+class TMDIChild;
 class Tbilledform;
 class Topenfilform;
 class Workbench;
@@ -31,10 +32,14 @@ public:
     QString proposedSaveName() const override;
     bool saveAs(const QString& filnavnet) override;
     QString filePanelFolder() const override;
+    QString scriptFolder() const override;
+    void entryRenamed(const QString& from, const QString& to) override;
     void shellOpen(const QString& path) override;
     void showHelp(const QString& topic) override;
 
 private:
+    static QString folderOf(const TMDIChild* child);
+
     Workbench& m_wb;
     Topenfilform* m_dialog;
     Tbilledform* m_billede;

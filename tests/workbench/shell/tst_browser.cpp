@@ -4,12 +4,14 @@
 #include "workbench/browser/tbilledform.h"
 #include "workbench/browser/tfolderdialog.h"
 #include "workbench/browser/topenfilform.h"
+#include "workbench/filemanager/tfilinfoform.h"
 #include "workbench/find/findvaerktoej.h"
 #include "workbench/find/tfindform.h"
 #include "workbench/shell/mainactions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -80,6 +82,7 @@ private slots:
         QTest::newRow("one") << "kopieret" << 1 << "Der blev kopieret 1 element.";
         QTest::newRow("several") << "slettet" << 3 << "Der blev slettet 3 elementer.";
         QTest::newRow("none") << "indsat" << 0 << "Der blev indsat 0 elementer.";
+        QTest::newRow("failed") << "flyttet" << -1 << "Ikke alle elementer blev flyttet.";
     }
     void statusTexts()
     {
@@ -384,6 +387,147 @@ private slots:
         QCOMPARE(fx.read(dst + "/fra skrivebord.txt"), QByteArray("ude"));
         QCOMPARE(fx.read(fx.dir.filePath("ude/fra skrivebord.txt")), QByteArray("ude"));
         QCOMPARE(b->status(), status);
+    }
+
+    // Dragging within the list: the drag ends a pending cut, a drop on a folder row moves
+    // into that folder while the list stays, and a drop from outside on a path tab copies.
+    void dragsAndDrops()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString src = fx.dir.filePath("kilde");
+        const QString dst = fx.dir.filePath("maal");
+        fx.write(src + "/klip.txt", "klip");
+        fx.write(src + "/traek.txt", "traek");
+        fx.write(src + "/flyt.txt", "flyt");
+        QDir().mkpath(src + "/under");
+        QDir().mkpath(dst);
+        fx.write(fx.dir.filePath("ude/udefra.txt"), "ude");
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(src);
+
+        // Cut one file, then drag another out of the window and let it go elsewhere.
+        select(*b, "klip.txt");
+        b->action("aKlip")->trigger();
+        select(*b, "traek.txt");
+        emit b->openbox()->dragStarting();
+        emit b->openbox()->dragFinished();
+        b->listFolder(dst);
+        answerModals({ "Ja" });
+        b->action("aPaste")->trigger();
+        QCOMPARE(fx.read(dst + "/traek.txt"), QByteArray("traek"));
+        QVERIFY2(QFile::exists(src + "/traek.txt"), "the paste after a drag moved");
+        QVERIFY(QFile::exists(src + "/klip.txt"));
+
+        // A drop on a folder row of the same volume moves into it; the list stays.
+        b->listFolder(src);
+        select(*b, "flyt.txt");
+        emit b->openbox()->dragStarting();
+        answerModals({ "Ja" });
+        b->dropOnList(rowOf(*b, "under"), { src + "/flyt.txt" }, true);
+        emit b->openbox()->dragFinished();
+        QCOMPARE(fx.read(src + "/under/flyt.txt"), QByteArray("flyt"));
+        QVERIFY(!QFile::exists(src + "/flyt.txt"));
+        QCOMPARE(b->Grundmappe(), src);
+        QCOMPARE(b->stiArray().last(), QString("kilde"));
+
+        // From outside onto the path tab of "kilde": a copy, the original stays.
+        answerModals({ "Ja" });
+        b->dropOnTab(b->stiArray().size(), { fx.dir.filePath("ude/udefra.txt") });
+        QCOMPARE(fx.read(src + "/udefra.txt"), QByteArray("ude"));
+        QVERIFY2(QFile::exists(fx.dir.filePath("ude/udefra.txt")), "an outside drop moved");
+    }
+
+    // A save starts where the document belongs: beside a named one, in the personal Scripts
+    // folder for a new one; and a full path typed in the name field is taken.
+    void saveStartsWhereTheDocumentBelongsAndTakesAFullPath()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString scripts = fx.work("anna/Scripts");
+        const QString docs = fx.dir.filePath("docs");
+        fx.write(docs + "/brev.txt", "brev");
+        QDir().mkpath(fx.dir.filePath("andet"));
+        TMainForm& w = fx.start();
+        w.openWin(QString());
+        w.actions().get("FileSaveAs1")->trigger();
+        Topenfilform* b = browser(w);
+        QCOMPARE(b->Grundmappe(), scripts);
+
+        // A full path into another folder; one into a folder that is not there is refused.
+        b->setEditFilnavn(fx.dir.filePath("mangler/x.vbs"));
+        QVERIFY(!b->gemKnapClick());
+        QCOMPARE(fx.prompter.texts("information").last(),
+            "Mappen " + fx.dir.filePath("mangler") + " findes ikke.\nDokumentet er ikke gemt.");
+        b->setEditFilnavn(fx.dir.filePath("andet/fuld.txt"));
+        QVERIFY(b->gemKnapClick());
+        QCOMPARE(w.activeDocument()->filnavn(), fx.dir.filePath("andet/fuld.txt"));
+        QCOMPARE(b->Grundmappe(), fx.dir.filePath("andet"));
+        b->close();
+
+        w.openWin(docs + "/brev.txt");
+        w.actions().get("FileSaveAs1")->trigger();
+        QCOMPARE(b->Grundmappe(), docs);
+    }
+
+    // The list follows the folder: a name that was renamed or deleted leaves the name field,
+    // a file another part of the program made appears, and a click on the chosen row does
+    // not start a rename.
+    void theListFollowsTheFolder()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("liste");
+        fx.write(folder + "/a.txt", "a");
+        fx.write(folder + "/b.txt", "b");
+        TMainForm& w = fx.start();
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(folder);
+        select(*b, "b.txt");
+        QCOMPARE(b->editSti(), QString("b.txt"));
+        b->funk().model()->setData(
+            b->funk().model()->index(rowOf(*b, "b.txt")), "c.txt", Qt::EditRole);
+        QCOMPARE(b->editSti(), QString("c.txt"));
+
+        answerModals({ "Ja" });
+        b->action("aDelete")->trigger();
+        QVERIFY(!QFile::exists(folder + "/c.txt"));
+        QVERIFY2(b->editSti() != "c.txt", "the deleted file is still named");
+
+        fx.write(folder + "/fra panelet.txt", "ny");
+        QTRY_VERIFY(rowOf(*b, "fra panelet.txt") >= 0);
+
+        select(*b, "a.txt");
+        const QRect at = b->openbox()->visualRect(b->funk().model()->index(rowOf(*b, "a.txt")));
+        QTest::mouseClick(b->openbox()->viewport(), Qt::LeftButton, {}, at.center());
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        QVERIFY(!b->openbox()->isEditing());
+    }
+
+    // Hiding a file from the properties window renames it: a document open on it follows.
+    void anOpenDocumentFollowsARename()
+    {
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString folder = fx.dir.filePath("skjul");
+        fx.write(folder + "/brev.txt", "brev");
+        TMainForm& w = fx.start();
+        w.openWin(folder + "/brev.txt");
+        w.actions().get("FileOpen1")->trigger();
+        Topenfilform* b = browser(w);
+        b->listFolder(folder);
+        select(*b, "brev.txt");
+        b->action("aEleEgenskaber")->trigger();
+        Tfilinfoform* info = b->fileManagerUi().filinfoform();
+        QVERIFY(info->isVisible());
+        info->hiddenBox()->click();
+        info->anvendButton()->click();
+        QVERIFY(QFile::exists(folder + "/.brev.txt"));
+        QCOMPARE(info->shownName(), QString(".brev.txt"));
+        QCOMPARE(w.activeDocument()->filnavn(), folder + "/.brev.txt");
     }
 
     void aVanishedFolderIsReportedAndItsParentListed()
