@@ -452,6 +452,7 @@ private slots:
         QDir().mkpath(fx.dir.filePath("andet"));
         TMainForm& w = fx.start();
         w.openWin(QString());
+        w.updateActions();
         w.actions().get("FileSaveAs1")->trigger();
         Topenfilform* b = browser(w);
         QCOMPARE(b->Grundmappe(), scripts);
@@ -468,6 +469,7 @@ private slots:
         b->close();
 
         w.openWin(docs + "/brev.txt");
+        w.updateActions();
         w.actions().get("FileSaveAs1")->trigger();
         QCOMPARE(b->Grundmappe(), docs);
     }
