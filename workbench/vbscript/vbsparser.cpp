@@ -44,6 +44,11 @@ QString closerText(Closer c)
     return QString();
 }
 
+bool isProcedureEnd(Closer c)
+{
+    return c == Closer::EndSub || c == Closer::EndFunction || c == Closer::EndProperty;
+}
+
 QString quoted(const QString& s)
 {
     return QLatin1Char('\'') + s + QLatin1Char('\'');
@@ -132,7 +137,9 @@ bool Parser::expectWord(QStringView word)
 {
     if (acceptWord(word))
         return true;
-    error(peek(), QStringLiteral("Forventede %1").arg(quoted(word.toString())));
+    // Written as scripts write it: Then, Explicit.
+    const QString shown = word.left(1).toString().toUpper() + word.mid(1).toString();
+    error(peek(), QStringLiteral("Forventede %1").arg(quoted(shown)));
     return false;
 }
 
@@ -239,7 +246,7 @@ void Parser::parseBody(Body& body)
             return;
         const Closer c = closerAt(m_i);
         if (c != Closer::None) {
-            if (isOpen(c) || m_open.empty())
+            if (isOpen(c) || m_open.empty() || (isProcedureEnd(c) && inProcedure()))
                 return;
             error(peek(),
                 QStringLiteral("Forventede en sætning, ikke %1").arg(quoted(closerText(c))));
@@ -283,14 +290,20 @@ void Parser::parseLineBody(Body& body)
 // Takes the closer c, reporting it as expected when something else stands there.
 bool Parser::closeWith(Closer c)
 {
-    if (closerAt(m_i) != c) {
+    const Closer found = closerAt(m_i);
+    if (found != c) {
         error(peek(), QStringLiteral("Forventede %1").arg(quoted(closerText(c))));
-        return false;
+        // "End Sub" closing a Function still ends the procedure: take it, so the rest of
+        // the script is read as written.
+        if (!(isProcedureEnd(c) && isProcedureEnd(found))) {
+            m_unclosed = true;
+            return false;
+        }
     }
     take();
     if (closerText(c).startsWith(QLatin1String("End ")))
         take();
-    return true;
+    return found == c;
 }
 
 Stmt* Parser::makeStmt(StmtPtr& s, Stmt::Kind kind, const Token& first)
@@ -315,6 +328,11 @@ StmtPtr Parser::parseStatement()
         s = parseCallOrAssign(0);
     else
         error(first, QStringLiteral("Forventede en sætning"));
+    if (m_unclosed) {
+        // A block that found no closer stops where the next statement or block begins.
+        m_unclosed = false;
+        return s;
+    }
     if (m_errors == errorsBefore && expectStatementEnd()) {
         m_panic = false;
         return s;
@@ -365,6 +383,8 @@ StmtPtr Parser::parseWordStatement(const QString& w)
         return take(), parseCallOrAssign(Stmt::Set);
     if (w == u"let")
         return take(), parseCallOrAssign(Stmt::Let);
+    if (w == u"me")
+        return parseCallOrAssign(0);
     if (isReserved(peek())) {
         error(peek(), QStringLiteral("Forventede en sætning, ikke %1").arg(quoted(peek().text)));
         return s;

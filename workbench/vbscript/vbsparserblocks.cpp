@@ -113,10 +113,7 @@ StmtPtr Parser::parseSelect()
                     b.values.push_back(std::move(item));
                 } while (acceptSymbol(u","));
             }
-            const int errorsBefore = m_errors;
-            if (expectStatementEnd() && m_errors == errorsBefore)
-                m_panic = false;
-            skipStatement();
+            // The engine takes a statement right after the items: Case 1 x = 2.
             parseBody(b.body);
             s->branches.push_back(std::move(b));
             continue;

@@ -179,7 +179,8 @@ ExprPtr Parser::parsePrimary()
             ExprPtr name = parseName();
             if (!name)
                 return nullptr;
-            return make(Expr::New, t, name->text);
+            // "New Parser.Init(x)" calls a member of the new object at once.
+            return parsePostfix(make(Expr::New, t, name->text), nullptr);
         }
         if (t.isWord(u"not"))
             return parseUnary(Not);

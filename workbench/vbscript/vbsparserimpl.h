@@ -99,6 +99,7 @@ private:
     Diagnostics m_diagnostics;
     bool m_panic = false; // a report was made and no statement has parsed since
     int m_errors = 0; // reports made or held back
+    bool m_unclosed = false; // the block just parsed found no closer: nothing to skip
     int m_depth = 0;
     bool m_singleLine = false; // inside the statements of a one-line If
     struct Open {
