@@ -2,12 +2,13 @@
 // prints each report as FILE:LINE:COLUMN: severity: text [code], then the figures: files,
 // lines, reports per code, and the time the parsing took (reading the files not counted).
 //
-//   bench_vbscript FOLDER [repeats]
+//   bench_vbscript FOLDER [repeats]      the time is the mean of the repeats
 
 #include "shared/textfile.h"
 #include "workbench/vbscript/vbsscriptfile.h"
 
 #include <cstdio>
+#include <ctime>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     QMap<QString, int> perCode;
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpuStart = std::clock();
     for (int r = 0; r < repeats; ++r) {
         for (const File& f : files) {
             const Vbs::Diagnostics found = Vbs::analyseFile(f.text, f.path);
@@ -59,9 +61,12 @@ int main(int argc, char** argv)
             }
         }
     }
+    // The processor time is the steadier figure on a machine shared with other work.
+    const double cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC / repeats;
     const double ms = double(timer.nsecsElapsed()) / 1e6 / repeats;
-    std::printf("files %lld, lines %lld, parse %.1f ms (%.0f lines/s)\n", qlonglong(files.size()),
-        qlonglong(lines), ms, ms > 0 ? double(lines) / ms * 1000 : 0.0);
+    std::printf("files %lld, lines %lld, parse %.1f ms wall, %.1f ms processor (%.0f lines/s)\n",
+        qlonglong(files.size()), qlonglong(lines), ms, cpuMs,
+        cpuMs > 0 ? double(lines) / cpuMs * 1000 : 0.0);
     for (auto c = perCode.cbegin(); c != perCode.cend(); ++c)
         std::printf("%s %d\n", qPrintable(c.key()), c.value());
     return 0;

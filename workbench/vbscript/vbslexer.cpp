@@ -44,6 +44,7 @@ public:
 
     std::vector<Token> run()
     {
+        m_tokens.reserve(size_t(m_text.size() / 6) + 1); // scripts run about six characters a token
         while (m_pos < m_text.size())
             step();
         push(TokenKind::End, QString(), m_pos);
