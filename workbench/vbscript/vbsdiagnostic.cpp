@@ -1,0 +1,10 @@
+#include "vbsdiagnostic.h"
+
+namespace Vbs {
+
+QString severityName(Severity severity)
+{
+    return severity == Severity::Fejl ? QStringLiteral("fejl") : QStringLiteral("advarsel");
+}
+
+} // namespace Vbs
