@@ -114,13 +114,13 @@ TMDIChild* Documents::createChild()
     auto* child = new TMDIChild(m_host, *this, &m_area);
     const int id = m_nextId++;
     m_ids.insert(child, id);
-    connect(child->Edit()->notifier(), &EditorNotifier::textChanged, this,
+    connect(child->notifier(), &EditorNotifier::textChanged, this,
         [this, child] { emit documentChanged(idOf(child)); });
     connect(&child->state(), &DocumentState::changed, this,
         [this, child] { emit documentChanged(idOf(child)); });
     connect(child, &QWidget::windowTitleChanged, this,
         [this, child] { emit captionChanged(idOf(child)); });
-    connect(child->Edit()->notifier(), &EditorNotifier::modificationChanged, this,
+    connect(child->notifier(), &EditorNotifier::modificationChanged, this,
         [this, child](bool modified) { m_area.showModified(child, modified); });
     m_area.add(child);
     m_area.activate(child);
