@@ -31,8 +31,10 @@ TMDIChild::TMDIChild(DocumentHost& host, DocumentOwner& owner, QWidget* parent)
     , m_host(host)
     , m_owner(owner)
     , m_state(host.newCount(), host.scriptMappe())
+    , m_notifier(new EditorNotifier)
     , m_layout(new QVBoxLayout(this))
 {
+    m_notifier->setParent(this);
     setObjectName(QStringLiteral("TMDIChild"));
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
@@ -285,12 +287,20 @@ void TMDIChild::setEditorForm(bool rich)
         menu.addAction(host(HostAction::IndsaetISenesteFiler));
         menu.exec(m_edit->widget()->mapToGlobal(at));
     });
-    connect(fresh->notifier(), &EditorNotifier::caretMoved, this, &TMDIChild::XYinfo);
-    connect(fresh->notifier(), &EditorNotifier::modificationChanged, &m_state,
-        &DocumentState::setModified);
+    EditorNotifier* own = fresh->notifier();
+    connect(own, &EditorNotifier::caretMoved, this, &TMDIChild::XYinfo);
+    connect(own, &EditorNotifier::modificationChanged, &m_state, &DocumentState::setModified);
+    connect(own, &EditorNotifier::caretMoved, m_notifier, &EditorNotifier::caretMoved);
+    connect(own, &EditorNotifier::modificationChanged, m_notifier,
+        &EditorNotifier::modificationChanged);
+    connect(own, &EditorNotifier::textChanged, m_notifier, &EditorNotifier::textChanged);
     m_edit = fresh;
-    if (old)
+    if (old) {
         delete old->widget();
+        // The new editor came in with its text and state already set: say so once.
+        emit m_notifier->modificationChanged(fresh->isModified());
+        emit m_notifier->textChanged();
+    }
 }
 
 // A colour chosen for a plain text colours the whole text once it is rich.

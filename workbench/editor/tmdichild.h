@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class DocumentEditor;
+class EditorNotifier;
 class ScriptAssist;
 class VbsChecker;
 class QAction;
@@ -27,6 +28,9 @@ public:
     ~TMDIChild() override;
 
     DocumentEditor* Edit() const { return m_edit; }
+    // The editor's notifications, from whichever editor the window holds: a document
+    // that turns rich (or plain) gets a new editor, and listeners stay connected.
+    EditorNotifier* notifier() const { return m_notifier; }
     const DocumentState& state() const { return m_state; }
     // Short forms of the state's name fields.
     QString filnavn() const { return m_state.filnavn(); }
@@ -103,6 +107,7 @@ private:
     int posX = 0;
     int posY = 0;
     DocumentEditor* m_edit = nullptr;
+    EditorNotifier* m_notifier;
     bool m_kunVist = false; // read only: the editor could not hold the whole file
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_editorArea = nullptr;

@@ -74,6 +74,16 @@ void SoegeDialog::vis()
     m_soeg->selectAll();
 }
 
+void SoegeDialog::efterSoegefeltet(const QList<QWidget*>& felter)
+{
+    QWidget* forrige = m_soeg;
+    for (QWidget* felt : felter) {
+        setTabOrder(forrige, felt);
+        forrige = felt;
+    }
+    setTabOrder(forrige, m_heleOrd);
+}
+
 DocumentEditor* SoegeDialog::editor() const
 {
     return m_host.aktivEditor();

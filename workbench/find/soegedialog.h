@@ -24,11 +24,14 @@ public:
     Soegning::Valg valg() const;
     void setValg(Soegning::Valg valg);
     // Shows the dialog with the editor's selection (one line of it) as the search text.
-    void vis();
+    virtual void vis();
 
 protected:
     DocumentEditor* editor() const;
     QPushButton* knap(const QString& tekst);
+    // Fields a dialog adds below the search text are made after the options, so Tab would
+    // jump over them: this puts them between the search text and the options.
+    void efterSoegefeltet(const QList<QWidget*>& felter);
     QGridLayout* gitter() const { return m_gitter; }
     QDialogButtonBox* knapper() const { return m_knapper; }
     virtual void opdater();

@@ -22,6 +22,7 @@ TErstatDialog::TErstatDialog(FindHost& host, QWidget* parent)
     gitter()->addWidget(label, 1, 0);
     gitter()->addWidget(m_erstat, 1, 1);
     gitter()->addWidget(m_besked, 2, 1);
+    efterSoegefeltet({ m_erstat });
     QPushButton* find = knap(QStringLiteral("&Find næste"));
     find->setDefault(true);
     connect(find, &QPushButton::clicked, this, &TErstatDialog::findNaeste);
@@ -42,6 +43,13 @@ QString TErstatDialog::erstatTekst() const
 void TErstatDialog::setErstatTekst(const QString& tekst)
 {
     m_erstat->setText(tekst);
+}
+
+void TErstatDialog::vis()
+{
+    SoegeDialog::vis();
+    if (m_erstat->text().isEmpty())
+        m_erstat->setText(soegeTekst());
 }
 
 bool TErstatDialog::findNaeste()

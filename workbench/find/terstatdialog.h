@@ -14,6 +14,10 @@ public:
     QString erstatTekst() const;
     void setErstatTekst(const QString& tekst);
 
+    // Also puts the search text in "Erstat med" while that is empty, so "Erstat alle" before
+    // a replacement is typed changes nothing instead of removing every match.
+    void vis() override;
+
     bool findNaeste();
     // Replaces the next match and leaves the replacement selected, so the following step
     // goes on after it.

@@ -23,6 +23,7 @@ TFindDialog::TFindDialog(FindHost& host, QWidget* parent)
     r->addWidget(m_ned);
     m_ned->setChecked(true);
     gitter()->addWidget(retning, 1, 1, Qt::AlignLeft);
+    efterSoegefeltet({ m_op, m_ned });
     m_findKnap = knap(QStringLiteral("&Find næste"));
     m_findKnap->setDefault(true);
     connect(m_findKnap, &QPushButton::clicked, this, &TFindDialog::findNaeste);

@@ -114,13 +114,13 @@ TMDIChild* Documents::createChild()
     auto* child = new TMDIChild(m_host, *this, &m_area);
     const int id = m_nextId++;
     m_ids.insert(child, id);
-    connect(child->Edit()->notifier(), &EditorNotifier::textChanged, this,
+    connect(child->notifier(), &EditorNotifier::textChanged, this,
         [this, child] { emit documentChanged(idOf(child)); });
     connect(&child->state(), &DocumentState::changed, this,
         [this, child] { emit documentChanged(idOf(child)); });
     connect(child, &QWidget::windowTitleChanged, this,
         [this, child] { emit captionChanged(idOf(child)); });
-    connect(child->Edit()->notifier(), &EditorNotifier::modificationChanged, this,
+    connect(child->notifier(), &EditorNotifier::modificationChanged, this,
         [this, child](bool modified) { m_area.showModified(child, modified); });
     m_area.add(child);
     m_area.activate(child);
@@ -422,12 +422,32 @@ bool Documents::select(int id, int start, int length)
     return true;
 }
 
+namespace {
+
+// Where a caret in the old text stands once the edits (in text order) are made: moved by
+// the edits before it, and after the replacement when an edit covered it.
+int caretAfterEdits(int caret, const QList<TextEdit>& edits)
+{
+    int shift = 0;
+    for (const TextEdit& e : edits) {
+        if (e.start >= caret)
+            break;
+        if (e.start + e.length > caret)
+            return e.start + shift + int(e.text.size());
+        shift += int(e.text.size()) - e.length;
+    }
+    return caret + shift;
+}
+
+} // namespace
+
 bool Documents::replace(int id, const QList<TextEdit>& edits)
 {
     TMDIChild* c = window(id);
     if (!c)
         return false;
     DocumentEditor* edit = c->Edit();
+    const int caret = edit->caretPosition();
     // From the end backwards, so the positions before each edit stay those of the old text.
     edit->beginUndoGroup();
     for (auto it = edits.crbegin(); it != edits.crend(); ++it) {
@@ -435,5 +455,7 @@ bool Documents::replace(int id, const QList<TextEdit>& edits)
         edit->replaceSelection(it->text);
     }
     edit->endUndoGroup();
+    // The user's place in the text, not the first replacement.
+    edit->setCaretPosition(caretAfterEdits(caret, edits));
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "shared/settingsfile.h"
 
+#include <algorithm>
+
 MainOptions mainOptionsFrom(const SettingsFile& f)
 {
     MainOptions o;
@@ -38,8 +40,10 @@ MainOptions mainOptionsFrom(const SettingsFile& f)
     // A font name line that was left empty would give documents no font at all.
     if (o.optname.trimmed().isEmpty())
         o.optname = MainOptions().optname;
+    // A size no font box offers (say 2147483647) would give documents no readable text.
     if (o.optsize <= 0)
         o.optsize = MainOptions().optsize;
+    o.optsize = std::clamp(o.optsize, MainOptions::kMinFontSize, MainOptions::kMaxFontSize);
     return o;
 }
 

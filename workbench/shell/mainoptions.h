@@ -26,9 +26,10 @@ struct MainOptions {
     bool showHints = true;
     int optsize2 = 0;
     QString optname2;
-    bool AnvendPU = false;
-    bool AnvendStrukturFocus = false;
-    bool AnvendAutoWord = false;
+    // The typing aids start on, so a new user meets the pop-up and block completion at once.
+    bool AnvendPU = true;
+    bool AnvendStrukturFocus = true;
+    bool AnvendAutoWord = true;
     bool structurePanelVisible = true;
     int structurePanelWidth = 238;
     bool AnvendKortUdskrift = false;
@@ -37,6 +38,10 @@ struct MainOptions {
     QString brugernavn;
 
     static constexpr int kLineCount = 26;
+    // The document font sizes a stored size is held within: the font size box's smallest
+    // bitmap sizes up to its largest size.
+    static constexpr int kMinFontSize = 4;
+    static constexpr int kMaxFontSize = 72;
 };
 
 // Reads the file when it exists; a missing file, missing lines or values that cannot be

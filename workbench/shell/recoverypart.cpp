@@ -2,12 +2,47 @@
 
 #include "documents.h"
 #include "platform/platform.h"
+#include "shared/rtf/rtf.h"
 #include "workbench.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 
 #include <QCoreApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
+
+namespace {
+
+// A rich document's copy is its RTF, so bold, colours and fonts come back with the text.
+QString copyText(DocumentEditor& edit)
+{
+    if (const QTextDocument* rich = edit.richDocument())
+        return QString::fromLatin1(writeRtf(*rich));
+    return edit.text();
+}
+
+// The copy goes over the text as one edit, so Undo brings back what was read from disk.
+// Copies from before rich documents were kept as RTF hold plain text; so does one of a
+// document that was plain when it was copied.
+void putCopy(DocumentEditor& edit, const QString& text)
+{
+    QTextDocument* rich = edit.richDocument();
+    const QByteArray bytes = text.toUtf8();
+    if (!rich || !isRtf(bytes)) {
+        edit.setPlainText(text);
+        return;
+    }
+    QTextDocument copy;
+    copy.setDefaultFont(rich->defaultFont());
+    readRtf(bytes, copy);
+    QTextCursor all(rich);
+    all.select(QTextCursor::Document);
+    all.insertFragment(QTextDocumentFragment(&copy));
+}
+
+} // namespace
 
 RecoveryPart::RecoveryPart(Workbench& workbench)
     : m_wb(workbench)
@@ -74,7 +109,7 @@ std::optional<RecoveryEntry> RecoveryPart::snapshot(int documentId) const
     e.encoding = child->plainFormat().encoding;
     e.lineEnding = child->plainFormat().lineEnding;
     e.written = QDateTime::currentDateTimeUtc();
-    e.text = child->Edit()->text();
+    e.text = copyText(*child->Edit());
     return e;
 }
 
@@ -100,7 +135,7 @@ void RecoveryPart::restore(const RecoveryEntry& e)
     else
         child->openFile(e.filnavn);
     child->setPlainFormat({ e.encoding, e.lineEnding });
-    child->Edit()->setPlainText(e.text);
+    putCopy(*child->Edit(), e.text);
     child->Edit()->setModified(true);
     // The old copy goes only once this run holds its own.
     if (m_keeper->copyNow(docs.idOf(child)).ok())

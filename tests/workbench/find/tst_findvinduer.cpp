@@ -8,6 +8,7 @@
 #include "workbench/find/tfindform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -68,6 +69,32 @@ private slots:
         // Replace all ends although every replacement holds the search text.
         QCOMPARE(dia.erstatAlle(), 4);
         QCOMPARE(e->text(), QStringLiteral("ab babbnabbnab"));
+    }
+
+    // Shown on a selection, "Erstat med" starts as the search text, so "Erstat alle" before
+    // anything is typed changes nothing; Tab goes from the search text to the replacement,
+    // and what is typed there is what replaces.
+    void replaceDialogFieldsInTheirOrder()
+    {
+        FakeHost host;
+        host.medTekst("a banana");
+        TErstatDialog dia(host);
+        DocumentEditor* e = host.docs.editor;
+        e->select(3, 2);
+        dia.vis();
+        QVERIFY(QTest::qWaitForWindowActive(&dia));
+        QCOMPARE(dia.soegeTekst(), QStringLiteral("an"));
+        QCOMPARE(dia.erstatTekst(), QStringLiteral("an"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "AN");
+        QCOMPARE(dia.soegeTekst(), QStringLiteral("an"));
+        QCOMPARE(dia.erstatTekst(), QStringLiteral("AN"));
+        QCOMPARE(dia.erstatAlle(), 2);
+        QCOMPARE(e->text(), QStringLiteral("a bANANa"));
+        // A replacement the user typed is kept when the dialog is shown again.
+        dia.hide();
+        dia.vis();
+        QCOMPARE(dia.erstatTekst(), QStringLiteral("AN"));
     }
 
     void replacingIsOneUndoStepInBothEditors()

@@ -73,10 +73,14 @@ private slots:
         w.GemSom(w.activeDocument(), fx.dir.filePath(file));
         DocumentEditor* edit = w.activeDocument()->Edit();
         edit->setPlainText("kat og hund og kat");
+        edit->setCaretPosition(9); // in "hu|nd"
         const int id = w.documents()->activeId();
         // Positions are those of the text before any edit, however long the replacements.
-        QVERIFY(w.documents()->replace(id, { { 0, 3, "mis" }, { 15, 3, "killing" } }));
-        QCOMPARE(w.documents()->text(id), QString("mis og hund og killing"));
+        QVERIFY(w.documents()->replace(id, { { 0, 3, "missekat" }, { 15, 3, "killing" } }));
+        QCOMPARE(w.documents()->text(id), QString("missekat og hund og killing"));
+        // The caret stays where the user left it, moved along with the text before it.
+        QCOMPARE(edit->caretPosition(), 14);
+        QVERIFY(!edit->hasSelection());
         QVERIFY(edit->isModified());
         edit->undo();
         QCOMPARE(w.documents()->text(id), QString("kat og hund og kat"));

@@ -351,6 +351,10 @@ private slots:
         MainFormFixture fx;
         fx.makePersonalFolders();
         TMainForm& w = fx.start();
+        // First start, no options file yet: a script meets every typing aid switched on.
+        w.openWin(fx.dir.filePath("ny.vbs"));
+        QVERIFY(w.activeDocument()->scriptSwitches() == ScriptSwitches({ true, true, true }));
+        QVERIFY(w.activeDocument()->findChild<QCheckBox*>("AanvendKodeBox")->isChecked());
         w.setScriptSwitches({ true, false, true });
         w.openWin(fx.dir.filePath("x.wsf"));
         TMDIChild* doc = w.activeDocument();

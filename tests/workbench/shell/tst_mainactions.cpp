@@ -206,14 +206,24 @@ private slots:
         QCOMPARE(form.selectedRow()->name, QString("Stylesheet"));
     }
 
-    // A modified document shows it on its tab, without touching the tab's caption text.
+    // A modified document shows it on its tab, without touching the tab's caption text. A
+    // rich document gets its editor after the window is made, and must show it too.
+    void modifiedDocumentIsMarkedOnItsTab_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("plain") << "mærke.txt" << QByteArray("tekst\r\n");
+        QTest::newRow("rich") << "mærke.rtf" << QByteArray("{\\rtf1 {\\b tekst}\\par}");
+    }
     void modifiedDocumentIsMarkedOnItsTab()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
         MainFormFixture fx;
         fx.makePersonalFolders();
         TMainForm& w = fx.start();
-        const QString path = fx.dir.filePath("mærke.txt");
-        MainFormFixture::write(path, "tekst\r\n");
+        const QString path = fx.dir.filePath(name);
+        MainFormFixture::write(path, content);
         w.openWin(path);
         QTabBar* tabs = w.documentArea()->tabRow();
         QCOMPARE(tabs->count(), 1);

@@ -20,7 +20,9 @@ private slots:
         QCOMPARE(o.optname, QString("Courier New"));
         QCOMPARE(o.optsize, 10);
         QVERIFY(o.filePanelVisible && o.structurePanelVisible && o.showHints);
-        QVERIFY(!o.internBrowser && !o.AnvendPU && !o.autoSeneste && !o.skiftDir);
+        QVERIFY(!o.internBrowser && !o.autoSeneste && !o.skiftDir);
+        // A new user meets the typing aids switched on.
+        QVERIFY(o.AnvendPU && o.AnvendStrukturFocus && o.AnvendAutoWord);
     }
 
     void fullRoundTripWritesAll26Lines()
@@ -37,6 +39,7 @@ private slots:
         o.internBrowser = true;
         o.optname = "DejaVu Sans Mono";
         o.optsize = 12;
+        o.AnvendPU = false; // switched off, it stays off although it starts on
         o.AnvendAutoWord = true;
         o.skiftDir = true;
         o.brugernavn = QString::fromUtf8("søren");
@@ -77,6 +80,13 @@ private slots:
         QTest::newRow("empty font name")
             << QByteArray("800\r\n600\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n1\r\n200\r\n0\r\n\r\n") << 800
             << 10 << true << "Courier New";
+        // A size far outside what the font box offers is held to its ends.
+        QTest::newRow("huge font size") << QByteArray(
+            "800\r\n600\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n1\r\n200\r\n2147483647\r\nArial\r\n")
+                                        << 800 << 72 << true << "Arial";
+        QTest::newRow("tiny font size")
+            << QByteArray("800\r\n600\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n1\r\n200\r\n1\r\nArial\r\n")
+            << 800 << 4 << true << "Arial";
         QTest::newRow("hints any text but 1 is false") << QByteArray(
             "800\r\n600\r\n0\r\n0\r\n\r\n\r\n0\r\n0\r\n1\r\n200\r\n9\r\nArial\r\n0\r\n100\r\nja\r"
             "\n") << 800 << 9 << false << "Arial";

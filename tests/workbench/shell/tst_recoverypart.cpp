@@ -6,6 +6,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -40,6 +43,28 @@ RecoveryEntry entry(const QString& filnavn, const QString& text)
     e.written = QDateTime::currentDateTimeUtc();
     e.text = text;
     return e;
+}
+
+// The copies in the folder, this process's too.
+QList<RecoveryEntry> allCopies(const MainFormFixture& f)
+{
+    return RecoveryStore(recoveryFolder(f), 0, [](qint64) { return false; }).leftovers();
+}
+
+// Bold and red for "FOERSTE", in Arial.
+const QByteArray kRichFile
+    = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+      "\\f0\\fs24 Start {\\b\\cf1 FOERSTE}\\par}";
+
+// The format of the first character of `word` in the document.
+QTextCharFormat formatOf(QTextDocument* document, const QString& word)
+{
+    const int at = document->toPlainText().indexOf(word);
+    if (at < 0)
+        return {};
+    QTextCursor c(document);
+    c.setPosition(at + 1);
+    return c.charFormat();
 }
 
 } // namespace
@@ -128,6 +153,78 @@ private slots:
         QCOMPARE(copies(f).size(), 3);
         for (const QString& name : copies(f))
             QVERIFY2(name.startsWith(own), qPrintable(name));
+    }
+
+    // A rich document's copy follows every edit, and holds RTF.
+    void richCopiesFollowEveryEdit()
+    {
+        MainFormFixture f;
+        f.platform.recovery = recoveryFolder(f);
+        f.makePersonalFolders();
+        const QString path = f.work("brev.rtf");
+        MainFormFixture::write(path, kRichFile);
+        f.start({ path });
+        TMDIChild* child = f.active();
+        QVERIFY(child && child->Edit()->isRich());
+
+        for (const char* word : { " ANDEN", " TREDJE" }) {
+            child->Edit()->setCaretPosition(int(child->Edit()->text().size()));
+            child->Edit()->replaceSelection(QString::fromLatin1(word));
+            QTRY_VERIFY_WITH_TIMEOUT(allCopies(f).size() == 1
+                    && allCopies(f).constFirst().text.contains(QString::fromLatin1(word)),
+                8000);
+        }
+        const RecoveryEntry copy = allCopies(f).constFirst();
+        QVERIFY(copy.rich);
+        QVERIFY2(copy.text.startsWith("{\\rtf1"), qPrintable(copy.text.left(40)));
+        QVERIFY(copy.text.contains("\\b"));
+    }
+
+    // Restoring a rich copy brings its formatting back; an older copy that holds only the
+    // plain text still comes back as that text.
+    void richCopiesRestoreTheirFormatting()
+    {
+        MainFormFixture f;
+        f.platform.recovery = recoveryFolder(f);
+        f.makePersonalFolders();
+        const RecoveryStore dead(recoveryFolder(f), deadPid());
+        RecoveryEntry rich = entry(QString(), QString::fromLatin1(kRichFile));
+        rich.rich = true;
+        rich.docExt = ".rtf";
+        rich.capNavn = "Ny1.rtf";
+        QVERIFY(dead.write(rich).ok());
+        RecoveryEntry old = entry(f.work("gammel.rtf"), "Start FOERSTE\nslut");
+        old.documentId = 4;
+        old.rich = true;
+        old.docExt = ".rtf";
+        MainFormFixture::write(old.filnavn, "{\\rtf1 Start\\par}");
+        QVERIFY(dead.write(old).ok());
+
+        f.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
+        TMainForm& main = f.start();
+        QCOMPARE(main.documents()->count(), 2);
+        TMDIChild* fromRtf = nullptr;
+        TMDIChild* fromPlain = nullptr;
+        for (TMDIChild* c : main.documents()->windows())
+            (c->filnavn().isEmpty() ? fromRtf : fromPlain) = c;
+        QVERIFY(fromRtf && fromPlain);
+        QVERIFY(fromRtf->Edit()->isRich() && fromRtf->Edit()->isModified());
+        QCOMPARE(fromRtf->Edit()->text(), QString("Start FOERSTE"));
+        const QTextCharFormat bold = formatOf(fromRtf->Edit()->richDocument(), "FOERSTE");
+        QCOMPARE(bold.fontWeight(), int(QFont::Bold));
+        QCOMPARE(bold.foreground().color(), QColor(Qt::red));
+        QCOMPARE(
+            formatOf(fromRtf->Edit()->richDocument(), "Start").fontWeight(), int(QFont::Normal));
+        QVERIFY(formatOf(fromRtf->Edit()->richDocument(), "Start")
+                    .fontFamilies()
+                    .toStringList()
+                    .contains("Arial"));
+
+        QVERIFY(fromPlain->Edit()->isRich() && fromPlain->Edit()->isModified());
+        QCOMPARE(fromPlain->Edit()->text(), QString("Start FOERSTE\nslut"));
+        // The copy went over the file's text as an edit.
+        fromPlain->Edit()->undo();
+        QCOMPARE(fromPlain->Edit()->text(), QString("Start"));
     }
 
     // The real program, killed while a typed text is unsaved, loses nothing: the next
