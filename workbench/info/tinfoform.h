@@ -72,6 +72,8 @@ private:
     void visSide(); // the selected node's page
     void naviger(const QString& maal);
     void sideIndlaest(const QUrl& sted, bool ok);
+    void opdaterTitel();
+    QString sidetitel(const QUrl& sted) const;
     void skridt(InfoHistorik::Skridt skridt);
     void aabnFraListe(int index);
     void adresseGaa();
@@ -83,6 +85,7 @@ private:
     QString m_strukturnavn;
     QString m_newNavn;
     QString m_hjemmeside;
+    QString m_sidetitel;
     InfoStrukturer::Filer m_filer;
     InfoHistorik m_historik;
     InfoOptions m_opt;
