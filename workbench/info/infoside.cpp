@@ -78,7 +78,7 @@ Result<QString> rtfSomHtml(const QString& rtfFil)
 QString fejlside(const QString& grund)
 {
     return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
-                          "<title>Siden kan ikke vises</title><style>body{margin:1em;"
+                          "<style>body{margin:1em;"
                           "font-family:sans-serif}</style></head><body>"
                           "<h3>Siden kan ikke vises</h3><p>%1</p></body></html>")
         .arg(grund.toHtmlEscaped());

@@ -343,7 +343,11 @@ Sidevisning* Tinfoform::visning()
             }
         });
         connect(m_visning, &Sidevisning::ikkeVist, this,
-            [this](const QUrl&, const QString& grund) { m_infobar->showMessage(grund); });
+            [this](const QUrl& sted, const QString& grund) {
+                m_infobar->showMessage(grund);
+                m_sidetitel = sidetitel(sted, false);
+                opdaterTitel();
+            });
         if (!m_filer.infomappe.isEmpty())
             m_visning->setTilladtMappe(QFileInfo(QDir::cleanPath(m_filer.infomappe)).path());
         connect(m_visning, &Sidevisning::linkOver, this, [this](const QString& adresse) {
@@ -389,14 +393,14 @@ void Tinfoform::sideIndlaest(const QUrl& sted, bool ok)
     m_urlform->visListe();
     m_edit->setText(p);
     opdaterHandlinger();
-    m_sidetitel = sidetitel(sted);
+    m_sidetitel = sidetitel(sted, true);
     opdaterTitel();
 }
 
-QString Tinfoform::sidetitel(const QUrl& sted) const
+QString Tinfoform::sidetitel(const QUrl& sted, bool egen) const
 {
-    if (const QString egen = m_visning ? m_visning->titel() : QString(); !egen.isEmpty())
-        return egen;
+    if (const QString t = egen && m_visning ? m_visning->titel() : QString(); !t.isEmpty())
+        return t;
     const QFileInfo fil(sted.toLocalFile());
     const QFileInfo nodeside(m_hjemmeside);
     const StrukturNode* node = m_model->selected();

@@ -73,7 +73,8 @@ private:
     void naviger(const QString& maal);
     void sideIndlaest(const QUrl& sted, bool ok);
     void opdaterTitel();
-    QString sidetitel(const QUrl& sted) const;
+    // The shown page's own title (when `egen`), else its node's or its file's name.
+    QString sidetitel(const QUrl& sted, bool egen) const;
     void skridt(InfoHistorik::Skridt skridt);
     void aabnFraListe(int index);
     void adresseGaa();

@@ -115,7 +115,8 @@ QString WebSidevisning::titel() const
     // Without a <title> the engine gives the address, or a file's name.
     const QString t = m_side->title();
     const QUrl u = m_side->url();
-    if (t == u.toString() || t == u.fileName() || t == u.toLocalFile())
+    if (t == u.toString() || t == u.fileName() || t == u.toLocalFile() || u.scheme() == u"data"
+        || t.startsWith(QLatin1String("data:")) || t == QLatin1String("about:blank"))
         return {};
     return t;
 }

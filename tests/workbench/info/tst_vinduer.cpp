@@ -246,6 +246,7 @@ private slots:
                                              "sider over 4 MB omsættes ikke fra RTF.");
         QVERIFY(m_visning->vist.last().html.contains(grund));
         QCOMPARE(form->infobar(), grund);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Program information – C"));
         QCOMPARE(form->historik().sider(), QStringList { "a.html" });
         form->close();
         QFile::remove(tekst + "c.rtf");
