@@ -380,8 +380,14 @@ FilResultat soegBytes(const QString& sti, QByteArrayView bytes, const QString& s
         return { Status::Binaer, {} };
     if (soeg.isEmpty() || !kanIndeholde(bytes, soeg, valg))
         return {};
-    const QString tekst = isRtf(bytes) ? rtfToPlainText(bytes) : TextFile::decode(bytes).text;
     FilResultat ud;
+    // Decoding a large file takes a while of its own: a stop asked for during the read is
+    // heard before it.
+    if (stoppet(styring.stop)) {
+        ud.stoppet = true;
+        return ud;
+    }
+    const QString tekst = isRtf(bytes) ? rtfToPlainText(bytes) : TextFile::decode(bytes).text;
     Findere findere(sti, tekst, styring, ud);
     // A piece of a million characters at a time: between pieces the stop flag is read and
     // the hits so far are handed out.
