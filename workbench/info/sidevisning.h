@@ -23,7 +23,7 @@ public:
     virtual QUrl url() const = 0;
     // The shown page's own title; empty when it has none.
     virtual QString titel() const { return {}; }
-    // The structure's folder: pages may read files only inside it.
+    // The folder of the structures: their pages may read files only inside it.
     virtual void setTilladtMappe(const QString& mappe) { Q_UNUSED(mappe) }
 
 signals:

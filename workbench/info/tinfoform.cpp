@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -268,8 +267,6 @@ void Tinfoform::LoadStruktur()
     m_model->setHtmlmappe(filer.htmlmappe);
     // A broken structure file keeps the nodes read before the fault; the viewer shows them.
     (void)m_model->HentStruktur();
-    if (m_visning)
-        m_visning->setTilladtMappe(QFileInfo(QDir::cleanPath(filer.infomappe)).path());
     m_sidetitel.clear();
     opdaterTitel();
 }
@@ -348,8 +345,9 @@ Sidevisning* Tinfoform::visning()
                 m_sidetitel = sidetitel(sted, false);
                 opdaterTitel();
             });
-        if (!m_filer.infomappe.isEmpty())
-            m_visning->setTilladtMappe(QFileInfo(QDir::cleanPath(m_filer.infomappe)).path());
+        // The structures share the registration folder's style sheet and link to each
+        // other; nothing outside that folder is for their pages.
+        m_visning->setTilladtMappe(m_ind.strukturdir);
         connect(m_visning, &Sidevisning::linkOver, this, [this](const QString& adresse) {
             if (adresse.isEmpty())
                 m_infobar->clearMessage();

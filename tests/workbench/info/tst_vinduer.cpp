@@ -34,8 +34,10 @@ public:
         emit indlaest(side.url, !fejl);
     }
     QUrl url() const override { return m_url; }
+    void setTilladtMappe(const QString& m) override { mappe = m; }
 
     QList<InfoSide> vist;
+    QString mappe;
     bool fejl = false;
 
 private:
@@ -247,6 +249,8 @@ private slots:
         QVERIFY(m_visning->vist.last().html.contains(grund));
         QCOMPARE(form->infobar(), grund);
         QCOMPARE(form->windowTitle(), QStringLiteral("Program information – C"));
+        // Pages read the files of the structures (their shared style sheet), nothing else.
+        QCOMPARE(m_visning->mappe, objektdir() + "/Struktur");
         QCOMPARE(form->historik().sider(), QStringList { "a.html" });
         form->close();
         QFile::remove(tekst + "c.rtf");
