@@ -106,6 +106,7 @@ bool LinjeLaeser::fill()
         return false;
     }
     m_buffer.remove(0, m_at);
+    m_scanned -= m_at;
     m_at = 0;
     m_buffer += decode(bytes);
     return true;
@@ -116,9 +117,12 @@ bool LinjeLaeser::next(QString& line)
     if (!m_detected && !detect())
         return false;
     for (;;) {
-        qsizetype i = m_at;
+        // Go on from where the last look stopped: looking at a long line from its start
+        // after every chunk made a one-line file quadratic.
+        qsizetype i = std::max(m_at, m_scanned);
         while (i < m_buffer.size() && m_buffer[i] != u'\n' && m_buffer[i] != u'\r')
             ++i;
+        m_scanned = i;
         // A CR at the end of what is read may be the first half of a CR LF.
         const bool open
             = i == m_buffer.size() || (m_buffer[i] == u'\r' && i + 1 == m_buffer.size());

@@ -34,5 +34,6 @@ private:
     QByteArray m_oddByte; // UTF-16: the first byte of a unit the last chunk cut
     QString m_buffer;
     qsizetype m_at = 0;
+    qsizetype m_scanned = 0; // m_buffer before this holds no line break after m_at
     QString m_error;
 };

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
@@ -121,6 +123,97 @@ qint64 median(QList<qint64> v)
     return v.at(v.size() / 2);
 }
 
+qint64 topHukommelseMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n')) {
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
+}
+
+struct EnFil {
+    qint64 ms = 0; // until the search ended
+    qint64 foersteMs = -1; // until the first hits reached the list
+    qint64 stopMs = -1; // from the stop until the search ended
+    int fund = 0;
+};
+
+// One search of a folder, with a stop after `stopEfterMs` (-1: none).
+EnFil soegEn(const QString& mappe, const QString& ord, int stopEfterMs)
+{
+    EnFil ud;
+    MappeSoegning s;
+    QElapsedTimer t;
+    bool faerdig = false;
+    qint64 stoppet = -1;
+    QObject::connect(&s, &MappeSoegning::fundet, &s, [&](int, const QList<Fund>& fund) {
+        ud.fund += int(fund.size());
+        if (ud.foersteMs < 0)
+            ud.foersteMs = t.elapsed();
+    });
+    QObject::connect(&s, &MappeSoegning::faerdig, &s, [&] { faerdig = true; });
+    t.start();
+    s.start({ mappe, {}, false, ord, {} });
+    while (!faerdig) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        if (stopEfterMs >= 0 && stoppet < 0 && t.elapsed() >= stopEfterMs) {
+            stoppet = t.elapsed();
+            s.stop();
+        }
+    }
+    ud.ms = t.elapsed();
+    if (stoppet >= 0)
+        ud.stopMs = ud.ms - stoppet;
+    return ud;
+}
+
+// One large file: "e" stands on almost every line, so the hits are capped; a word that is
+// only on the last line makes the search read the whole file, and a stop half a second in
+// shows how soon a stop inside a file is heard.
+void storFil(const QString& rod)
+{
+    const QString mappe = rod + QStringLiteral("-stor");
+    const QString sti = mappe + QStringLiteral("/stor.vbs");
+    if (!QFileInfo::exists(sti)) {
+        QDir().mkpath(mappe);
+        QByteArray blok;
+        for (int i = 0; i < 4096; ++i)
+            blok += QByteArray(kLinjer[i % int(std::size(kLinjer))]) + "\r\n";
+        QByteArray alt = blok.repeated(int((110 << 20) / blok.size()));
+        alt += "' Sommerfugl\r\n";
+        TextFile::writeBytes(sti, alt);
+    }
+    const qint64 mb = QFileInfo(sti).size() >> 20;
+    const EnFil e = soegEn(mappe, QStringLiteral("e"), -1);
+    const EnFil hel = soegEn(mappe, QStringLiteral("Sommerfugl"), -1);
+    const EnFil stop = soegEn(mappe, QStringLiteral("Sommerfugl"), 500);
+    QElapsedTimer t;
+    t.start();
+    QProcess rg;
+    rg.start(QStringLiteral("rg"), { "-c", "-i", "-F", "Sommerfugl", sti });
+    rg.waitForFinished(-1);
+    const qint64 rgMs = t.elapsed();
+    std::printf("one %lld MB file for \"e\": %d hits kept, first in the list after %lld ms, "
+                "ended after %lld ms\n",
+        qlonglong(mb), e.fund, qlonglong(e.foersteMs), qlonglong(e.ms));
+    std::printf("the same file for a word on its last line: %lld ms (rg -c %lld ms); stopped "
+                "after 500 ms, it ended %lld ms after the stop; peak memory %lld MB\n",
+        qlonglong(hel.ms), qlonglong(rgMs), qlonglong(stop.stopMs), qlonglong(topHukommelseMb()));
+    std::printf("bench\tFolder search: one %lld MB file for \"e\" (hits capped), until done\t%lld"
+                "\t-\t-\tms\n",
+        qlonglong(mb), qlonglong(e.ms));
+    std::printf("bench\tFolder search: one %lld MB file, a word on its last line\t%lld\t%lld\trg "
+                "-c\tms\n",
+        qlonglong(mb), qlonglong(hel.ms), qlonglong(rgMs));
+    std::printf("bench\tFolder search: stopped inside a %lld MB file, until it ends\t%lld\t-\t-"
+                "\tms\n",
+        qlonglong(mb), qlonglong(stop.stopMs));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,5 +262,6 @@ int main(int argc, char** argv)
         kFiles, qlonglong(v), qlonglong(d));
     std::printf("bench\tFolder search: %d files for one word, processor\t%lld\t%lld\trg -l\tms\n",
         kFiles, qlonglong(vc), qlonglong(dc));
+    storFil(rod);
     return a == b ? 0 : 1;
 }

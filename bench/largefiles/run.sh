@@ -17,11 +17,18 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export RAVNPEN_HOME=$work/hjem
 
 # Script-like text of about 75 bytes a line; with a third argument "objekter", every 16th
-# line creates an object of its own name (the checker keeps each one it has seen).
+# line creates an object of its own name (the checker keeps each one it has seen); with
+# "enlinje" the whole file is one line (statements joined by ":").
 make_script() {
     python3 - "$1" "$2" "${3:-}" <<'PY'
 import sys
 path, mb, objects = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "objekter"
+if sys.argv[3] == "enlinje":
+    block = b"".join(b"WScript.Echo \"linje %07d\" : " % i for i in range(4096))
+    with open(path, "wb") as f:
+        while f.tell() < mb * 1024 * 1024:
+            f.write(block)
+    sys.exit()
 block = "".join(
     ("Set o{0:07d} = CreateObject(\"Scripting.FileSystemObject\")\r\n" if objects and i % 16 == 0 else
      "WScript.Echo \"linje {0:07d}\" & vbTab & Now() ' kommentar med tal {0:07d}\r\n").format(i)
@@ -33,7 +40,7 @@ PY
 }
 
 echo "== ravnpen --check (peak resident memory, wall time)"
-for run in $sizes "256 objekter"; do
+for run in $sizes "256 objekter" "200 enlinje"; do
     set -- $run
     mb=$1
     f=$work/check$mb.vbs
@@ -44,7 +51,11 @@ for run in $sizes "256 objekter"; do
     read -r wkb wsecs <"$work/w"
     printf '%6s MB %-8s: ravnpen --check %6d MB peak %7.1f s | wc -l %4d MB %6.2f s\n' \
         "$mb" "${2:-}" $((kb / 1024)) "$secs" $((wkb / 1024)) "$wsecs"
-    what="ravnpen --check on a $mb MB script${2:+ (an object every 16th line)}"
+    case ${2:-} in
+    objekter) what="ravnpen --check on a $mb MB script (an object every 16th line)" ;;
+    enlinje) what="ravnpen --check on a $mb MB script of one line" ;;
+    *) what="ravnpen --check on a $mb MB script" ;;
+    esac
     printf 'bench\t%s\t%s\t%s\twc -l\ts\n' "$what" "$secs" "$wsecs"
     printf 'bench\t%s: peak memory\t%d\t%d\twc -l\tMB\n' "$what" $((kb / 1024)) $((wkb / 1024))
     rm -f "$f"

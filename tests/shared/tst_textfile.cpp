@@ -352,6 +352,27 @@ private slots:
         }
     }
 
+    // A 4 MB line read in 64-byte chunks: when each chunk made the reader look at the line
+    // from its start again, this took hundreds of billions of steps.
+    void lineReaderReadsALongLineOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("en linje.vbs");
+        QByteArray bytes(4 << 20, 'x');
+        bytes[1000] = '\r'; // a CR LF that a chunk cuts in two, then the long line
+        bytes[1001] = '\n';
+        bytes[bytes.size() - 1] = '\r';
+        QVERIFY(TextFile::writeBytes(path, bytes).ok());
+        LinjeLaeser laeser(path, 64);
+        QVERIFY(laeser.open().ok());
+        QList<qsizetype> lengths;
+        QString line;
+        while (laeser.next(line))
+            lengths << line.size();
+        QVERIFY(laeser.error().isEmpty());
+        QCOMPARE(lengths, (QList<qsizetype> { 1000, bytes.size() - 1003 }));
+    }
+
     void streamGivesTheWholeFileText_data()
     {
         lineReaderMatchesTheWholeFileRead_data();

@@ -2,8 +2,10 @@
 //
 // Reads INPUT (RTF; for --to rtf also HTML or plain text) and writes UTF-8 text, HTML or
 // RTF to OUTPUT, or to standard output. Exit status 0 on success, 1 on wrong arguments,
-// 2 when a file cannot be read or written.
+// 2 when a file cannot be read or written, 3 when HTML is too large or too deeply nested to
+// be read.
 
+#include "shared/rtf/htmlgraense.h"
 #include "shared/rtf/rtf.h"
 #include "shared/textfile.h"
 
@@ -29,17 +31,20 @@ bool looksLikeHtml(const QString& path, const QString& text)
     return head.startsWith(u"<!doctype html") || head.startsWith(u"<html");
 }
 
-QByteArray convert(const QString& to, const QString& path, const QByteArray& bytes)
+Result<QByteArray> convert(const QString& to, const QString& path, const QByteArray& bytes)
 {
     if (to == u"text")
         return rtfToPlainText(bytes).toUtf8();
     QTextDocument document;
     if (!readRtf(bytes, document)) {
         const QString text = TextFile::decode(bytes).text;
-        if (to == u"rtf" && looksLikeHtml(path, text))
+        if (to == u"rtf" && looksLikeHtml(path, text)) {
+            if (const Status bounded = HtmlGraense::kontroller(text); !bounded)
+                return Result<QByteArray>::failure(bounded.error());
             document.setHtml(text);
-        else
+        } else {
             document.setPlainText(text);
+        }
     }
     return to == u"html" ? document.toHtml().toUtf8() : writeRtf(document);
 }
@@ -64,7 +69,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "rtfconv: %s\n", qUtf8Printable(bytes.error()));
         return 2;
     }
-    const QByteArray out = convert(to, args.at(2), *bytes);
+    const Result<QByteArray> converted = convert(to, args.at(2), *bytes);
+    if (!converted) {
+        std::fprintf(stderr, "rtfconv: %s: %s\n", qUtf8Printable(args.at(2)),
+            qUtf8Printable(converted.error()));
+        return 3;
+    }
+    const QByteArray& out = *converted;
     if (args.size() == 4) {
         if (const Status written = TextFile::writeBytes(args.at(3), out); !written) {
             std::fprintf(stderr, "rtfconv: %s\n", qUtf8Printable(written.error()));

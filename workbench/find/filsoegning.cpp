@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -321,22 +322,104 @@ bool kanIndeholde(QByteArrayView bytes, const QString& soeg, Soegning::Valg valg
     return indeholder8(bytes, n, valg.storeSmaa) || (!valg.storeSmaa && harFoldendeTegn(bytes, n));
 }
 
-FilResultat soegBytes(
-    const QString& sti, QByteArrayView bytes, const QString& soeg, Soegning::Valg valg)
+namespace {
+
+// The hits of one decoded text, a piece at a time, handed out in batches.
+class Findere {
+public:
+    Findere(const QString& sti, QStringView tekst, const Styring& styring, FilResultat& ud)
+        : m_sti(sti)
+        , m_linjer(tekst)
+        , m_styring(styring)
+        , m_ud(ud)
+    { }
+
+    // False when no more hits are wanted.
+    bool tilfoej(int pos)
+    {
+        if (m_ud.antal + m_parti.size() >= m_styring.maksFund) {
+            m_ud.afkortet = true;
+            return false;
+        }
+        m_parti.append({ m_sti, pos, m_linjer.ved(pos) });
+        return m_parti.size() < partiStoerrelse || aflever();
+    }
+
+    bool aflever()
+    {
+        if (m_parti.isEmpty())
+            return true;
+        const qsizetype givet = m_parti.size();
+        if (!m_styring.parti) {
+            m_ud.antal += int(givet);
+            m_ud.fund.append(std::move(m_parti));
+            m_parti = {};
+            return true;
+        }
+        const qsizetype taget = m_styring.parti(std::exchange(m_parti, {}));
+        m_ud.antal += int(taget);
+        m_ud.afkortet = m_ud.afkortet || taget < givet;
+        return taget == givet;
+    }
+
+private:
+    static constexpr int partiStoerrelse = 500;
+    const QString& m_sti;
+    Soegning::Linjer m_linjer;
+    const Styring& m_styring;
+    FilResultat& m_ud;
+    QList<Fund> m_parti;
+};
+
+} // namespace
+
+FilResultat soegBytes(const QString& sti, QByteArrayView bytes, const QString& soeg,
+    Soegning::Valg valg, const Styring& styring)
 {
     if (erBinaer(bytes))
         return { Status::Binaer, {} };
-    if (!kanIndeholde(bytes, soeg, valg))
+    if (soeg.isEmpty() || !kanIndeholde(bytes, soeg, valg))
         return {};
-    const QString tekst = isRtf(bytes) ? rtfToPlainText(bytes) : TextFile::decode(bytes).text;
     FilResultat ud;
-    Soegning::Linjer linjer(tekst);
-    for (int pos : Soegning::findAlle(tekst, soeg, valg))
-        ud.fund.append({ sti, pos, linjer.ved(pos) });
+    // Decoding a large file takes a while of its own: a stop asked for during the read is
+    // heard before it.
+    if (stoppet(styring.stop)) {
+        ud.stoppet = true;
+        return ud;
+    }
+    const QString tekst = isRtf(bytes) ? rtfToPlainText(bytes) : TextFile::decode(bytes).text;
+    Findere findere(sti, tekst, styring, ud);
+    // A piece of a million characters at a time: between pieces the stop flag is read and
+    // the hits so far are handed out.
+    constexpr int stykke = 1 << 20;
+    const int laengde = int(tekst.size());
+    int fra = 0;
+    while (fra + soeg.size() <= laengde) {
+        if (stoppet(styring.stop)) {
+            ud.stoppet = true;
+            break;
+        }
+        const int til = int(qMin<qint64>(laengde, qint64(fra) + stykke + soeg.size()));
+        bool mere = true;
+        for (;;) {
+            const Soegning::Match m = Soegning::findNaeste(tekst, soeg, fra, valg, til);
+            if (!m.fundet())
+                break;
+            fra = m.start + m.length;
+            if (!(mere = findere.tilfoej(m.start)))
+                break;
+        }
+        if (!mere || !findere.aflever() || til == laengde)
+            break;
+        // A match that begins in this piece but ends beyond it is found in the next.
+        fra = qMax(fra, til - int(soeg.size()) + 1);
+    }
+    findere.aflever();
     return ud;
 }
 
-FilResultat soegFil(const QString& sti, const QString& soeg, Soegning::Valg valg)
+FilResultat soegFil(
+    const QString& sti, const QString& soeg, Soegning::Valg valg, const Styring& styring)
 {
     // One buffer per thread, reused file after file: most files are read, looked at and
     // dropped, and fresh memory for each costs more than the search.
@@ -358,7 +441,7 @@ FilResultat soegFil(const QString& sti, const QString& soeg, Soegning::Valg valg
     }
     if (f.error() != QFileDevice::NoError)
         return { Status::Ulaeselig, {} };
-    return soegBytes(sti, QByteArrayView(buffer.constData(), laest), soeg, valg);
+    return soegBytes(sti, QByteArrayView(buffer.constData(), laest), soeg, valg, styring);
 }
 
 } // namespace Filsoegning

@@ -3,6 +3,7 @@
 #include "dokumentsoegning.h"
 
 #include <atomic>
+#include <functional>
 #include <QByteArray>
 #include <QStringList>
 
@@ -30,15 +31,34 @@ Filliste filer(const Opgave& opgave, const std::atomic_bool* stop = nullptr);
 enum class Status { Ok, Ulaeselig, Binaer };
 struct FilResultat {
     Status status = Status::Ok;
-    QList<Fund> fund;
+    QList<Fund> fund; // the hits not handed to Styring::parti
+    int antal = 0; // every hit kept, handed out or not
+    bool afkortet = false; // ended at Styring::maksFund, or the receiver took no more
+    bool stoppet = false;
 };
 
 // Larger files are skipped rather than read into memory whole.
 constexpr qint64 stoersteFil = qint64(512) * 1024 * 1024;
+// A search for "e" finds millions of hits in a large file, each with its line: the list
+// keeps this many per file and in all, which is more than anyone reads.
+constexpr int maksFundPerFil = 10000;
+constexpr int maksFundIalt = 100000;
 
-FilResultat soegBytes(
-    const QString& sti, QByteArrayView bytes, const QString& soeg, Soegning::Valg valg);
-FilResultat soegFil(const QString& sti, const QString& soeg, Soegning::Valg valg);
+// How far one file's search goes and where its hits go.
+struct Styring {
+    // Looked at between pieces of the text, so stopping does not wait for a large file.
+    const std::atomic_bool* stop = nullptr;
+    int maksFund = maksFundPerFil;
+    // Hits in batches as they are found, so a list fills while a large file is searched.
+    // The receiver keeps the first ones it has room for and returns how many; fewer than
+    // it got ends the file's search. Without it the hits are collected in FilResultat::fund.
+    std::function<qsizetype(QList<Fund>&&)> parti;
+};
+
+FilResultat soegBytes(const QString& sti, QByteArrayView bytes, const QString& soeg,
+    Soegning::Valg valg, const Styring& styring = {});
+FilResultat soegFil(
+    const QString& sti, const QString& soeg, Soegning::Valg valg, const Styring& styring = {});
 
 // The masks of a file-type filter entry such as "Scripts (*.vbs;*.wsf)"; "*.*" is every file.
 QStringList masker(const QString& filterpost);

@@ -12,9 +12,16 @@ struct MappeResultat {
     int filer = 0; // files searched
     int fund = 0;
     int sprunget = 0; // files and folders skipped: unreadable, binary, too large, loops
+    int afkortede = 0; // files with more hits than a file may give
+    int fejlede = 0; // files whose search ran out of memory
+    bool fuld = false; // the hits reached the most a search gives; the rest was not searched
     bool stoppet = false;
+    QString fejl; // the search as a whole failed
 };
 Q_DECLARE_METATYPE(MappeResultat)
+
+// What the status line adds after "Søgt i N filer": hits left out, files that failed, a stop.
+QString mappeNoter(const MappeResultat& r);
 
 // A folder search off the user-interface thread. Hits come back per file, in signals on
 // the thread that owns this object, as the files are searched; the file's number in the
@@ -40,7 +47,11 @@ signals:
 
 private:
     struct Tilstand {
-        std::atomic_bool stop { false };
+        std::atomic_bool stop { false }; // ends the work, asked for or when full
+        std::atomic_bool afbrudt { false }; // the user stopped it
+        std::atomic_bool fuld { false };
+        std::atomic_int afkortede { 0 };
+        std::atomic_int fejlede { 0 };
         std::atomic_int behandlet { 0 };
         std::atomic_int ialt { -1 };
         std::atomic_int sprunget { 0 };
@@ -49,6 +60,8 @@ private:
     void koer(const Filsoegning::Opgave& opgave, std::shared_ptr<Tilstand> t);
     void soegEn(const QString& sti, int nummer, const Filsoegning::Opgave& opgave,
         std::shared_ptr<Tilstand> t);
+    qsizetype aflever(int nummer, QList<Fund>&& parti, const std::shared_ptr<Tilstand>& t);
+    void afslut(const MappeResultat& r, const std::shared_ptr<Tilstand>& t);
     void meldFremskridt();
 
     std::shared_ptr<Tilstand> m_tilstand;

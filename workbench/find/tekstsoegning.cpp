@@ -29,10 +29,13 @@ Match findNaeste(QStringView tekst, QStringView soeg, int fra, Valg valg, int ti
     if (soeg.isEmpty())
         return {};
     const int slut = til < 0 ? int(tekst.size()) : qMin(til, int(tekst.size()));
+    // Only the text before the limit is searched: a search of a short stretch of a long text
+    // must not run on to the text's end.
+    const QStringView foran = tekst.first(qMax(0, slut));
     int pos = qMax(0, fra);
     while (pos + soeg.size() <= slut) {
-        const qsizetype i = tekst.indexOf(soeg, pos, kasus(valg));
-        if (i < 0 || i + soeg.size() > slut)
+        const qsizetype i = foran.indexOf(soeg, pos, kasus(valg));
+        if (i < 0)
             return {};
         if (!valg.heleOrd || heltOrd(tekst, int(i), int(soeg.size())))
             return { int(i), int(soeg.size()) };

@@ -308,9 +308,8 @@ void Tfindform::mappeFaerdig(const MappeResultat& r)
     if (r.sprunget > 0)
         tekst += QStringLiteral(", %1 sprunget over (kunne ikke læses eller er binære)")
                      .arg(r.sprunget);
-    if (r.stoppet)
-        tekst += QStringLiteral(" – søgningen blev stoppet");
-    m_status->setText(tekst);
+    tekst += mappeNoter(r);
+    m_status->setText(r.fejl.isEmpty() ? tekst : r.fejl + u' ' + tekst);
     visAntal();
     opdaterHandlinger();
 }

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QLocale>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTextDocument>
 
 namespace {
@@ -34,20 +37,26 @@ InfoSide findSide(const QString& maal)
         rtf = rtfFor(sti);
     if (rtf.isEmpty() || !QFileInfo(rtf).isFile())
         return side;
-    QString html = rtfSomHtml(rtf);
-    if (html.isEmpty())
-        return side;
-    side.slags = InfoSide::Slags::Html;
+    side.slags = InfoSide::Slags::Rtf;
     side.url = QUrl::fromLocalFile(rtf);
-    side.html = std::move(html);
     return side;
 }
 
-QString rtfSomHtml(const QString& rtfFil)
+Result<QString> rtfSomHtml(const QString& rtfFil)
 {
+    const QString navn = QFileInfo(rtfFil).fileName();
+    const QLocale dansk(QLocale::Danish);
+    if (const qint64 stoerrelse = QFileInfo(rtfFil).size(); stoerrelse > maksRtfSide)
+        return Result<QString>::failure(
+            QStringLiteral("Siden %1 vises ikke: filen fylder %2 MB, og sider over %3 MB "
+                           "omsættes ikke fra RTF.")
+                .arg(navn, dansk.toString(double(stoerrelse) / (1 << 20), 'f', 1),
+                    dansk.toString(maksRtfSide >> 20)));
     QTextDocument doc;
-    if (!readRichTextFile(rtfFil, doc))
-        return {};
+    const Result<RichTextRead> laest = readRichTextFile(rtfFil, doc);
+    if (!laest)
+        return Result<QString>::failure(
+            QStringLiteral("Siden %1 kunne ikke læses: %2").arg(navn, laest.error()));
     QString html = doc.toHtml();
     // Qt writes the fonts of the RTF into the body; the page keeps them but gains a margin
     // and a width that suits a narrow window.
@@ -59,7 +68,57 @@ QString rtfSomHtml(const QString& rtfFil)
     html.replace(QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
                                 "\"http://www.w3.org/TR/REC-html40/strict.dtd\">"),
         QStringLiteral("<!DOCTYPE html>"));
+    if (html.toUtf8().size() > maksHtmlSide)
+        return Result<QString>::failure(
+            QStringLiteral("Siden %1 vises ikke: som HTML fylder den over %2 MB.")
+                .arg(navn, dansk.toString(maksHtmlSide >> 20)));
     return html;
+}
+
+QString fejlside(const QString& grund)
+{
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                          "<style>body{margin:1em;"
+                          "font-family:sans-serif}</style></head><body>"
+                          "<h3>Siden kan ikke vises</h3><p>%1</p></body></html>")
+        .arg(grund.toHtmlEscaped());
+}
+
+void RtfOmsaetter::start(const QString& rtfFil)
+{
+    const int nummer = ++m_nummer;
+    auto* vagt = new QFutureWatcher<Result<QString>>(this);
+    connect(vagt, &QFutureWatcherBase::finished, this, [this, vagt, nummer, rtfFil] {
+        vagt->deleteLater();
+        if (nummer != m_nummer)
+            return;
+        const Result<QString> r = vagt->result();
+        emit faerdig(rtfFil, r ? *r : QString(), r.error());
+    });
+    vagt->setFuture(QtConcurrent::run([rtfFil]() -> Result<QString> {
+        try {
+            return rtfSomHtml(rtfFil);
+        } catch (const std::bad_alloc&) {
+            return Result<QString>::failure(
+                QStringLiteral("Siden %1 vises ikke: der var ikke hukommelse nok til at læse "
+                               "den.")
+                    .arg(QFileInfo(rtfFil).fileName()));
+        }
+    }));
+}
+
+bool maaLaeses(const QUrl& fil, const QString& mappe)
+{
+    if (!fil.isLocalFile())
+        return true;
+    if (mappe.isEmpty())
+        return false;
+    const QString rod = QFileInfo(mappe).canonicalFilePath();
+    const QFileInfo info(fil.toLocalFile());
+    // A file that is not there has no links to resolve; its written path must stay inside.
+    const QString sti
+        = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    return !rod.isEmpty() && sti.startsWith(rod + u'/');
 }
 
 QString stedNavn(const QString& infomappe, const QUrl& indlaest)

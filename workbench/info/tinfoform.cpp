@@ -267,7 +267,25 @@ void Tinfoform::LoadStruktur()
     m_model->setHtmlmappe(filer.htmlmappe);
     // A broken structure file keeps the nodes read before the fault; the viewer shows them.
     (void)m_model->HentStruktur();
-    setWindowTitle(m_strukturnavn);
+    m_sidetitel.clear();
+    opdaterTitel();
+}
+
+// The structure's name from the menu, and the shown page's title: "Script information –
+// Echo". A page without a title of its own is named by its node when it is the selected
+// node's page, else by its file.
+void Tinfoform::opdaterTitel()
+{
+    if (m_filer.registrering.isEmpty())
+        return;
+    QString titel = QFileInfo(m_strukturnavn).completeBaseName();
+    for (const InfoStrukturer::Info& info : InfoStrukturer::alle()) {
+        if (InfoStrukturer::sammeNavn(QString::fromUtf8(info.navn), m_strukturnavn))
+            titel = QString::fromUtf8(info.caption);
+    }
+    if (!m_sidetitel.isEmpty())
+        titel += QStringLiteral(" – ") + m_sidetitel;
+    setWindowTitle(titel);
 }
 
 bool Tinfoform::goToInfo(const QString& openNodetekst)
@@ -315,6 +333,21 @@ Sidevisning* Tinfoform::visning()
         m_visning->setObjectName(QStringLiteral("WebBrowser"));
         m_sideHolder->layout()->addWidget(m_visning);
         connect(m_visning, &Sidevisning::indlaest, this, &Tinfoform::sideIndlaest);
+        connect(m_visning, &Sidevisning::titelAendret, this, [this] {
+            if (const QString t = m_visning->titel(); !t.isEmpty()) {
+                m_sidetitel = t;
+                opdaterTitel();
+            }
+        });
+        connect(m_visning, &Sidevisning::ikkeVist, this,
+            [this](const QUrl& sted, const QString& grund) {
+                m_infobar->showMessage(grund);
+                m_sidetitel = sidetitel(sted, false);
+                opdaterTitel();
+            });
+        // The structures share the registration folder's style sheet and link to each
+        // other; nothing outside that folder is for their pages.
+        m_visning->setTilladtMappe(m_ind.strukturdir);
         connect(m_visning, &Sidevisning::linkOver, this, [this](const QString& adresse) {
             if (adresse.isEmpty())
                 m_infobar->clearMessage();
@@ -342,7 +375,7 @@ void Tinfoform::visSide()
 
 void Tinfoform::naviger(const QString& maal)
 {
-    visning()->aabn(findSide(maal));
+    visning()->vis(findSide(maal));
 }
 
 void Tinfoform::sideIndlaest(const QUrl& sted, bool ok)
@@ -358,6 +391,21 @@ void Tinfoform::sideIndlaest(const QUrl& sted, bool ok)
     m_urlform->visListe();
     m_edit->setText(p);
     opdaterHandlinger();
+    m_sidetitel = sidetitel(sted, true);
+    opdaterTitel();
+}
+
+QString Tinfoform::sidetitel(const QUrl& sted, bool egen) const
+{
+    if (const QString t = egen && m_visning ? m_visning->titel() : QString(); !t.isEmpty())
+        return t;
+    const QFileInfo fil(sted.toLocalFile());
+    const QFileInfo nodeside(m_hjemmeside);
+    const StrukturNode* node = m_model->selected();
+    if (node && fil.path() == nodeside.path()
+        && fil.completeBaseName() == nodeside.completeBaseName())
+        return node->text;
+    return fil.completeBaseName();
 }
 
 void Tinfoform::skridt(InfoHistorik::Skridt skridt)

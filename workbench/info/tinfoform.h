@@ -72,6 +72,9 @@ private:
     void visSide(); // the selected node's page
     void naviger(const QString& maal);
     void sideIndlaest(const QUrl& sted, bool ok);
+    void opdaterTitel();
+    // The shown page's own title (when `egen`), else its node's or its file's name.
+    QString sidetitel(const QUrl& sted, bool egen) const;
     void skridt(InfoHistorik::Skridt skridt);
     void aabnFraListe(int index);
     void adresseGaa();
@@ -83,6 +86,7 @@ private:
     QString m_strukturnavn;
     QString m_newNavn;
     QString m_hjemmeside;
+    QString m_sidetitel;
     InfoStrukturer::Filer m_filer;
     InfoHistorik m_historik;
     InfoOptions m_opt;

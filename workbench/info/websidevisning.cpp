@@ -1,9 +1,11 @@
 #include "websidevisning.h"
 
+#include <QFileInfo>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <unistd.h>
 
@@ -28,6 +30,38 @@ private:
     WebSidevisning* m_visning;
 };
 
+// Keeps a help page's scripts to its own structure: no file outside the structure's folder
+// is loaded into a page (the pages are opened as the user, and a script that could read
+// any file could send it away), and a local page sends no script requests to the web.
+class InfoAdgang : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    QString mappe; // empty: the folder of the page that asks
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        // The page itself is opened by the user or by the viewer, through acceptNavigation.
+        if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            return;
+        const QUrl side = info.firstPartyUrl();
+        const QUrl url = info.requestUrl();
+        if (url.isLocalFile()) {
+            const QString rod = !mappe.isEmpty() ? mappe
+                : side.isLocalFile()             ? QFileInfo(side.toLocalFile()).path()
+                                                 : QString();
+            if (!maaLaeses(url, rod))
+                info.block(true);
+            return;
+        }
+        const auto slags = info.resourceType();
+        const bool script = slags == QWebEngineUrlRequestInfo::ResourceTypeXhr
+            || slags == QWebEngineUrlRequestInfo::ResourceTypePing
+            || slags == QWebEngineUrlRequestInfo::ResourceTypeCspReport;
+        if (script && side.isLocalFile() && (url.scheme() == u"http" || url.scheme() == u"https"))
+            info.block(true);
+    }
+};
+
 void forberedWebvisning()
 {
     // Chromium refuses to start its sandbox as root.
@@ -39,9 +73,15 @@ WebSidevisning::WebSidevisning(QWidget* parent)
     : Sidevisning(parent)
     , m_view(new QWebEngineView(this))
     , m_side(new InfoWebSide(this, m_view))
+    , m_adgang(new InfoAdgang(this))
 {
     m_view->setPage(m_side);
+    // Pages read the files of their own structure (pictures, examples); the interceptor
+    // refuses every file outside it.
     m_side->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    m_side->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    m_side->setUrlRequestInterceptor(m_adgang);
+    connect(m_side, &QWebEnginePage::titleChanged, this, &Sidevisning::titelAendret);
     auto* lag = new QVBoxLayout(this);
     lag->setContentsMargins(0, 0, 0, 0);
     lag->addWidget(m_view);
@@ -70,6 +110,22 @@ void WebSidevisning::visHtml(const InfoSide& side)
     m_side->setHtml(side.html, side.url);
 }
 
+QString WebSidevisning::titel() const
+{
+    // Without a <title> the engine gives the address, or a file's name.
+    const QString t = m_side->title();
+    const QUrl u = m_side->url();
+    if (t == u.toString() || t == u.fileName() || t == u.toLocalFile() || u.scheme() == u"data"
+        || t.startsWith(QLatin1String("data:")) || t == QLatin1String("about:blank"))
+        return {};
+    return t;
+}
+
+void WebSidevisning::setTilladtMappe(const QString& mappe)
+{
+    m_adgang->mappe = mappe;
+}
+
 QUrl WebSidevisning::url() const
 {
     return m_htmlSted.isEmpty() ? m_side->url() : m_htmlSted;
@@ -87,8 +143,8 @@ bool WebSidevisning::foelgLink(const QUrl& url, bool fraBruger)
     if (url.isLocalFile()) {
         // A page Tavlebygger wrote only as ".rtf" is converted on the way in.
         const InfoSide side = findSide(url.toLocalFile());
-        if (side.slags == InfoSide::Slags::Html) {
-            visHtml(side);
+        if (side.slags == InfoSide::Slags::Rtf) {
+            vis(side);
             return false;
         }
     }

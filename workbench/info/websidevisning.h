@@ -4,6 +4,7 @@
 
 class QWebEngineView;
 class InfoWebSide;
+class InfoAdgang;
 
 // The page view on Qt WebEngine. Local pages and the ".rtf" fallback show here; links to
 // web addresses are handed on through eksternAdresse().
@@ -14,6 +15,8 @@ public:
 
     void aabn(const InfoSide& side) override;
     QUrl url() const override;
+    QString titel() const override;
+    void setTilladtMappe(const QString& mappe) override;
 
     // Called from the page when a link is followed: true when the view shows it itself.
     bool foelgLink(const QUrl& url, bool fraBruger);
@@ -23,6 +26,7 @@ private:
 
     QWebEngineView* m_view;
     InfoWebSide* m_side;
+    InfoAdgang* m_adgang;
     QUrl m_htmlSted; // the ".rtf" file a converted page stands for, until it has loaded
 };
 

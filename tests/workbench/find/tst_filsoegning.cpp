@@ -8,8 +8,37 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 
 using namespace Filsoegning;
+
+namespace {
+
+// Lets this process map only `mere` bytes beyond what it has now, while it lives.
+class AdresseGraense {
+public:
+    explicit AdresseGraense(qint64 mere)
+    {
+        getrlimit(RLIMIT_AS, &m_gammel);
+        QFile status(QStringLiteral("/proc/self/status"));
+        qint64 nu = 0;
+        if (status.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& linje : status.readAll().split('\n')) {
+                if (linje.startsWith("VmSize:"))
+                    nu = linje.mid(7).trimmed().split(' ').first().toLongLong() * 1024;
+            }
+        }
+        rlimit ny = m_gammel;
+        ny.rlim_cur = rlim_t(nu + mere);
+        setrlimit(RLIMIT_AS, &ny);
+    }
+    ~AdresseGraense() { setrlimit(RLIMIT_AS, &m_gammel); }
+
+private:
+    rlimit m_gammel {};
+};
+
+} // namespace
 
 class TestFilsoegning : public QObject {
     Q_OBJECT
@@ -199,6 +228,163 @@ private slots:
         QVERIFY(r.stoppet);
         QVERIFY(r.filer < 400);
         QVERIFY(!s.koerer());
+    }
+
+    void hitsInOneFileAreCappedAndHandedOutInBatches_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("modtager");
+        QTest::addColumn<int>("antal");
+        QTest::addColumn<bool>("afkortet");
+        const QByteArray mange = QByteArray("e\r\n").repeated(maksFundPerFil + 5);
+        const QByteArray netop = QByteArray("e\r\n").repeated(maksFundPerFil);
+        QTest::newRow("more than a file may give") << mange << false << maksFundPerFil << true;
+        QTest::newRow("more, in batches") << mange << true << maksFundPerFil << true;
+        QTest::newRow("exactly as many") << netop << true << maksFundPerFil << false;
+        QTest::newRow("one huge line")
+            << QByteArray(3 << 20, 'e') << true << maksFundPerFil << true;
+    }
+    void hitsInOneFileAreCappedAndHandedOutInBatches()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, modtager);
+        QFETCH(int, antal);
+        QFETCH(bool, afkortet);
+        QList<Fund> modtaget;
+        int partier = 0;
+        Styring styring;
+        if (modtager) {
+            styring.parti = [&](QList<Fund>&& parti) {
+                ++partier;
+                modtaget += parti;
+                return parti.size();
+            };
+        }
+        const FilResultat r = soegBytes("x.vbs", bytes, QStringLiteral("e"), {}, styring);
+        QCOMPARE(r.antal, antal);
+        QCOMPARE(r.afkortet, afkortet);
+        QCOMPARE(r.fund.size() + modtaget.size(), antal);
+        if (modtager) {
+            QVERIFY(r.fund.isEmpty());
+            QVERIFY2(partier > 1, "hits wait for the end of the file");
+        }
+        const QList<Fund>& alle = modtager ? modtaget : r.fund;
+        QCOMPARE(alle.last().position, bytes.contains('\n') ? 2 * (antal - 1) : antal - 1);
+        QVERIFY(alle.last().tekst.size() <= 402);
+    }
+
+    // Stopping is heard inside a large file, between its pieces, not only between files.
+    void stopIsHeardInsideAFile()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 4000; ++i)
+            bytes += QByteArray(996, 'x') + " fso";
+        std::atomic_bool stop { false };
+        Styring styring;
+        styring.stop = &stop;
+        styring.parti = [&stop](QList<Fund>&& parti) {
+            stop = true;
+            return parti.size();
+        };
+        const FilResultat r = soegBytes("x.vbs", bytes, QStringLiteral("fso"), {}, styring);
+        QVERIFY(r.stoppet);
+        QVERIFY2(r.antal < 2000, qPrintable(QString::number(r.antal)));
+        QVERIFY(!r.afkortet);
+    }
+
+    // A match near the end of a piece of the text is found once, wherever the cut falls,
+    // and a word character beyond the cut still spoils a whole-word match.
+    void matchesAtPieceEnds()
+    {
+        const int stykke = 1 << 20;
+        for (int p = stykke - 4; p <= stykke + 6; ++p) {
+            QByteArray bytes(2 * stykke, 'x');
+            bytes.replace(p, 3, "fso");
+            const QList<Fund> inde = soegBytes("x.vbs", bytes, "fso", {}).fund;
+            QCOMPARE(inde.size(), 1);
+            QCOMPARE(inde.first().position, p);
+            QVERIFY(soegBytes("x.vbs", bytes, "fso", { true, false }).fund.isEmpty());
+            bytes[p - 1] = ' ';
+            bytes[p + 3] = ' ';
+            const QList<Fund> ord = soegBytes("x.vbs", bytes, "FSO", { true, false }).fund;
+            QCOMPARE(ord.size(), 1);
+            QCOMPARE(ord.first().position, p);
+        }
+    }
+
+    void folderSearchStopsAtTheMostHits()
+    {
+        QTemporaryDir d;
+        for (int i = 0; i < 11; ++i) {
+            QFile f(d.filePath(QStringLiteral("f%1.vbs").arg(i, 2, 10, QChar(u'0'))));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("e\n").repeated(maksFundPerFil));
+        }
+        QFile en(d.filePath("g.vbs"));
+        QVERIFY(en.open(QIODevice::WriteOnly));
+        en.write(QByteArray("e\n").repeated(maksFundPerFil + 1));
+        en.close();
+        MappeSoegning s;
+        FundModel model;
+        connect(&s, &MappeSoegning::fundet, &model, &FundModel::indsaetOrdnet);
+        QSignalSpy faerdig(&s, &MappeSoegning::faerdig);
+        s.start({ d.path(), { "*.vbs" }, false, QStringLiteral("e"), {} });
+        QVERIFY(faerdig.wait(60000));
+        const auto r = faerdig.first().first().value<MappeResultat>();
+        QCOMPARE(r.fund, maksFundIalt);
+        QCOMPARE(model.antal(), maksFundIalt);
+        QVERIFY(r.fuld);
+        QVERIFY(!r.stoppet);
+        QCOMPARE(mappeNoter(r), QStringLiteral(" – søgningen standsede ved 100.000 fund"));
+
+        // Alone, the file with one hit too many is cut and said to be.
+        FundModel enModel;
+        connect(&s, &MappeSoegning::fundet, &enModel, &FundModel::indsaetOrdnet);
+        s.start({ d.path(), { "g.vbs" }, false, QStringLiteral("e"), {} });
+        QVERIFY(faerdig.wait(60000));
+        const auto g = faerdig.last().first().value<MappeResultat>();
+        QCOMPARE(g.fund, maksFundPerFil);
+        QCOMPARE(enModel.antal(), maksFundPerFil);
+        QCOMPARE(g.afkortede, 1);
+        QVERIFY(!g.fuld);
+        QCOMPARE(mappeNoter(g), QStringLiteral(", i 1 fil vises kun de første 10.000 fund"));
+    }
+
+    // A file too large for the memory left fails alone and is reported; the search ends.
+    void searchOutOfMemoryIsReported()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer reserves its own memory and aborts on a failed allocation");
+#endif
+        QTemporaryDir d;
+        const QString stor = d.filePath("stor.vbs");
+        {
+            QFile f(stor);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(QByteArray(60 << 20, 'e')) == 60 << 20);
+        }
+        QFile lille(d.filePath("lille.vbs"));
+        QVERIFY(lille.open(QIODevice::WriteOnly));
+        lille.write("e\n");
+        lille.close();
+        MappeSoegning s;
+        QSignalSpy faerdig(&s, &MappeSoegning::faerdig);
+        // Once without a limit, so the worker threads and their memory arenas exist.
+        s.start({ d.path(), { "lille.vbs" }, false, QStringLiteral("e"), {} });
+        QVERIFY(faerdig.wait(20000));
+        {
+            // The file's bytes fit under the limit, its decoded text (twice as large) not.
+            AdresseGraense graense(100 << 20);
+            s.start({ d.path(), { "*.vbs" }, false, QStringLiteral("e"), {} });
+            QVERIFY(faerdig.wait(60000));
+        }
+        const auto r = faerdig.last().first().value<MappeResultat>();
+        QCOMPARE(r.filer, 2);
+        QCOMPARE(r.fejlede, 1);
+        QCOMPARE(r.fund, 1);
+        QVERIFY(r.fejl.isEmpty());
+        QCOMPARE(
+            mappeNoter(r), QStringLiteral(", 1 fil kunne ikke gennemsøges (ikke hukommelse nok)"));
     }
 };
 

@@ -34,8 +34,10 @@ public:
         emit indlaest(side.url, !fejl);
     }
     QUrl url() const override { return m_url; }
+    void setTilladtMappe(const QString& m) override { mappe = m; }
 
     QList<InfoSide> vist;
+    QString mappe;
     bool fejl = false;
 
 private:
@@ -106,14 +108,14 @@ private slots:
         del->ProgramInfo("Information"); // F1
         Tinfoform* form = del->infoform();
         QVERIFY(form && form->isVisible());
-        QCOMPARE(form->windowTitle(), QStringLiteral("Ravnpen.txt"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Program information – Information"));
         QCOMPARE(valgt(*form), QStringLiteral("Information"));
         QCOMPARE(sidstVist(m_visning), QStringLiteral("information.html"));
         QCOMPARE(form->findChild<QLineEdit*>("Edit")->text(), QStringLiteral("information.html"));
 
         // Ctrl+I with the caret in WScript.Echo hands over Echo.
         del->VbsInfo("Echo");
-        QCOMPARE(form->windowTitle(), QStringLiteral("VBS.txt"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Script information – Echo"));
         QCOMPARE(valgt(*form), QStringLiteral("WScript.Echo"));
         QCOMPARE(sidstVist(m_visning), QStringLiteral("WScript_Echo.html"));
         QCOMPARE(form->findChild<QLineEdit*>("sEdit")->text(), QStringLiteral("Echo"));
@@ -215,15 +217,44 @@ private slots:
     {
         auto del = lavDel(objektdir());
         del->ProgramInfo("Kun rtf");
+        QTRY_COMPARE(sidstVist(m_visning), QStringLiteral("rtf.rtf"));
         QCOMPARE(int(m_visning->vist.last().slags), int(InfoSide::Slags::Html));
         QVERIFY(m_visning->vist.last().html.contains("Skrevet i Tavlebygger"));
         QCOMPARE(del->infoform()->historik().aktuel(), QStringLiteral("rtf.rtf"));
+        QCOMPARE(del->infoform()->windowTitle(), QStringLiteral("Program information – Kun rtf"));
         // Back and forth through the history shows it converted again.
         del->ProgramInfo("D");
         del->infoform()->action("Aback")->trigger();
+        QTRY_COMPARE(sidstVist(m_visning), QStringLiteral("rtf.rtf"));
         QCOMPARE(int(m_visning->vist.last().slags), int(InfoSide::Slags::Html));
         QCOMPARE(del->infoform()->historik().sider(), QStringList({ "rtf.rtf", "d.html" }));
         del->infoform()->close();
+    }
+
+    // A page too large to convert no longer leaves the old page standing without a word.
+    void aPageThatIsNotShownSaysWhy()
+    {
+        const QString tekst = objektdir() + "/Struktur/Ravnpen/tekstfiler/";
+        QFile::rename(tekst + "c.html", tekst + "c.gemt");
+        skriv(tekst + "c.rtf", "{\\rtf1 " + QByteArray(5 << 20, 'x') + "}");
+        auto del = lavDel(objektdir());
+        del->ProgramInfo("A");
+        Tinfoform* form = del->infoform();
+        const int foer = m_visning->vist.size();
+        del->ProgramInfo("C");
+        QTRY_COMPARE(m_visning->vist.size(), foer + 1);
+        QVERIFY(m_visning->vist.last().html.contains(QStringLiteral("Siden kan ikke vises")));
+        const QString grund = QStringLiteral("Siden c.rtf vises ikke: filen fylder 5,0 MB, og "
+                                             "sider over 4 MB omsættes ikke fra RTF.");
+        QVERIFY(m_visning->vist.last().html.contains(grund));
+        QCOMPARE(form->infobar(), grund);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Program information – C"));
+        // Pages read the files of the structures (their shared style sheet), nothing else.
+        QCOMPARE(m_visning->mappe, objektdir() + "/Struktur");
+        QCOMPARE(form->historik().sider(), QStringList { "a.html" });
+        form->close();
+        QFile::remove(tekst + "c.rtf");
+        QFile::rename(tekst + "c.gemt", tekst + "c.html");
     }
 
     void aMissingStructureIsNoCrashAndNoMessage()

@@ -43,17 +43,54 @@ private slots:
         v.resize(400, 300);
         v.show();
         QSignalSpy indlaest(&v, &Sidevisning::indlaest);
-        v.aabn(findSide(m_dir.path() + "/a.html"));
+        v.vis(findSide(m_dir.path() + "/a.html"));
         if (!indlaest.wait(20000))
             QSKIP("the browser engine did not start here");
         QCOMPARE(indlaest.last().at(0).toUrl(), QUrl::fromLocalFile(m_dir.path() + "/a.html"));
         QVERIFY(indlaest.last().at(1).toBool());
+        QCOMPARE(v.titel(), QString()); // no <title>: not the file's name either
 
-        v.aabn(findSide(m_dir.path() + "/c.html"));
+        v.vis(findSide(m_dir.path() + "/c.html"));
         QVERIFY(indlaest.wait(20000));
         // The converted text stands for its RTF file, so the history can name it.
         QCOMPARE(indlaest.last().at(0).toUrl(), QUrl::fromLocalFile(m_dir.path() + "/c.rtf"));
         QVERIFY(indlaest.last().at(1).toBool());
+    }
+
+    // A page's script read /etc/hostname: now it reads the files of its own structure and
+    // nothing outside, also not through a frame.
+    void scriptsReadOnlyTheirOwnStructure()
+    {
+        QTemporaryDir d;
+        const QString tekst = d.path() + "/Struktur/tekstfiler/";
+        QVERIFY(QDir().mkpath(tekst));
+        auto skrivTil = [](const QString& sti, const QByteArray& indhold) {
+            QFile f(sti);
+            return f.open(QIODevice::WriteOnly) && f.write(indhold) == indhold.size();
+        };
+        QVERIFY(skrivTil(d.path() + "/hemmelig.txt", "HEMMELIG"));
+        QVERIFY(skrivTil(tekst + "egen.txt", "EGEN"));
+        QVERIFY(skrivTil(tekst + "s.html",
+            "<!DOCTYPE html><html><head><title>Side</title></head><body>"
+            "<iframe id=f src='../../hemmelig.txt'></iframe><script>"
+            "function hent(a) { try { var x = new XMLHttpRequest(); x.open('GET', a, false);"
+            "  x.send(); return x.responseText.trim() } catch (e) { return 'nej' } }"
+            "window.onload = function() { var r = 'nej';"
+            "  try { r = document.getElementById('f').contentDocument.body.innerText.trim() || "
+            "'nej' }"
+            "  catch (e) {}"
+            "  document.title = hent('egen.txt') + '|' + hent('../../hemmelig.txt') + '|' + r; };"
+            "</script></body></html>"));
+        WebSidevisning v;
+        v.setTilladtMappe(d.path() + "/Struktur");
+        v.resize(400, 300);
+        v.show();
+        QSignalSpy indlaest(&v, &Sidevisning::indlaest);
+        v.vis(findSide(tekst + "s.html"));
+        if (!indlaest.wait(20000))
+            QSKIP("the browser engine did not start here");
+        QTRY_VERIFY_WITH_TIMEOUT(v.titel().contains(u'|'), 20000);
+        QCOMPARE(v.titel(), QStringLiteral("EGEN|nej|nej"));
     }
 
     void webLinksGoToTheBrowserAndLocalLinksStay()

@@ -67,14 +67,15 @@ private slots:
         QCOMPARE(o.action("AInformation")->shortcut(), QKeySequence(Qt::Key_F1));
         o.action("AInformation")->trigger();
         QVERIFY(o.viser() && o.viser()->isVisible());
-        QCOMPARE(o.viser()->windowTitle(), QStringLiteral("Ravnpen.txt"));
+        // The page loads later, and its title joins the structure's then.
+        QVERIFY(o.viser()->windowTitle().startsWith(QStringLiteral("Program information")));
         QCOMPARE(o.valgt(), QStringLiteral("Information"));
         QVERIFY(o.viser()->hjemmeside().endsWith("/Ravnpen/tekstfiler/information.html"));
 
         o.action("AGenveje")->trigger();
         QCOMPARE(o.valgt(), QStringLiteral("Information.Genvejstaster"));
         o.action("AScriptInfo")->trigger();
-        QCOMPARE(o.viser()->windowTitle(), QStringLiteral("VBS.txt"));
+        QVERIFY(o.viser()->windowTitle().startsWith(QStringLiteral("Script information")));
         QCOMPARE(o.valgt(), QStringLiteral("Information"));
         o.action("AProgInfo")->trigger();
         QCOMPARE(o.valgt(), QStringLiteral("Programmer"));
