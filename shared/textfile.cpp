@@ -376,21 +376,25 @@ QString notAFileText(mode_t mode)
 
 Status openForReading(QFile& file)
 {
-    // Without O_NONBLOCK, opening a pipe waits until something writes to it.
+    // The type is looked at through a descriptor opened without waiting: opening a pipe
+    // for reading otherwise waits until something writes to it.
     const int fd
         = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return Status::failure(QString::fromLocal8Bit(strerror(errno)));
-    struct stat st { };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const QString why = notAFileText(st.st_mode);
-        ::close(fd);
-        return Status::failure(why);
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
+    struct stat checked { };
+    const bool regular = ::fstat(fd, &checked) == 0 && S_ISREG(checked.st_mode);
+    ::close(fd);
+    if (!regular)
+        return Status::failure(notAFileText(checked.st_mode));
+    // Opened again by name, so the file keeps its name for the messages of those reading it.
+    if (!file.open(QIODevice::ReadOnly))
         return Status::failure(file.errorString());
+    struct stat opened { };
+    if (::fstat(file.handle(), &opened) != 0 || opened.st_ino != checked.st_ino
+        || opened.st_dev != checked.st_dev) {
+        file.close();
+        return Status::failure(QStringLiteral("Filen blev skiftet ud, mens den blev åbnet"));
     }
     return {};
 }

@@ -60,7 +60,8 @@ EncodedText encodeFor(QStringView text, TextEncoding wanted, LineEnding ending =
 
 // Opens the file (its name set) for reading when the name leads to a regular file. A named
 // pipe, a device or a socket is refused at once: opening a pipe would wait for a writer, and
-// a device never ends. The error is the cause alone, in Danish.
+// a device never ends. (The type is checked just before the file is opened by its name.)
+// The error is the cause alone, in Danish.
 Status openForReading(QFile& file);
 // Why a path cannot be read or written as a file ("Navnet hører til en enhed, ..."); empty
 // for a regular file, a link to one, or a name that does not exist.
