@@ -152,9 +152,10 @@ bool DiskStamp::mayOverwrite(const QString& path, Prompter& prompter) const
 {
     if (m_path.isEmpty() || path != m_path)
         return true;
-    // A file deleted since is simply made again.
+    // A file deleted since is simply made again; a folder or a pipe in its place makes the
+    // save itself fail with its reason.
     const std::optional<TextFile::FileStamp> now = TextFile::stampOf(path);
-    if (!now || now == m_stamp)
+    if (!now || now == m_stamp || !TextFile::notAFile(path).isEmpty())
         return true;
     return prompter.askYesNo({ QStringLiteral("Filen %1 er blevet ændret af et andet program, "
                                               "siden den blev åbnet eller gemt her.")
