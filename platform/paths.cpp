@@ -48,4 +48,41 @@ QString withoutTrailingSeparator(const QString& path)
     return path;
 }
 
+namespace {
+
+bool isHidden(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F
+        || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+} // namespace
+
+QString shown(const QString& path)
+{
+    QString out;
+    out.reserve(path.size());
+    for (const QChar ch : path) {
+        const char16_t c = ch.unicode();
+        if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else if (isHidden(c))
+            out += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+#ifdef Q_OS_WIN
+        else if (c == u'/')
+            out += u'\\';
+#else
+        else if (c == u'\\')
+            out += QStringLiteral("\\\\");
+#endif
+        else
+            out += ch;
+    }
+    return out;
+}
+
 } // namespace Paths

@@ -17,5 +17,10 @@ QString extension(const QString& path);
 QString join(const QString& folder, const QString& name);
 // Removes one trailing separator, but keeps a bare root.
 QString withoutTrailingSeparator(const QString& path);
+// A path as a message shows it: native separators, and every character that would break
+// the line or turn the text around written as an escape ("\n", "\u202e"), so a name read
+// from a file can never make a message say something else. Outside Windows a backslash is
+// doubled, so an escape cannot be forged either.
+QString shown(const QString& path);
 
 } // namespace Paths

@@ -1,25 +1,35 @@
 #include "afbrudtegem.h"
 
+#include "platform/paths.h"
 #include "prompter.h"
 #include "textfile.h"
-
-#include <QDir>
 
 namespace AfbrudteGem {
 
 void tilbyd(Prompter& prompter)
 {
     for (const TextFile::CutOffWrite& cut : TextFile::cutOffWrites()) {
-        const QString name = QDir::toNativeSeparators(cut.original);
-        if (!prompter.askYesNo({ QStringLiteral("Gemningen af %1 blev afbrudt.").arg(name),
-                QStringLiteral("Skal den tidligere udgave af filen hentes tilbage?") })) {
+        const QString question
+            = QStringLiteral("Gemningen af %1 blev afbrudt.\n"
+                             "Skal den tidligere udgave af filen hentes tilbage?\n\n"
+                             "Ja lægger den tidligere udgave tilbage.\n"
+                             "Nej beholder filen, som den er nu, og sletter den tidligere "
+                             "udgave.\n"
+                             "Annuller gemmer begge til næste start.")
+                  .arg(Paths::shown(cut.original));
+        switch (prompter.askYesNoCancel(question)) {
+        case Prompter::Answer::Yes:
+            if (Status s = TextFile::restoreCutOffWrite(cut); !s)
+                prompter.information(s.error()); // the copy stays for the next start
+            else
+                TextFile::forgetCutOffWrite(cut);
+            break;
+        case Prompter::Answer::No:
             TextFile::forgetCutOffWrite(cut);
-            continue;
+            break;
+        case Prompter::Answer::Cancel:
+            break;
         }
-        if (Status s = TextFile::restoreCutOffWrite(cut); !s)
-            prompter.information(s.error()); // the copy stays for the next start
-        else
-            TextFile::forgetCutOffWrite(cut);
     }
 }
 

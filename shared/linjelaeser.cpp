@@ -27,9 +27,9 @@ LinjeLaeser::LinjeLaeser(const QString& path, qint64 chunk)
 
 Status LinjeLaeser::open()
 {
-    if (!m_file.open(QIODevice::ReadOnly))
-        return Status::failure(QStringLiteral("Filen %1 kunne ikke læses: %2")
-                                   .arg(m_file.fileName(), m_file.errorString()));
+    if (const Status opened = TextFile::openForReading(m_file); !opened)
+        return Status::failure(
+            QStringLiteral("Filen %1 kunne ikke læses: %2").arg(m_file.fileName(), opened.error()));
     return {};
 }
 

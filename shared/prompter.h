@@ -24,7 +24,8 @@ public:
     }
     // The yes/no box "Spørgemål": the lines shown one under the other; "Nej" has the focus.
     virtual bool askYesNo(const QStringList& lines) = 0;
-    // The three-way box "Spørgsmål" ("Ja", "Nej", "Annuller").
+    // The three-way box "Spørgsmål" ("Ja", "Nej", "Annuller"): Enter answers "Ja", and
+    // closing the box (Escape) "Annuller".
     virtual Answer askYesNoCancel(const QString& text) = 0;
 
     // File and folder choosers; an empty result means the user cancelled.

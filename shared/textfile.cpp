@@ -5,16 +5,17 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
-#include <optional>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -202,32 +203,6 @@ constexpr std::pair<int, const char*> kErrnoTexts[] = {
     { EIO, "Fejl i læsning eller skrivning på drevet" },
 };
 
-QString saveFailed(const QString& path, const QString& why)
-{
-    return QStringLiteral("Filen %1 kunne ikke gemmes: %2")
-        .arg(QDir::toNativeSeparators(path), why);
-}
-
-// Writes on after a short write, so that a failure shows with the system's cause.
-bool writeAll(QFileDevice& file, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-bool writeSmall(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size()
-        && f.flush();
-}
-
 } // namespace
 
 namespace TextFile {
@@ -376,12 +351,104 @@ EncodedText encodeFor(QStringView text, TextEncoding wanted, LineEnding ending)
     return { encode(text, encoding, ending), encoding };
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+QString kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return QStringLiteral("en navngiven kanal (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("en enhed");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("en sokkel");
+    if (S_ISDIR(mode))
+        return QStringLiteral("en mappe");
+    return QStringLiteral("noget andet end en fil");
+}
+
+QString notAFileText(mode_t mode)
+{
+    return QStringLiteral("Navnet hører til %1, ikke en almindelig fil").arg(kindOf(mode));
+}
+
+} // namespace
+
+Status openForReading(QFile& file)
+{
+    // The type is looked at through a descriptor opened without waiting: opening a pipe
+    // for reading otherwise waits until something writes to it.
+    const int fd
+        = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Status::failure(QString::fromLocal8Bit(strerror(errno)));
+    struct stat checked { };
+    const bool regular = ::fstat(fd, &checked) == 0 && S_ISREG(checked.st_mode);
+    ::close(fd);
+    if (!regular)
+        return Status::failure(notAFileText(checked.st_mode));
+    // Opened again by name, so the file keeps its name for the messages of those reading it.
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::failure(file.errorString());
+    struct stat opened { };
+    if (::fstat(file.handle(), &opened) != 0 || opened.st_ino != checked.st_ino
+        || opened.st_dev != checked.st_dev) {
+        file.close();
+        return Status::failure(QStringLiteral("Filen blev skiftet ud, mens den blev åbnet"));
+    }
+    return {};
+}
+
+QString notAFile(const QString& path)
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    return notAFileText(st.st_mode);
+}
+
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    struct stat st { };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp { qint64(st.st_size),
+        qint64(st.st_mtim.tv_sec) * 1000000000 + qint64(st.st_mtim.tv_nsec), quint64(st.st_ino),
+        quint64(st.st_dev) };
+}
+#else
+Status openForReading(QFile& file)
+{
+    if (!QFileInfo(file.fileName()).isFile() && QFileInfo::exists(file.fileName()))
+        return Status::failure(QStringLiteral("Navnet hører ikke til en almindelig fil"));
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::failure(file.errorString());
+    return {};
+}
+
+QString notAFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile()
+        ? QStringLiteral("Navnet hører ikke til en almindelig fil")
+        : QString();
+}
+
+std::optional<FileStamp> stampOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return FileStamp { info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000, 0, 0 };
+}
+#endif
+
 Result<QByteArray> readBytes(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (const Status opened = openForReading(file); !opened) {
         return Result<QByteArray>::failure(
-            QStringLiteral("Filen %1 kunne ikke læses: %2").arg(path, file.errorString()));
+            QStringLiteral("Filen %1 kunne ikke læses: %2").arg(path, opened.error()));
     }
     QByteArray bytes = file.readAll();
     // A read that fails part-way must not pass for the whole file.
@@ -400,183 +467,6 @@ QString describeError(const QFileDevice& file)
             return QString::fromUtf8(text);
     }
     return raw;
-}
-
-Status writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // Qt 6.4's commit() does not see a failure of the write-out of its own buffer (a full
-    // disk, say) and puts the short file in place of the old one. Unbuffered, every write
-    // fails where it happens, and the flush is checked before committing all the same.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (writeAll(file, bytes) && file.flush() && file.error() == QFileDevice::NoError
-            && file.commit())
-            return {};
-        // Read the cause before cancelling, which would put its own text in its place.
-        const QString why = describeError(file);
-        file.cancelWriting();
-        return Status::failure(saveFailed(path, why));
-    }
-    const QFileInfo target(path);
-    if (target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable())
-        return writeInPlace(path, bytes);
-    return Status::failure(saveFailed(path, describeError(file)));
-}
-
-Status writeInPlace(const QString& path, const QByteArray& bytes)
-{
-    const QString folder = recoveryFolder();
-    const QString key = QString::fromLatin1(
-        QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
-    const CutOffWrite guard { path, folder + u'/' + key + QStringLiteral(".kopi") };
-    QFile::remove(guard.copy);
-    const bool copied = QDir().mkpath(folder) && QFile::copy(path, guard.copy)
-        && writeSmall(folder + u'/' + key + QStringLiteral(".sti"), path.toUtf8());
-    if (!copied) {
-        forgetCutOffWrite(guard);
-        return Status::failure(saveFailed(path,
-            QStringLiteral("Mappen tillader ingen midlertidig fil, og der kunne "
-                           "ikke tages en kopi af den gamle fil")));
-    }
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && writeAll(file, bytes)
-        && file.flush()) {
-        file.close();
-        forgetCutOffWrite(guard);
-        return {};
-    }
-    const QString why = describeError(file);
-    file.close();
-    // Put the old text back; when even that fails the copy stays for the next start.
-    if (restoreCutOffWrite(guard))
-        forgetCutOffWrite(guard);
-    return Status::failure(saveFailed(path, why));
-}
-
-namespace {
-
-// What a target held before a joint write: nothing, bytes to put back, or a file that could
-// not be read (and so cannot be put back).
-struct OldFile {
-    bool existed = false;
-    std::optional<QByteArray> bytes;
-};
-
-QList<OldFile> oldFiles(const QList<FileWrite>& writes)
-{
-    QList<OldFile> out;
-    for (const FileWrite& w : writes) {
-        OldFile old;
-        old.existed = QFileInfo(w.path).isFile();
-        if (old.existed) {
-            if (auto bytes = readBytes(w.path))
-                old.bytes = *bytes;
-        }
-        out.append(old);
-    }
-    return out;
-}
-
-// Undoes the first `count` writes of a joint write that failed part-way.
-void putBack(const QList<FileWrite>& writes, const QList<OldFile>& old, qsizetype count)
-{
-    for (qsizetype i = 0; i < count; ++i) {
-        if (!old[i].existed)
-            QFile::remove(writes[i].path);
-        else if (old[i].bytes)
-            (void)writeBytes(writes[i].path, *old[i].bytes);
-    }
-}
-
-bool onlyInPlace(const QString& path)
-{
-    const QFileInfo target(path);
-    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
-}
-
-// A folder that refuses temporary files: one file after the other, each with its own copy.
-Status writeOneByOne(const QList<FileWrite>& writes, const QList<OldFile>& old)
-{
-    for (qsizetype i = 0; i < writes.size(); ++i) {
-        if (Status s = writeBytes(writes[i].path, writes[i].bytes); !s) {
-            putBack(writes, old, i);
-            return s;
-        }
-    }
-    return {};
-}
-
-} // namespace
-
-Status writeTogether(const QList<FileWrite>& writes)
-{
-    const QList<OldFile> old = oldFiles(writes);
-    // Every temporary file is thrown away unless committed.
-    std::vector<std::unique_ptr<QSaveFile>> staged;
-    for (const FileWrite& w : writes) {
-        auto file = std::make_unique<QSaveFile>(w.path);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            if (onlyInPlace(w.path)) {
-                staged.clear();
-                return writeOneByOne(writes, old);
-            }
-            return Status::failure(saveFailed(w.path, describeError(*file)));
-        }
-        if (!writeAll(*file, w.bytes) || !file->flush() || file->error() != QFileDevice::NoError) {
-            const QString why = describeError(*file);
-            file->cancelWriting();
-            return Status::failure(saveFailed(w.path, why));
-        }
-        staged.push_back(std::move(file));
-    }
-    for (std::size_t i = 0; i < staged.size(); ++i) {
-        if (staged[i]->commit())
-            continue;
-        const QString why = describeError(*staged[i]);
-        putBack(writes, old, qsizetype(i));
-        return Status::failure(saveFailed(writes[qsizetype(i)].path, why));
-    }
-    return {};
-}
-
-QString recoveryFolder()
-{
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty())
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/ravnpen/afbrudte-gem");
-}
-
-QList<CutOffWrite> cutOffWrites()
-{
-    QList<CutOffWrite> out;
-    const QDir folder(recoveryFolder());
-    for (const QString& sti : folder.entryList({ QStringLiteral("*.sti") }, QDir::Files)) {
-        QFile f(folder.filePath(sti));
-        const QString copy = folder.filePath(sti.chopped(4) + QStringLiteral(".kopi"));
-        if (f.open(QIODevice::ReadOnly) && QFileInfo::exists(copy))
-            out.append({ QString::fromUtf8(f.readAll()), copy });
-    }
-    return out;
-}
-
-Status restoreCutOffWrite(const CutOffWrite& write)
-{
-    // The copy must be read whole before the original is touched.
-    const Result<QByteArray> old = readBytes(write.copy);
-    if (!old)
-        return Status::failure(old.error());
-    QFile file(write.original);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !writeAll(file, *old)
-        || !file.flush())
-        return Status::failure(saveFailed(write.original, describeError(file)));
-    return {};
-}
-
-void forgetCutOffWrite(const CutOffWrite& write)
-{
-    QFile::remove(write.copy);
-    QFile::remove(write.copy.chopped(5) + QStringLiteral(".sti"));
 }
 
 Result<DecodedText> read(const QString& path)

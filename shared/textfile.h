@@ -2,6 +2,7 @@
 
 #include "result.h"
 
+#include <optional>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,6 +16,7 @@
 // CR or LF) become '\n' in the text. Writing: the encoding that was read, its mark included; text
 // that Windows-1252 cannot hold is written as UTF-8 with a mark rather than as "?".
 
+class QFile;
 class QFileDevice;
 
 enum class TextEncoding { Ansi, Utf8, Utf8Bom, Utf16LE, Utf16BE };
@@ -56,11 +58,35 @@ struct EncodedText {
 };
 EncodedText encodeFor(QStringView text, TextEncoding wanted, LineEnding ending = LineEnding::CrLf);
 
+// Opens the file (its name set) for reading when the name leads to a regular file. A named
+// pipe, a device or a socket is refused at once: opening a pipe would wait for a writer, and
+// a device never ends. (The type is checked just before the file is opened by its name.)
+// The error is the cause alone, in Danish.
+Status openForReading(QFile& file);
+// Why a path cannot be read or written as a file ("Navnet hører til en enhed, ..."); empty
+// for a regular file, a link to one, or a name that does not exist.
+QString notAFile(const QString& path);
+
+// A file as it was on disk, to tell whether another program wrote it since.
+struct FileStamp {
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// Nothing when the name leads to no file.
+std::optional<FileStamp> stampOf(const QString& path);
+
 // Whole files. Errors are Danish texts for the user.
 Result<QByteArray> readBytes(const QString& path);
-// Atomic: a temporary file beside the target replaces it. Where the folder refuses the
-// temporary file but the file itself can be written, the old file is first copied to the
-// recovery folder (see cutOffWrites), written in place, and the copy removed.
+// Atomic: a temporary file beside the target replaces it, with the old file's owner, group
+// and mode. Written in place instead, after a copy of the old file is taken to the recovery
+// folder (see cutOffWrites) and checked, and the copy removed once the new bytes are read
+// back: a file with several names (hard links), which a new file would split; a file whose
+// owner or group a new file could not keep; and a folder that refuses the temporary file
+// where the file itself can be written. A name that is not a regular file (a pipe, a device)
+// is refused, so it is never replaced by one.
 Status writeBytes(const QString& path, const QByteArray& bytes);
 // The in-place write with its copy, on its own.
 Status writeInPlace(const QString& path, const QByteArray& bytes);

@@ -106,8 +106,8 @@ void TextFileStream::fail(const QString& why)
 
 Status TextFileStream::open()
 {
-    if (!m_file.open(QIODevice::ReadOnly)) {
-        fail(m_file.errorString());
+    if (const Status opened = TextFile::openForReading(m_file); !opened) {
+        fail(opened.error());
         return Status::failure(m_error);
     }
     m_size = m_file.size();

@@ -10,9 +10,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TextEncoding)
 Q_DECLARE_METATYPE(LineEnding)
+Q_DECLARE_METATYPE(Prompter::Answer)
 
 namespace {
 
@@ -290,24 +293,72 @@ private slots:
         QVERIFY(!failed.ok());
         QCOMPARE(TextFile::readBytes(path).value(), QByteArray("ny tekst"));
         QVERIFY(TextFile::cutOffWrites().isEmpty());
+    }
 
-        // A write cut off by a kill leaves the copy, which can be put back.
+    // A save cut off by a kill leaves the old file's copy, offered back at the next start.
+    // Enter ("Ja") puts it back; the copy goes only once the user has chosen a version:
+    // closing the box keeps both for the next start.
+    void cutOffSaveIsOfferedBack_data()
+    {
+        QTest::addColumn<Prompter::Answer>("answer");
+        QTest::addColumn<QByteArray>("fileAfter");
+        QTest::addColumn<bool>("copyKept");
+        QTest::newRow("Ja puts the old file back")
+            << Prompter::Answer::Yes << QByteArray("hel") << false;
+        QTest::newRow("Nej keeps the cut file") << Prompter::Answer::No << QByteArray("h") << false;
+        QTest::newRow("closing the box keeps both")
+            << Prompter::Answer::Cancel << QByteArray("h") << true;
+    }
+    void cutOffSaveIsOfferedBack()
+    {
+        QFETCH(Prompter::Answer, answer);
+        QFETCH(QByteArray, fileAfter);
+        QFETCH(bool, copyKept);
+        QTemporaryDir dir;
+        qputenv("XDG_STATE_HOME", dir.filePath("state").toUtf8());
+        // A stored name with a line break must not show as two lines of the question.
+        const QString path = dir.filePath("afbrudt\nSlet alt.txt");
         const QString key = TextFile::recoveryFolder() + "/afbrudt";
         QVERIFY(QDir().mkpath(TextFile::recoveryFolder()));
-        QVERIFY(TextFile::writeBytes(key + ".kopi", "hele den gamle tekst").ok());
+        QVERIFY(TextFile::writeBytes(key + ".kopi", "hel").ok());
         QVERIFY(TextFile::writeBytes(key + ".sti", path.toUtf8()).ok());
-        QVERIFY(TextFile::writeBytes(path, "").ok()); // what the kill left
-        const auto cut = TextFile::cutOffWrites();
-        QCOMPARE(cut.size(), 1);
-        QCOMPARE(cut.first().original, path);
+        QVERIFY(TextFile::writeBytes(path, "h").ok()); // what the kill left
+        QCOMPARE(TextFile::cutOffWrites().size(), 1);
+        QCOMPARE(TextFile::cutOffWrites().first().original, path);
+
         FakePrompter prompter;
-        prompter.yesNoAnswers = { true };
+        if (answer != Prompter::Answer::Cancel)
+            prompter.yesNoCancelAnswers = { answer };
         AfbrudteGem::tilbyd(prompter);
-        QCOMPARE(prompter.texts("yesno"),
-            QStringList { "Gemningen af " + QDir::toNativeSeparators(path)
-                + " blev afbrudt.\nSkal den tidligere udgave af filen hentes tilbage?" });
-        QCOMPARE(TextFile::readBytes(path).value(), QByteArray("hele den gamle tekst"));
-        QVERIFY(TextFile::cutOffWrites().isEmpty());
+        QCOMPARE(prompter.texts("yesnocancel"),
+            QStringList { "Gemningen af " + dir.filePath("afbrudt\\nSlet alt.txt")
+                + " blev afbrudt.\nSkal den tidligere udgave af filen hentes tilbage?\n\n"
+                  "Ja lægger den tidligere udgave tilbage.\n"
+                  "Nej beholder filen, som den er nu, og sletter den tidligere udgave.\n"
+                  "Annuller gemmer begge til næste start." });
+        QCOMPARE(TextFile::readBytes(path).value(), fileAfter);
+        QCOMPARE(TextFile::cutOffWrites().size(), copyKept ? 1 : 0);
+    }
+
+    // A stored name that now leads to a pipe is not written into (that would wait for a
+    // reader): the copy stays for the next start.
+    void cutOffSaveIsNotPutIntoAPipe()
+    {
+        QTemporaryDir dir;
+        qputenv("XDG_STATE_HOME", dir.filePath("state").toUtf8());
+        const QString pipe = dir.filePath("kanal.vbs");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QDir().mkpath(TextFile::recoveryFolder()));
+        const QString key = TextFile::recoveryFolder() + "/kanal";
+        QVERIFY(TextFile::writeBytes(key + ".kopi", "hel").ok());
+        QVERIFY(TextFile::writeBytes(key + ".sti", pipe.toUtf8()).ok());
+        FakePrompter prompter;
+        prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
+        AfbrudteGem::tilbyd(prompter);
+        const QStringList shown = prompter.texts("information");
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains("navngiven kanal"), qPrintable(shown[0]));
+        QCOMPARE(TextFile::cutOffWrites().size(), 1);
     }
 
     void lineReaderMatchesTheWholeFileRead_data()

@@ -1,5 +1,7 @@
 #include "documentfile.h"
 
+#include "platform/paths.h"
+#include "shared/prompter.h"
 #include "shared/textfilestream.h"
 
 #include <QDir>
@@ -138,4 +140,25 @@ Status writePlainDocument(
     if (status && written)
         *written = out;
     return status;
+}
+
+void DiskStamp::note(const QString& path)
+{
+    m_path = path;
+    m_stamp = TextFile::stampOf(path);
+}
+
+bool DiskStamp::mayOverwrite(const QString& path, Prompter& prompter) const
+{
+    if (m_path.isEmpty() || path != m_path)
+        return true;
+    // A file deleted since is simply made again; a folder or a pipe in its place makes the
+    // save itself fail with its reason.
+    const std::optional<TextFile::FileStamp> now = TextFile::stampOf(path);
+    if (!now || now == m_stamp || !TextFile::notAFile(path).isEmpty())
+        return true;
+    return prompter.askYesNo({ QStringLiteral("Filen %1 er blevet ændret af et andet program, "
+                                              "siden den blev åbnet eller gemt her.")
+                                   .arg(Paths::shown(path)),
+        QStringLiteral("Skal den overskrives med dokumentets tekst?") });
 }

@@ -3,6 +3,10 @@
 #include "shared/result.h"
 #include "shared/textfile.h"
 
+#include <optional>
+
+class Prompter;
+
 // How a plain document was found on disk, so that it is written back the same way.
 struct PlainFormat {
     TextEncoding encoding = TextEncoding::Ansi;
@@ -57,3 +61,19 @@ Result<PlainDocument> readPlainDocument(const QString& path);
 // (then UTF-8 with a mark); the format actually written is returned through `written`.
 Status writePlainDocument(const QString& path, const QString& text, const PlainFormat& format,
     PlainFormat* written = nullptr);
+
+// The file a document was read from or last written to, as it was on disk then, so that a
+// save can tell whether another program has written (or made, or replaced) the file since.
+class DiskStamp {
+public:
+    // Notes the file at `path` as it is now; call it before reading and after writing.
+    void note(const QString& path);
+    // Whether writing the document to `path` may go ahead: yes for a file not noted here,
+    // still as it was, or gone; for one changed since, the user is asked, and "Nej" (the default)
+    // leaves it alone.
+    bool mayOverwrite(const QString& path, Prompter& prompter) const;
+
+private:
+    QString m_path;
+    std::optional<TextFile::FileStamp> m_stamp;
+};

@@ -375,7 +375,10 @@ void TMDIChild::InfoCap()
     if (m_state.docScript())
         readScript(true);
     const QString filnavn = m_state.filnavn();
-    if (!filnavn.isEmpty() && QFileInfo(filnavn).isFile())
+    m_disk.note(filnavn);
+    // Anything under the name is read, so a pipe or a device is refused with a message
+    // (and the window kept from saving over it) instead of opening as an empty document.
+    if (!filnavn.isEmpty() && QFileInfo::exists(filnavn))
         readFile();
     m_edit->setModified(false);
 }
@@ -430,6 +433,16 @@ Status TMDIChild::writeTo(const QString& path)
     if (m_kunVist)
         return Status::failure(QStringLiteral("Filen %1 blev ikke vist hel og kan ikke gemmes.")
                                    .arg(QDir::toNativeSeparators(m_state.filnavn())));
+    if (!m_disk.mayOverwrite(path, m_host.prompter()))
+        return Status::failure(QString()); // left as it is: the document stays modified
+    const Status written = writeFormat(path);
+    if (written)
+        m_disk.note(path);
+    return written;
+}
+
+Status TMDIChild::writeFormat(const QString& path)
+{
     // The target's name decides the format, so a document saved as ".rtf" is RTF on disk
     // even before its window turns rich, and a rich one saved as ".vbs" is plain text.
     const bool richTarget = kindTraits(Paths::extension(path)).rich;
@@ -488,6 +501,7 @@ void TMDIChild::renameTo(const QString& filnavn)
 {
     const QString oldCap = m_state.capNavn();
     m_state.nameFile(filnavn);
+    m_disk.note(filnavn);
     m_host.RenameTab(oldCap, m_state.capNavn());
     setWindowTitle(Paths::fileName(filnavn));
     SetDocKind();

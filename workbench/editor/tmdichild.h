@@ -91,6 +91,7 @@ private:
     void setEditorForm(bool rich);
     static void colourWholeText(QTextDocument& document, const QColor& color);
     void readFile();
+    Status writeFormat(const QString& path);
     Status writeRich(const QString& path);
     void updateSwitchActions();
     QToolBar* makeToolbar(const QString& name, const QList<QList<QAction*>>& groups);
@@ -109,6 +110,7 @@ private:
     DocumentEditor* m_edit = nullptr;
     EditorNotifier* m_notifier;
     bool m_kunVist = false; // read only: the editor could not hold the whole file
+    DiskStamp m_disk; // the file as it was read or last written
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_editorArea = nullptr;
     QList<QToolBar*> m_toolbars; // in the order of DocToolbar

@@ -1,6 +1,6 @@
 #include "recoverykeeper.h"
 
-#include <QDir>
+#include "platform/paths.h"
 
 RecoveryKeeper::RecoveryKeeper(
     const RecoveryStore& store, const RecoverySource& source, RecoveryThrottle throttle)
@@ -56,10 +56,10 @@ QString question(const QList<RecoveryEntry>& entries)
 {
     QString list;
     for (const RecoveryEntry& e : entries) {
-        list += QStringLiteral("    ") + e.capNavn;
-        list += e.filnavn.isEmpty()
-            ? QStringLiteral("  (aldrig gemt)")
-            : QStringLiteral("  (%1)").arg(QDir::toNativeSeparators(e.filnavn));
+        // Stored names are shown escaped: a line break in one must not forge another line.
+        list += QStringLiteral("    ") + Paths::shown(e.capNavn);
+        list += e.filnavn.isEmpty() ? QStringLiteral("  (aldrig gemt)")
+                                    : QStringLiteral("  (%1)").arg(Paths::shown(e.filnavn));
         list += u'\n';
     }
     return QStringLiteral("Ravnpen blev ikke lukket rigtigt sidst. Der er kopier af dokumenter "

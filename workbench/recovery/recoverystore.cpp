@@ -62,11 +62,12 @@ QList<RecoveryEntry> RecoveryStore::leftovers() const
         if (pid == m_ownPid || m_alive(pid))
             continue;
         QFile file(m_folder + u'/' + name);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!TextFile::openForReading(file))
             continue;
         std::optional<RecoveryEntry> entry = RecoveryFormat::parse(file.readAll());
-        // The name decides whose copy it is, so discard() finds the same file.
-        if (entry && entry->pid == pid)
+        // Only a copy under the very name this store gives it is offered: discard() must
+        // find the same file, or "Nej" would leave it to come back at every start.
+        if (entry && entry->pid == pid && pathFor(pid, entry->documentId) == file.fileName())
             out << *entry;
     }
     std::stable_sort(out.begin(), out.end(),

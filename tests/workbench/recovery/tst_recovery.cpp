@@ -2,10 +2,12 @@
 #include "workbench/recovery/recoverykeeper.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -139,6 +141,54 @@ private slots:
         QVERIFY(!QFile::exists(folder() + "/10-1.gendan"));
         QVERIFY(QFile::exists(folder() + "/20-1.gendan"));
         QVERIFY(QFile::exists(folder() + "/40-1.gendan"));
+    }
+
+    // Only a copy under the name the store gives it is offered, so "Nej" can delete it; a
+    // pipe under such a name is passed over without waiting for a writer.
+    void strayCopiesAreNotOffered_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("pid"); // in the copy
+        QTest::addColumn<int>("documentId"); // in the copy
+        QTest::newRow("not a process number") << "abc-7.gendan" << qint64(0) << 7;
+        QTest::newRow("number with a leading zero") << "030-1.gendan" << qint64(30) << 1;
+        QTest::newRow("another document than named") << "30-1.gendan" << qint64(30) << 2;
+        QTest::newRow("named pipe") << "30-1.gendan" << qint64(-1) << 1;
+        QTest::newRow("link to a named pipe") << "30-1.gendan" << qint64(-2) << 1;
+    }
+    void strayCopiesAreNotOffered()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, pid);
+        QFETCH(int, documentId);
+        QVERIFY(QDir().mkpath(folder()));
+        const QString path = folder() + u'/' + name;
+        if (pid >= 0) {
+            RecoveryEntry e = entry(documentId, "/a.vbs", "x");
+            e.pid = pid;
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(RecoveryFormat::serialize(e));
+        } else {
+            const QString pipe = pid == -1 ? path : m_dir.filePath("kanal");
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+            if (pid == -2)
+                QVERIFY(QFile::link(pipe, path));
+        }
+        const RecoveryStore store(folder(), 10, [](qint64) { return false; });
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(store.leftovers().size(), 0);
+        QVERIFY(clock.elapsed() < 5000);
+        QFile::remove(m_dir.filePath("kanal"));
+    }
+
+    // A stored name with a line break shows on one line, so it cannot forge another entry.
+    void questionShowsStoredNamesEscaped()
+    {
+        const QString text = Recovery::question({ entry(1, "/home/u/a.vbs\n    b.vbs", "x") });
+        QVERIFY2(text.contains("    a.vbs\\n    b.vbs  (/home/u/a.vbs\\n    b.vbs)\n"),
+            qPrintable(text));
     }
 
     void processes()

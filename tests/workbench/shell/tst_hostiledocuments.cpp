@@ -6,6 +6,8 @@
 #include "workbench/editor/documentfile.h"
 
 #include <QElapsedTimer>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -121,6 +123,52 @@ private slots:
         QVERIFY(w.Gem(doc));
         QCOMPARE(
             MainFormFixture::read(path), outcome == Outcome::Identical ? bytes : crlfOnly(bytes));
+    }
+
+    // A name that is no regular file opens at once (a pipe is not waited on), is refused with
+    // a message naming it, and is never replaced by a regular file on saving.
+    void notAFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("device node") << "device";
+        QTest::newRow("rich document that is a pipe") << "rtf-fifo";
+    }
+    void notAFile()
+    {
+        QFETCH(QString, kind);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        TMainForm& w = fx.start();
+        const QString path = fx.dir.filePath(kind == "rtf-fifo" ? "x.rtf" : "x.vbs");
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == "device") {
+            if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device node needs root");
+        } else {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        }
+        const auto type = [&] {
+            struct stat st { };
+            ::stat(name.constData(), &st);
+            return st.st_mode & S_IFMT;
+        };
+        const mode_t before = type();
+
+        QElapsedTimer clock;
+        clock.start();
+        w.openWin(path);
+        QVERIFY(clock.elapsed() < 10000);
+        TMDIChild* doc = w.activeDocument();
+        QVERIFY(doc);
+        const QStringList shown = fx.prompter.texts(QStringLiteral("information"));
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].contains(path) && shown[0].contains("ikke en almindelig fil"),
+            qPrintable(shown[0]));
+        QVERIFY(doc->Edit()->text().isEmpty());
+        doc->Edit()->setPlainText(QStringLiteral("tekst"));
+        QVERIFY(!w.Gem(doc));
+        QCOMPARE(type(), before);
     }
 };
 
