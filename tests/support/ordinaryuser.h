@@ -8,8 +8,13 @@
 //     write the file, then OrdinaryUser::makeUnreadable(path);
 //     { OrdinaryUser as; if (!as.ready()) QSKIP(...); run the program's code ... }
 //
+// Everything the program is to write in the meantime must be the ordinary user's: see
+// handOver().
+//
 // Run by an ordinary user, nothing changes hands and the file is simply made mode 200.
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 
@@ -52,12 +57,40 @@ public:
     OrdinaryUser(const OrdinaryUser&) = delete;
     OrdinaryUser& operator=(const OrdinaryUser&) = delete;
 
-    bool ready() const { return m_ready; }
+    bool ready() const
+    {
+        return m_ready;
+    }
 
     // The test's folder, open to the ordinary user (a temporary folder is the owner's only).
     static bool openFolder(const QString& path)
     {
         return QFile::setPermissions(path, QFile::Permissions(0x7777));
+    }
+
+    // A folder and all in it given to the ordinary user, for a stretch in which the program
+    // works there as that user (a whole work folder, say).
+    static bool handOver(const QString& folder)
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() != 0)
+            return true;
+        const passwd* pw = ::getpwnam("nobody");
+        if (!pw)
+            return false;
+        const auto give = [pw](const QString& path) {
+            return ::chown(QFile::encodeName(path).constData(), pw->pw_uid, pw->pw_gid) == 0;
+        };
+        bool ok = give(folder);
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ok = give(it.next()) && ok;
+        return ok;
+#else
+        Q_UNUSED(folder)
+        return false;
+#endif
     }
 
     // Mode 200 and, under root, owned by the ordinary user: it may write the file but not
