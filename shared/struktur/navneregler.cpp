@@ -34,7 +34,8 @@ Status checkFileName(const QString& name, const QString& hvad)
     if (Status s = checkName(name, hvad); !s)
         return s;
     if (!Cp1252::canEncode(name))
-        return refusal(name, hvad, QStringLiteral("indeholder tegn, som datafilen ikke kan gemme."));
+        return refusal(
+            name, hvad, QStringLiteral("indeholder tegn, som datafilen ikke kan gemme."));
     return {};
 }
 

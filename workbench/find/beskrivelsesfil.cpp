@@ -13,9 +13,9 @@ Result<Memotekst> hent(const QString& sti)
     if (fil.open(QIODevice::ReadOnly))
         bytes = fil.readAll();
     if (!fil.isOpen() || fil.error() != QFileDevice::NoError) {
-        return Result<Memotekst>::failure(QStringLiteral("Filen %1 kunne ikke læses: %2.")
-                                              .arg(QDir::toNativeSeparators(sti),
-                                                  TextFile::describeError(fil)));
+        return Result<Memotekst>::failure(
+            QStringLiteral("Filen %1 kunne ikke læses: %2.")
+                .arg(QDir::toNativeSeparators(sti), TextFile::describeError(fil)));
     }
     const DecodedText r = TextFile::decode(bytes);
     QString tekst = r.text;

@@ -27,7 +27,8 @@ Result<Elementfiler> elementfiler(const ObjektStruktur& s, int node, const QStri
     if (noegle.isEmpty())
         return forrige;
     // The key comes from a structure file anyone may have written; "Gem" writes to it.
-    if (const Status navn = Navneregler::checkName(noegle, QStringLiteral("Elementnavnet")); !navn) {
+    if (const Status navn = Navneregler::checkName(noegle, QStringLiteral("Elementnavnet"));
+        !navn) {
         return Result<Elementfiler>::failure(navn.error()
             + QStringLiteral("\nElementets udskrift og beskrivelse kan derfor ikke vises."));
     }

@@ -62,8 +62,8 @@ private slots:
                                        "indeholde / eller \\.";
         QTest::newRow("parent climbs out") << QStringList { "A..|0", "\tB|1" }
                                            << "Elementnavnet \"A..B\" må ikke indeholde \"..\".";
-        QTest::newRow("backslash") << QStringList { "A\\x|0" }
-                                   << "Elementnavnet \"A\\x\" må ikke indeholde / eller \\.";
+        QTest::newRow("backslash")
+            << QStringList { "A\\x|0" } << "Elementnavnet \"A\\x\" må ikke indeholde / eller \\.";
         QTest::newRow("not a file name") << QStringList { "A:b|0" }
                                          << "Elementnavnet \"A:b\" indeholder tegn, som et "
                                             "filnavn ikke kan have.";
