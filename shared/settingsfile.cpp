@@ -134,6 +134,16 @@ SettingsFile& SettingsFile::add(bool value)
     return *this;
 }
 
+Status SettingsFile::saveAsked(const QString& path) const
+{
+    if (isKept(path)) {
+        return Status::failure(QStringLiteral("Filen %1 blev ikke gemt: den kunne ikke læses, og "
+                                              "programmet overskriver den derfor ikke.")
+                                   .arg(QDir::toNativeSeparators(path)));
+    }
+    return save(path);
+}
+
 Status SettingsFile::save(const QString& path) const
 {
     if (isKept(path))

@@ -46,6 +46,9 @@ public:
     // Writes the file, except one that could not be read during this run: that is left as
     // it is, which is no failure (the user was told so when it was read).
     Status save(const QString& path) const;
+    // A save the user asked for (an edited list, a choice from a menu): a file kept unread
+    // is not written either, but that is a failure that says why, not silence.
+    Status saveAsked(const QString& path) const;
 
     // Where the reports of unreadable files go: one Danish message per file, once a run.
     // Reports made before a reporter is set wait for it; an empty one stops the reports.

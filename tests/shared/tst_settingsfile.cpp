@@ -55,6 +55,11 @@ private slots:
             QVERIFY(SettingsFile::load(path).unreadable());
             QVERIFY(SettingsFile().add(7).save(path));
             QVERIFY(SettingsFile::isKept(path));
+            // A save the user asked for is refused out loud.
+            QCOMPARE(SettingsFile().add(7).saveAsked(path).error(),
+                QStringLiteral("Filen %1 blev ikke gemt: den kunne ikke læses, og programmet "
+                               "overskriver den derfor ikke.")
+                    .arg(QDir::toNativeSeparators(path)));
 
             const SettingsFile none = SettingsFile::load(missing);
             QVERIFY(!none.exists() && !none.unreadable());
