@@ -2,6 +2,7 @@
 #include "platform/workfolder.h"
 #include "shared/afbrudtegem.h"
 #include "shared/commandline.h"
+#include "shared/settingsfile.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/danish.h"
@@ -9,6 +10,7 @@
 #include "tmainform.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -49,6 +51,13 @@ int main(int argc, char* argv[])
         AfbrudteGem::tilbyd(start);
     }
     Tmainform main(work);
+    // A settings file that cannot be read is told about once the window stands.
+    QtPrompter reports(&main, QStringLiteral("Tavlebygger"));
+    SettingsFile::setReporter([&main, &reports](const QString& message) {
+        QTimer::singleShot(0, &main, [&reports, message] { reports.information(message); });
+    });
     main.show();
-    return app.exec();
+    const int code = app.exec();
+    SettingsFile::setReporter({});
+    return code;
 }

@@ -4,11 +4,18 @@
 
 namespace Navneregler {
 
-Status checkFileName(const QString& name, const QString& hvad)
+namespace {
+
+Status refusal(const QString& name, const QString& hvad, const QString& why)
 {
-    const auto refuse = [&](const QString& why) {
-        return Status::failure(hvad + QStringLiteral(" \"") + name + QStringLiteral("\" ") + why);
-    };
+    return Status::failure(hvad + QStringLiteral(" \"") + name + QStringLiteral("\" ") + why);
+}
+
+} // namespace
+
+Status checkName(const QString& name, const QString& hvad)
+{
+    const auto refuse = [&](const QString& why) { return refusal(name, hvad, why); };
     if (name.contains(u'/') || name.contains(u'\\'))
         return refuse(QStringLiteral("må ikke indeholde / eller \\."));
     if (name.contains(QLatin1String("..")) || name == QLatin1String("."))
@@ -19,8 +26,16 @@ Status checkFileName(const QString& name, const QString& hvad)
     }
     if (name.trimmed() != name || name.endsWith(u'.'))
         return refuse(QStringLiteral("må ikke begynde eller slutte med mellemrum eller punktum."));
+    return {};
+}
+
+Status checkFileName(const QString& name, const QString& hvad)
+{
+    if (Status s = checkName(name, hvad); !s)
+        return s;
     if (!Cp1252::canEncode(name))
-        return refuse(QStringLiteral("indeholder tegn, som datafilen ikke kan gemme."));
+        return refusal(
+            name, hvad, QStringLiteral("indeholder tegn, som datafilen ikke kan gemme."));
     return {};
 }
 

@@ -12,5 +12,8 @@ namespace Navneregler {
 // name cannot hold, or a character Windows-1252 cannot write into the data file.
 // `hvad` names the thing in the message ("Filnavnet", "Strukturnavnet").
 Status checkFileName(const QString& name, const QString& hvad);
+// The same rules without the one for the data file's encoding: for names that only ever
+// become file names, such as an element's description file.
+Status checkName(const QString& name, const QString& hvad);
 
 } // namespace Navneregler

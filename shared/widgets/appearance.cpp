@@ -26,7 +26,7 @@ ColourChoice load(const QString& workFolder)
 
 bool save(const QString& workFolder, ColourChoice choice)
 {
-    return SettingsFile().add(int(choice)).save(settingsPath(workFolder)).ok();
+    return SettingsFile().add(int(choice)).saveAsked(settingsPath(workFolder)).ok();
 }
 
 namespace {

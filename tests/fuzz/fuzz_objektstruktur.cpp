@@ -47,8 +47,10 @@ void lookups(const StrukturListe& s)
         const Strukturpanel::Fund fund = Strukturpanel::FindBeskrivelse(s, tekst, i);
         Fuzz::check(fund.node >= 0 && fund.node < s.antal(), "a find outside the tree");
         Struktur::findBarn(s, i, tekst);
-        filer = Strukturpanel::elementfiler(
+        const auto naeste = Strukturpanel::elementfiler(
             s, i, QStringLiteral("/ud"), QStringLiteral("/eks"), filer);
+        if (naeste)
+            filer = *naeste;
         const auto indsat = Strukturpanel::InsertText(s, i, true, QString());
         Fuzz::check(indsat && *indsat == tekst, "Kort udskrift inserts something else");
     }

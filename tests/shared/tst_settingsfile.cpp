@@ -1,11 +1,26 @@
 #include "shared/settingsfile.h"
+#include "support/ordinaryuser.h"
 
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 class TestSettingsFile : public QObject {
     Q_OBJECT
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
 private slots:
     void missingFileKeepsDefaults()
     {
@@ -14,6 +29,71 @@ private slots:
         QCOMPARE(s.integer(1, 900), 900);
         QCOMPARE(s.text(12, "Courier New"), QString("Courier New"));
         QCOMPARE(s.truth(9, true), true);
+    }
+
+    // A file that is there but cannot be read is not a missing one: it is reported once,
+    // however often it is read, and the defaults that stood in for it never replace it.
+    void unreadableFileIsReportedOnceAndKept()
+    {
+        QTemporaryDir dir;
+        QVERIFY(OrdinaryUser::openFolder(dir.path()));
+        const QString path = dir.filePath("findoptions.txt");
+        const QString missing = dir.filePath("mangler.txt");
+        writeFile(path, "42\r\n");
+        QVERIFY(OrdinaryUser::makeUnreadable(path));
+        QStringList reports;
+        SettingsFile::setReporter([&reports](const QString& m) { reports << m; });
+        const auto stop = qScopeGuard([] { SettingsFile::setReporter({}); });
+        {
+            OrdinaryUser as;
+            if (!as.ready())
+                QSKIP("no ordinary user to read the file as");
+            const SettingsFile s = SettingsFile::load(path);
+            QVERIFY(!s.exists());
+            QVERIFY(s.unreadable());
+            QCOMPARE(s.integer(1, 5), 5);
+            QVERIFY(SettingsFile::load(path).unreadable());
+            QVERIFY(SettingsFile().add(7).save(path));
+            QVERIFY(SettingsFile::isKept(path));
+            // A save the user asked for is refused out loud.
+            QCOMPARE(SettingsFile().add(7).saveAsked(path).error(),
+                QStringLiteral("Filen %1 blev ikke gemt: den kunne ikke læses, og programmet "
+                               "overskriver den derfor ikke.")
+                    .arg(QDir::toNativeSeparators(path)));
+
+            const SettingsFile none = SettingsFile::load(missing);
+            QVERIFY(!none.exists() && !none.unreadable());
+            QVERIFY(SettingsFile().add(7).save(missing));
+        }
+        QCOMPARE(reports,
+            QStringList { QStringLiteral("Filen %1 kunne ikke læses: Adgang nægtet.\nProgrammet "
+                                         "bruger sine standardværdier i stedet og lader filen "
+                                         "være, som den er.")
+                              .arg(QDir::toNativeSeparators(path)) });
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(readFile(path), QByteArray("42\r\n"));
+        QCOMPARE(readFile(missing), QByteArray("7\r\n"));
+    }
+
+    // Files read before the program has a window to report in are reported when it has one.
+    void reportsWaitForAReporter()
+    {
+        QTemporaryDir dir;
+        QVERIFY(OrdinaryUser::openFolder(dir.path()));
+        const QString path = dir.filePath("mainoptions.txt");
+        writeFile(path, "1\r\n");
+        QVERIFY(OrdinaryUser::makeUnreadable(path));
+        {
+            OrdinaryUser as;
+            if (!as.ready())
+                QSKIP("no ordinary user to read the file as");
+            QVERIFY(SettingsFile::load(path).unreadable());
+        }
+        QStringList reports;
+        SettingsFile::setReporter([&reports](const QString& m) { reports << m; });
+        SettingsFile::setReporter({});
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports.first().contains(QDir::toNativeSeparators(path)));
     }
 
     void values_data()

@@ -321,12 +321,19 @@ void TBmForm::hentListe()
         = m_host.prompter().chooseOpenFile(QStringLiteral("Hent bogmærker"), bogdir, kFilter);
     if (fil.isEmpty())
         return;
-    boglistenavn = fil;
-    if (!QFileInfo(fil).isFile())
+    if (!QFileInfo::exists(fil)) {
+        // Nothing there to lose: "Gem bogmærker" may create it.
+        boglistenavn = fil;
         return;
+    }
+    // The name is taken only with the list read from it; a refused file keeps the old
+    // name, or the next "Gem bogmærker" would write the old list over it.
     const Status s = m_liste.hent(fil);
-    if (!s)
+    if (!s) {
         m_host.prompter().information(s.error());
+        return;
+    }
+    boglistenavn = fil;
     visListe();
 }
 
@@ -351,10 +358,21 @@ void TBmForm::gemListeSom()
         QStringLiteral("Gem bogliste som"), bogdir + u'/', kFilter);
     if (fil.isEmpty())
         return;
-    if (QFileInfo(fil).suffix().isEmpty())
+    if (QFileInfo(fil).suffix().isEmpty()) {
+        // The dialog asked about the name without ".txt"; the file written is another one.
         fil += QStringLiteral(".txt");
+        if (QFileInfo::exists(fil) && !skalOverskrives(fil))
+            return;
+    }
     boglistenavn = fil;
     gemTil(fil);
+}
+
+bool TBmForm::skalOverskrives(const QString& sti)
+{
+    return m_host.prompter().askYesNo({ QStringLiteral("Filen ") + QFileInfo(sti).fileName()
+            + QStringLiteral(" eksisterer allerede!"),
+        QStringLiteral("Skal den overskrives?") });
 }
 
 void TBmForm::indlejr()

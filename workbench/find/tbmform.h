@@ -65,6 +65,7 @@ private:
         const char* navn, const QString& tekst, const QString& hint, const char* ikon);
     void visListe();
     void gemTil(const QString& sti);
+    bool skalOverskrives(const QString& sti);
     void husk();
     void bredDok();
     void indlejringSkiftet(bool svaevende);

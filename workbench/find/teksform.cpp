@@ -111,15 +111,23 @@ void TeksForm::saet(QPlainTextEdit* memo, const QString& tekst)
     memo->document()->setModified(false);
 }
 
-void TeksForm::laes(QPlainTextEdit* memo, const QString& sti, TextEncoding& kodning)
+bool TeksForm::laes(QPlainTextEdit* memo, const QString& sti, TextEncoding& kodning)
 {
     if (sti.isEmpty() || !QFileInfo(sti).isFile())
-        return;
+        return true;
     const Result<Beskrivelsesfil::Memotekst> r = Beskrivelsesfil::hent(sti);
-    if (!r)
-        return;
+    if (!r) {
+        // Left as it was, the memo would show the element before this one, and "Gem" would
+        // write that text over this element's file.
+        saet(memo, {});
+        memo->setEnabled(false);
+        m_prompter.information(r.error()
+            + QStringLiteral("\nTeksten vises ikke og kan ikke gemmes, før filen kan læses."));
+        return false;
+    }
     saet(memo, r->tekst);
     kodning = r->kodning;
+    return true;
 }
 
 void TeksForm::setFileVar(const QString& fName1, const QString& fName2)
@@ -151,10 +159,11 @@ void TeksForm::visElement(
         saet(m_eksMemo, {});
         saet(m_udsMemo, {});
     }
-    laes(m_eksMemo, eksFilename, m_eksKodning);
-    laes(m_udsMemo, udFileName, m_udsKodning);
+    // A file that cannot be read leaves its memo without a name, so nothing is saved to it.
+    const bool eksLaest = laes(m_eksMemo, eksFilename, m_eksKodning);
+    const bool udsLaest = laes(m_udsMemo, udFileName, m_udsKodning);
     setWindowTitle(QStringLiteral("Aktuelle element: ") + nodeTekst);
-    setFileVar(eksFilename, udFileName);
+    setFileVar(eksLaest ? eksFilename : QString(), udsLaest ? udFileName : QString());
 }
 
 bool TeksForm::gem(QPlainTextEdit* memo, const QString& sti, TextEncoding kodning)

@@ -46,7 +46,7 @@ public:
 
 private:
     void byg();
-    void laes(QPlainTextEdit* memo, const QString& sti, TextEncoding& kodning);
+    bool laes(QPlainTextEdit* memo, const QString& sti, TextEncoding& kodning);
     static void saet(QPlainTextEdit* memo, const QString& tekst);
     bool gem(QPlainTextEdit* memo, const QString& sti, TextEncoding kodning);
 

@@ -3,6 +3,7 @@
 #include "asciitekst.h"
 #include "platform/paths.h"
 #include "shared/settingsfile.h"
+#include "shared/struktur/navneregler.h"
 #include "shared/textfile.h"
 
 #include <QDir>
@@ -19,14 +20,20 @@ Fund FindBeskrivelse(const ObjektStruktur& s, QStringView ord, int valgt)
     return node >= 0 ? Fund { node, true } : Fund { 0, false };
 }
 
-Elementfiler elementfiler(const ObjektStruktur& s, int node, const QString& udDir,
+Result<Elementfiler> elementfiler(const ObjektStruktur& s, int node, const QString& udDir,
     const QString& eksemDir, const Elementfiler& forrige)
 {
     const QString noegle = Struktur::elementNoegle(s, node);
     if (noegle.isEmpty())
         return forrige;
+    // The key comes from a structure file anyone may have written; "Gem" writes to it.
+    if (const Status navn = Navneregler::checkName(noegle, QStringLiteral("Elementnavnet"));
+        !navn) {
+        return Result<Elementfiler>::failure(navn.error()
+            + QStringLiteral("\nElementets udskrift og beskrivelse kan derfor ikke vises."));
+    }
     const QString fil = noegle + QStringLiteral(".txt");
-    return { Paths::join(udDir, fil), Paths::join(eksemDir, fil) };
+    return Elementfiler { Paths::join(udDir, fil), Paths::join(eksemDir, fil) };
 }
 
 std::optional<QString> InsertText(

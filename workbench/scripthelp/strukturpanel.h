@@ -27,8 +27,9 @@ struct Elementfiler {
     QString eksFilename;
 };
 // The files of a selected node, named by its element key; a node without a key keeps the
-// files of the element selected before it.
-Elementfiler elementfiler(const ObjektStruktur& s, int node, const QString& udDir,
+// files of the element selected before it. A key that would lead out of the folders (a
+// path separator, "..") or that no file name can hold is refused in Danish.
+Result<Elementfiler> elementfiler(const ObjektStruktur& s, int node, const QString& udDir,
     const QString& eksemDir, const Elementfiler& forrige);
 
 // What "Udskriv" (and a double-click on a leaf) puts into the document: the selected

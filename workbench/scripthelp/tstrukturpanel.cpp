@@ -224,7 +224,8 @@ void TStrukturpanel::FindBeskrivelse(const QString& aOrd)
             m_beskrivelser->rydOgDeaktiver();
         return;
     }
-    m_filer = Strukturpanel::elementfiler(struktur(), fund.node, udDir, eksemDir, m_filer);
+    if (!tagElementfiler(fund.node, true))
+        return;
     if (m_beskrivelser)
         m_beskrivelser->visElement(tekst, m_filer.eksFilename, m_filer.udFileName, true);
 }
@@ -241,9 +242,27 @@ void TStrukturpanel::objektstrukturClick()
             m_beskrivelser->rydOgDeaktiver();
         return;
     }
-    m_filer = Strukturpanel::elementfiler(struktur(), node, udDir, eksemDir, m_filer);
-    if (m_beskrivelser && m_beskrivelser->erSynlig())
+    const bool synlig = m_beskrivelser && m_beskrivelser->erSynlig();
+    if (tagElementfiler(node, synlig) && synlig)
         m_beskrivelser->visElement(tekst, m_filer.eksFilename, m_filer.udFileName, false);
+}
+
+bool TStrukturpanel::tagElementfiler(int node, bool visAfvisning)
+{
+    const Result<Strukturpanel::Elementfiler> filer
+        = Strukturpanel::elementfiler(struktur(), node, udDir, eksemDir, m_filer);
+    if (filer) {
+        m_filer = *filer;
+        return true;
+    }
+    // No files at all rather than the last element's: its texts do not belong to this one.
+    m_filer = {};
+    if (visAfvisning) {
+        if (m_beskrivelser)
+            m_beskrivelser->rydOgDeaktiver();
+        m_prompter.information(filer.error());
+    }
+    return false;
 }
 
 void TStrukturpanel::InsertText(const QString& fName)

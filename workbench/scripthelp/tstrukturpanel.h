@@ -74,6 +74,9 @@ private:
     void byg();
     QToolButton* bygSammenfoldKnap();
     void visDefinition(int node);
+    // The selected element's files into m_filer; false when its name is refused, which is
+    // said when `visAfvisning`.
+    bool tagElementfiler(int node, bool visAfvisning);
 
     Prompter& m_prompter;
     StrukturVisning* m_trae = nullptr;

@@ -87,7 +87,7 @@ void FileTypes::MakeTypelister(bool keepOpenList)
 void FileTypes::GemTypeliste()
 {
     const QStringList lines = Typeliste::toLines(m_typeform->types());
-    if (const Status saved = SettingsFile(lines).save(m_typelisteNavn); !saved) {
+    if (const Status saved = SettingsFile(lines).saveAsked(m_typelisteNavn); !saved) {
         m_prompter.information(saved.error());
         return;
     }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -282,6 +283,56 @@ private slots:
         QVERIFY(igen.ErIndlejret);
         QVERIFY(!igen.isFloating());
         QVERIFY(!igen.isHidden());
+    }
+
+    // A list's name is taken only with its list, so the next "Gem bogmærker" never writes
+    // the list on screen over a file that was refused; and ".txt" added to a typed name is
+    // asked about like the name itself.
+    void bookmarkListNames()
+    {
+        FakeHost host;
+        host.medTekst("x");
+        QMainWindow main;
+        TBmForm bm(host, m_dir.filePath("bm-navne.txt"), m_dir.path(), &main);
+        bm.InsertInBMliste("ny");
+        const auto bytes = [](const QString& sti) {
+            QFile f(sti);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        };
+
+        const QString stor = m_dir.filePath("stor.txt");
+        {
+            QFile f(stor);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(Bogmaerker::kStoersteFil + 1)); // sparse: no disk used
+        }
+        host.prompter_.fileAnswers = { stor };
+        bm.hentListe();
+        QCOMPARE(host.prompter_.texts("information").size(), 1);
+        QVERIFY(bm.boglistenavn.isEmpty());
+        bm.gemListe(); // asks for a name, and is cancelled
+        QCOMPARE(host.prompter_.texts("save").size(), 1);
+        QCOMPARE(QFileInfo(stor).size(), Bogmaerker::kStoersteFil + 1);
+
+        const QString gammel = m_dir.filePath("gammel.txt");
+        {
+            QFile f(gammel);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("a\r\nb\r\n");
+        }
+        const QString spoerg = QStringLiteral("Filen gammel.txt eksisterer allerede!\nSkal den "
+                                              "overskrives?");
+        host.prompter_.fileAnswers = { m_dir.filePath("gammel") };
+        host.prompter_.yesNoAnswers = { false };
+        bm.gemListeSom();
+        QCOMPARE(host.prompter_.texts("yesno"), QStringList { spoerg });
+        QCOMPARE(bytes(gammel), QByteArray("a\r\nb\r\n"));
+        QVERIFY(bm.boglistenavn.isEmpty());
+        host.prompter_.fileAnswers = { m_dir.filePath("gammel") };
+        host.prompter_.yesNoAnswers = { true };
+        bm.gemListeSom();
+        QCOMPARE(bytes(gammel), QByteArray("ny\r\n"));
+        QCOMPARE(bm.boglistenavn, gammel);
     }
 };
 

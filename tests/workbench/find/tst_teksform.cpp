@@ -1,5 +1,6 @@
 #include "shared/textfile.h"
 #include "support/fakeprompter.h"
+#include "support/ordinaryuser.h"
 #include "workbench/find/teksform.h"
 
 #include <QAction>
@@ -81,6 +82,44 @@ private slots:
         QVERIFY(t.eksMemo()->document()->isModified());
         QCOMPARE(t.eksMemo()->toPlainText(), QStringLiteral("vigtig tekst"));
         QVERIFY(t.action("AgemEks")->isEnabled());
+    }
+
+    // The element before is not carried into one whose file cannot be read: that memo is
+    // emptied and disabled and names no file, so "Gem" cannot write over it.
+    void unreadableFileIsNeverWrittenOver()
+    {
+        FakePrompter p;
+        QTemporaryDir dir;
+        QVERIFY(OrdinaryUser::openFolder(dir.path()));
+        const QString a = dir.filePath("A.txt");
+        const QString b = dir.filePath("B.txt");
+        QVERIFY(TextFile::writeBytes(a, "A's tekst\r\n"));
+        QVERIFY(TextFile::writeBytes(b, "B's egen tekst\r\n"));
+        QVERIFY(OrdinaryUser::makeUnreadable(b));
+        TeksForm t(p, dir.filePath("beskriv_eks.txt"));
+        {
+            OrdinaryUser as;
+            if (!as.ready())
+                QSKIP("no ordinary user to read the file as");
+            t.visElement("A", a, dir.filePath("uA.txt"), true);
+            skriv(t.eksMemo(), "A ændret");
+            t.visElement("B", b, dir.filePath("uB.txt"), false);
+            QVERIFY(t.eksMemo()->toPlainText().isEmpty());
+            QVERIFY(!t.eksMemo()->isEnabled());
+            QVERIFY(t.eksName().isEmpty());
+            QVERIFY(!t.action("AgemEks")->isEnabled());
+            QVERIFY(!t.gemBeskrivelse());
+            QVERIFY(!t.gemBegge());
+            QCOMPARE(p.texts("information"),
+                QStringList { QStringLiteral("Filen %1 kunne ikke læses: Adgang nægtet.\nTeksten "
+                                             "vises ikke og kan ikke gemmes, før filen kan læses.")
+                                  .arg(QDir::toNativeSeparators(b)) });
+            // The printout, which could be read, is there to edit as before.
+            QVERIFY(t.udsMemo()->isEnabled());
+            QCOMPARE(t.udsName(), dir.filePath("uB.txt"));
+        }
+        QVERIFY(QFile::setPermissions(b, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(laes(b), QByteArray("B's egen tekst\r\n"));
     }
 
     void settingsFile()

@@ -44,11 +44,47 @@ private slots:
     void elementFiles()
     {
         const StrukturListe s = lillestruktur({ "WScript|0", "\tEcho|1", "\t.Punkt|1", "Top|0" });
-        const Elementfiler echo = elementfiler(s, 1, "/u", "/b", {});
+        const Elementfiler echo = *elementfiler(s, 1, "/u", "/b", {});
         QCOMPARE(echo.udFileName, QStringLiteral("/u/WScriptEcho.txt"));
         QCOMPARE(echo.eksFilename, QStringLiteral("/b/WScriptEcho.txt"));
-        QCOMPARE(elementfiler(s, 2, "/u", "/b", echo).udFileName, echo.udFileName);
-        QCOMPARE(elementfiler(s, 3, "/u", "/b", echo).udFileName, QStringLiteral("/u/Top.txt"));
+        QCOMPARE(elementfiler(s, 2, "/u", "/b", echo)->udFileName, echo.udFileName);
+        QCOMPARE(elementfiler(s, 3, "/u", "/b", echo)->udFileName, QStringLiteral("/u/Top.txt"));
+    }
+
+    // Element names come from structure files anyone may have written, and "Gem" in the
+    // descriptions panel writes to the files they name.
+    void elementNamesStayInTheirFolders_data()
+    {
+        QTest::addColumn<QStringList>("linjer");
+        QTest::addColumn<QString>("fejl"); // empty: the name is taken
+        QTest::newRow("climbs out") << QStringList { "AAAEvil/../../../../tmp/x|0" }
+                                    << "Elementnavnet \"AAAEvil/../../../../tmp/x\" må ikke "
+                                       "indeholde / eller \\.";
+        QTest::newRow("parent climbs out") << QStringList { "A..|0", "\tB|1" }
+                                           << "Elementnavnet \"A..B\" må ikke indeholde \"..\".";
+        QTest::newRow("backslash")
+            << QStringList { "A\\x|0" } << "Elementnavnet \"A\\x\" må ikke indeholde / eller \\.";
+        QTest::newRow("not a file name") << QStringList { "A:b|0" }
+                                         << "Elementnavnet \"A:b\" indeholder tegn, som et "
+                                            "filnavn ikke kan have.";
+        QTest::newRow("dots inside") << QStringList { "Scripting.Dictionary|0" } << "";
+        QTest::newRow("beyond windows-1252") << QStringList { "AΩmega|0" } << "";
+    }
+    void elementNamesStayInTheirFolders()
+    {
+        QFETCH(QStringList, linjer);
+        QFETCH(QString, fejl);
+        const StrukturListe s = lillestruktur(linjer);
+        const int node = s.antal() - 1;
+        const Result<Elementfiler> filer = elementfiler(s, node, "/u", "/b", { "/u/F.txt", "" });
+        if (fejl.isEmpty()) {
+            QVERIFY(filer);
+            QCOMPARE(filer->eksFilename, "/b/" + s.tekst(node) + ".txt");
+        } else {
+            QVERIFY(!filer);
+            QCOMPARE(filer.error(),
+                fejl + "\nElementets udskrift og beskrivelse kan derfor ikke vises.");
+        }
     }
 
     void insertText()

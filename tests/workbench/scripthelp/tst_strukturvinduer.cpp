@@ -1,4 +1,5 @@
 #include "support/fakeprompter.h"
+#include "workbench/scripthelp/beskrivelsesmodtager.h"
 #include "workbench/scripthelp/strukturvisning.h"
 #include "workbench/scripthelp/tstrukturform.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
@@ -87,6 +88,36 @@ private slots:
         // A node with children only opens and closes.
         p.dobbeltklik(p.node("Shell"));
         QCOMPARE(p.indsat.size(), 3);
+    }
+
+    // An element whose name would lead out of the folders: the descriptions are emptied and
+    // the reason told, and the files of the element before are not kept for it.
+    void refusedElementNameEmptiesTheDescriptions()
+    {
+        struct Modtager : Beskrivelsesmodtager {
+            QStringList kald;
+            bool erSynlig() const override { return true; }
+            void rydOgDeaktiver() override { kald << "ryd"; }
+            void visElement(const QString& n, const QString&, const QString&, bool) override
+            {
+                kald << n;
+            }
+        };
+        skriv("ond/allestrukturer.txt", "WScript\r\n\tEcho\r\nAAAEvil/../../x\r\n");
+        skriv("ond/alledata.txt", "0\r\n1\r\n0\r\n");
+        FakePrompter prompter;
+        Panel p(prompter, m_dir.filePath("ond"));
+        Modtager m;
+        p.p.setBeskrivelser(&m);
+        p.p.FindBeskrivelse("Echo");
+        p.p.FindBeskrivelse("AAAEvil/../../x");
+        QCOMPARE(m.kald, QStringList({ "Echo", "ryd" }));
+        QVERIFY(p.p.udFileName().isEmpty());
+        QVERIFY(p.p.eksFilename().isEmpty());
+        const QStringList said = prompter.texts("information");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith("Elementnavnet \"AAAEvil/../../x\" må ikke indeholde"),
+            qPrintable(said[0]));
     }
 
     void findCyclesThroughTheMatches()

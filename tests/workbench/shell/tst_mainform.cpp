@@ -1,6 +1,11 @@
 #include "mainformfixture.h"
+#include "shared/settingsfile.h"
+#include "support/ordinaryuser.h"
+#include "workbench/find/tbmform.h"
+#include "workbench/find/tfindform.h"
 #include "workbench/shell/filepanel.h"
 #include "workbench/shell/filetypes.h"
+#include "workbench/shell/tkommandoform.h"
 #include "workbench/shell/tmappeform.h"
 #include "workbench/shell/topenform.h"
 
@@ -10,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
 
@@ -220,6 +226,73 @@ private slots:
         QCOMPARE(fx.prompter.texts("yesnocancel").size(), 2);
         QVERIFY(fx.prompter.texts("yesnocancel")[0].startsWith("Skal documentet "));
         QVERIFY(!QFile::exists(fx.work("options/mainoptions.txt")));
+    }
+
+    // A settings or list file that is there but cannot be read is told about once, and
+    // program end leaves it as it is instead of writing the defaults that stood in for it.
+    void unreadableSettingsAreKept_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("window"); // shown during the run, so its file is written
+        QTest::newRow("main window") << "mainoptions.txt"
+                                     << "";
+        QTest::newRow("find window") << "findoptions.txt"
+                                     << "find";
+        QTest::newRow("bookmarks") << "bm.txt"
+                                   << "bm";
+        QTest::newRow("command box") << "kommandoptions.txt"
+                                     << "kommando";
+        QTest::newRow("document browser") << "opentekstfil.txt"
+                                          << "";
+        QTest::newRow("descriptions") << "beskriv_eks.txt"
+                                      << "";
+        QTest::newRow("last opened") << "fitem.txt"
+                                     << "";
+        QTest::newRow("recent files") << "reopen.txt"
+                                      << "";
+        QTest::newRow("file types") << "typeliste.txt"
+                                    << "";
+        QTest::newRow("choose a file type") << "filtyper.txt"
+                                            << "filtyper";
+    }
+    void unreadableSettingsAreKept()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, window);
+        MainFormFixture fx;
+        fx.makePersonalFolders();
+        const QString path = fx.work("options/" + name);
+        fx.write(path, "12\r\n34\r\n");
+        QVERIFY(OrdinaryUser::openFolder(fx.dir.path()));
+        QVERIFY(OrdinaryUser::handOver(fx.platform.work));
+        QVERIFY(OrdinaryUser::makeUnreadable(path));
+        SettingsFile::setReporter([&fx](const QString& m) { fx.prompter.information(m); });
+        const auto stop = qScopeGuard([] { SettingsFile::setReporter({}); });
+        {
+            OrdinaryUser as;
+            if (!as.ready())
+                QSKIP("no ordinary user to run the program as");
+            TMainForm& w = fx.start();
+            if (window == "find")
+                w.findChild<Tfindform*>()->show();
+            else if (window == "bm")
+                w.findChild<TBmForm*>()->show();
+            else if (window == "kommando")
+                w.findChild<Tkommandoform*>()->show();
+            else if (window == "filtyper")
+                w.fileTypes().openform()->show();
+            w.close();
+            fx.main.reset();
+        }
+        QStringList said;
+        for (const QString& t : fx.prompter.texts("information")) {
+            if (t.contains(QDir::toNativeSeparators(path)))
+                said << t;
+        }
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].contains("kunne ikke læses: Adgang nægtet"), qPrintable(said[0]));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(fx.read(path), QByteArray("12\r\n34\r\n"));
     }
 
     void settingsWindowsAreWrittenOnlyWhenShown()
