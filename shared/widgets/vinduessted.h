@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// A window's place as its settings file keeps it: the frame's top-left corner (what
+// QWidget::pos() reports and QWidget::move() takes) and the size of the inside. Saving one
+// and restoring the other puts the window back where it was; mixing the frame's corner with
+// the inside's (geometry()) moves it by the title bar at every start.
+namespace Vinduessted {
+
+// Where the window stands now; its normal place when it is maximized or minimized.
+QRect hent(const QWidget& window);
+// Puts the frame's corner at place.topLeft() and gives the inside place.size().
+void saet(QWidget& window, const QRect& place);
+
+} // namespace Vinduessted
