@@ -27,6 +27,8 @@ public:
     void vis();
 
 protected:
+    // Closed, the dialog hands the keyboard back to the document and its main window.
+    void hideEvent(QHideEvent* event) override;
     DocumentEditor* editor() const;
     QPushButton* knap(const QString& tekst);
     QGridLayout* gitter() const { return m_gitter; }
