@@ -6,6 +6,7 @@
 #include "mainoptions.h"
 #include "personalfolders.h"
 #include "platform/paths.h"
+#include "shared/prompter.h"
 #include "settingswindows.h"
 #include "stier.h"
 #include "tkommandoform.h"

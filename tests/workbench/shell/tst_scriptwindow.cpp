@@ -110,7 +110,7 @@ private slots:
     {
         QTest::addColumn<int>("key");
         QTest::newRow("escape") << int(Qt::Key_Escape);
-        QTest::newRow("member chosen") << int('(');
+        QTest::newRow("member chosen") << int(Qt::Key_ParenLeft);
     }
     void popupGivesTheKeyboardBack()
     {
@@ -121,10 +121,11 @@ private slots:
         o.skriv("fso.");
         QVERIFY(o.popup()->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), o.popup());
-        QTest::keyClick(o.popup()->box(), key);
+        QTest::keyClick(o.popup()->box(), Qt::Key(key));
         QVERIFY(!o.popup()->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), o.fx.main.get());
         QCOMPARE(QApplication::focusWidget(), o.editor());
+        o.fx.main->updateActions();
         QSignalSpy findNext(o.fx.main->findChild<QAction*>("AFindNaeste"), &QAction::triggered);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QCOMPARE(findNext.size(), 1);
