@@ -12,7 +12,8 @@ namespace Vinduessted {
 
 // Where the window stands now; its normal place when it is maximized or minimized.
 QRect hent(const QWidget& window);
-// Puts the frame's corner at place.topLeft() and gives the inside place.size().
+// Puts the frame's corner at place.topLeft() and gives the inside place.size(). A window that
+// exists but is not shown yet gets its frame's corner put back once it is shown and framed.
 void saet(QWidget& window, const QRect& place);
 
 } // namespace Vinduessted

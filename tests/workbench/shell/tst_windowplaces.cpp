@@ -57,7 +57,7 @@ private slots:
     {
         MainFormFixture f;
         f.makePersonalFolders(f.platform.user);
-        const QPoint mainAt(150, 199), teksAt(620, 300), findAt(300, 480);
+        const QPoint mainAt(150, 199), teksAt(620, 300), findAt(300, 380);
         for (int start = 0; start < 3; ++start) {
             f.start();
             QVERIFY(framed(f.main.get()));
@@ -74,12 +74,7 @@ private slots:
             const QString round = QString("start %1").arg(start + 1);
             const QList<std::pair<QWidget*, QPoint>> places
                 = { { f.main.get(), mainAt }, { t, teksAt }, { s, findAt } };
-            for (const auto& [w, at] : places) {
-                // Known faults: the main window and "Søg i dokumenter" are placed while their
-                // frame is not known yet, and still come back by the frame's size down and right.
-                if ((w == f.main.get() || w == s) && start > 0)
-                    QEXPECT_FAIL(
-                        "", "restored by the inside's corner before the frame is known", Continue);
+            for (const auto& [w, at] : places)
                 QVERIFY2(waitFor([w, at] { return w->pos() == at; }, 10000),
                     qPrintable(QString("%1, %2: at %3,%4, kept %5,%6")
                                    .arg(round, w->windowTitle())
@@ -87,13 +82,6 @@ private slots:
                                    .arg(w->y())
                                    .arg(at.x())
                                    .arg(at.y())));
-            }
-            if (start > 0) {
-                // Put back, so each start checks one restore.
-                f.main->move(mainAt);
-                s->move(findAt);
-                QVERIFY(waitFor([&] { return f.main->pos() == mainAt && s->pos() == findAt; }));
-            }
             f.main->GemOpt();
             f.main.reset();
         }
