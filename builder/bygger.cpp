@@ -78,6 +78,11 @@ std::optional<QString> Bygger::opret(const QString& navn, const QString& mappe)
         return std::nullopt;
     }
     const Registrering reg = Registrering::forFolder(absolute(mappe));
+    // An empty tree saved over another structure's files would wipe it out: such a folder
+    // is only taken with the structure in it, and only when the user says so.
+    const bool harStruktur = QFileInfo::exists(reg.strukturfil) || QFileInfo::exists(reg.datafil);
+    if (harStruktur && !brugEksisterende(navn, absolute(mappe)))
+        return std::nullopt;
     QDir().mkpath(reg.tekstmappe); // failures show up as file errors at the first save
     m_model.setInfomappe(reg.tekstmappe);
     m_model.setStrukturfile(reg.strukturfil);
@@ -86,8 +91,21 @@ std::optional<QString> Bygger::opret(const QString& navn, const QString& mappe)
         m_prompter.information(s.error());
         return std::nullopt;
     }
+    if (harStruktur) {
+        if (auto loaded = m_model.HentStruktur(); !loaded.ok())
+            m_prompter.information(loaded.error());
+    }
     m_entry = navn + QStringLiteral(".txt");
     return m_entry;
+}
+
+bool Bygger::brugEksisterende(const QString& navn, const QString& mappe)
+{
+    return m_prompter.askYesNo({ QStringLiteral("Mappen %1 rummer allerede en struktur.")
+                                     .arg(QDir::toNativeSeparators(mappe)),
+        QStringLiteral("Vil du registrere den som \"%1\" og arbejde videre med den? "
+                       "Vælg Nej for at vælge en anden mappe.")
+            .arg(navn) });
 }
 
 std::optional<QString> Bygger::indlaes(const QString& chosen)

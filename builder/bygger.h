@@ -57,6 +57,7 @@ public:
 
 private:
     QString firstOr(const QString& entry) const;
+    bool brugEksisterende(const QString& navn, const QString& mappe);
     std::optional<Registrering> registrering(const QString& entry) const;
     QString absolute(const QString& folder) const;
     bool saveText(const QString& path);

@@ -46,12 +46,18 @@ endfunction()
 
 # One QtTest executable per class or behaviour, run offscreen with its own work folder.
 function(ravn_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LINKS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "WINDOW_MANAGER" "TIMEOUT" "SOURCES;LINKS;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
     ravn_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_WINDOW_MANAGER)
+        # On a private Xvfb display with openbox: window frames exist only there.
+        add_test(NAME ${name} COMMAND sh ${CMAKE_SOURCE_DIR}/tests/support/openbox-display.sh
+            $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()

@@ -1,5 +1,6 @@
 #include "launcher.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -26,6 +27,29 @@ bool ProcessLauncher::start(const LaunchRequest& request)
     // The started program's output goes where ours goes.
     prepareProcess(process, request);
     return process.startDetached();
+}
+
+bool ProcessLauncher::startWatched(
+    const LaunchRequest& request, QObject* context, std::function<void(int)> failed)
+{
+    // No parent: a process still running when Ravnpen ends is left alone, never killed.
+    auto* process = new QProcess;
+    prepareProcess(*process, request);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::finished, context,
+        [clock, failed](int code, QProcess::ExitStatus status) {
+            // A browser that ran in the foreground and ended later is no failure to report.
+            if (clock.elapsed() < 60000 && (status != QProcess::NormalExit || code != 0))
+                failed(status == QProcess::NormalExit ? code : -1);
+        });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 int ProcessLauncher::run(const LaunchRequest& request, int timeoutMs)

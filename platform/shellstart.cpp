@@ -117,7 +117,14 @@ int ShellStart::openAddress(const QString& address, const QString& folder)
     QString target = address;
     if (target.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
         target.prepend(QStringLiteral("https://"));
-    return start({ opener, { target }, folder, {} });
+    const LaunchRequest request { opener, { target }, folder, {} };
+    if (!m_addressFailed)
+        return start(request);
+    auto failed = m_addressFailed;
+    if (m_launcher.startWatched(
+            request, m_addressContext, [failed, address](int) { failed(address); }))
+        return Started;
+    return QFileInfo::exists(opener) ? AccessDenied : FileNotFound;
 }
 
 int ShellStart::openFile(const QString& path, const QStringList& arguments, const QString& folder)

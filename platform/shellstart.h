@@ -2,8 +2,11 @@
 
 #include "launcher.h"
 
+#include <functional>
 #include <QString>
 #include <QStringList>
+
+class QObject;
 
 class ScriptHost;
 struct WineJob;
@@ -38,6 +41,14 @@ public:
 
     int execute(const ShellRequest& request);
 
+    // Addresses go to xdg-open, which starts and only then finds that no browser or mail
+    // program is there; when set, such a late failure is handed to `failed` with the address.
+    void setAddressFailed(QObject* context, std::function<void(const QString&)> failed)
+    {
+        m_addressContext = context;
+        m_addressFailed = std::move(failed);
+    }
+
     // Splits a typed parameter string into arguments by the Windows rules: blanks separate,
     // double quotes group, "" inside quotes is one quote.
     static QStringList splitParameters(const QString& parameters);
@@ -54,4 +65,6 @@ private:
 
     Launcher& m_launcher;
     ScriptHost& m_host;
+    QObject* m_addressContext = nullptr;
+    std::function<void(const QString&)> m_addressFailed;
 };

@@ -62,6 +62,24 @@ QPoint position(const SettingsFile& file, const QSize& size, const QPoint& desig
         .topLeft();
 }
 
+QRect besideLine(const QRect& window, const QRect& line, const QRect& available)
+{
+    if (line.isEmpty() || !window.intersects(line))
+        return window;
+    constexpr int kLuft = 8; // a little air, so the line's neighbours show too
+    const int under = line.bottom() + 1 + kLuft;
+    const int over = line.top() - kLuft - window.height();
+    int top = under;
+    if (under + window.height() > available.bottom() + 1) {
+        // No room below: above when it fits, else the side with more room.
+        const bool overPasser = over >= available.top();
+        const bool merOver = line.top() - available.top() > available.bottom() - line.bottom();
+        top = overPasser || merOver ? over : under;
+    }
+    const QRect moved(window.left(), top, window.width(), window.height());
+    return fitOnto(moved.left(), moved.top(), moved.width(), moved.height(), available);
+}
+
 Status save(const QString& path, const QRect& g)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

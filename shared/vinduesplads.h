@@ -29,4 +29,9 @@ QRect fitOnto(qint64 left, qint64 top, qint64 width, qint64 height, const QRect&
 QRect fitOntoScreen(const QRect& wanted);
 QRect fitOntoScreen(qint64 left, qint64 top, qint64 width, qint64 height);
 
+// A window that would cover `line` (the caret's line across the editor, in screen
+// coordinates) moved straight below it, or above it where there is no room below, staying on
+// `available`; a window clear of the line stays where it is.
+QRect besideLine(const QRect& window, const QRect& line, const QRect& available);
+
 } // namespace Vinduesplads

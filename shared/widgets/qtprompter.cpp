@@ -35,6 +35,9 @@ void QtPrompter::information(const QString& text)
 void QtPrompter::captionedInformation(const QString& caption, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, m_parent);
+    // Like the question boxes: a stay-on-top window (Bestem mapper) must not hide the message
+    // it waits for, or the program looks frozen.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }

@@ -94,6 +94,38 @@ private slots:
         QCOMPARE(r.bygger.LoadStrukturBoks().size(), 1);
     }
 
+    // A folder that already holds a structure is never written over by a new, empty one:
+    // "Nej" leaves everything as it was, "Ja" registers the structure that is there.
+    void createInAFolderThatHoldsAStructure()
+    {
+        Rig r;
+        QVERIFY(r.bygger.opret("Gammel", r.work("G")));
+        r.model.NyNode("Emne", "emne", 3, false, true);
+        const QByteArray struktur = readAll(r.work("G/struktur.txt"));
+        const QByteArray data = readAll(r.work("G/data.txt"));
+        QVERIFY(struktur != "<mangler>" && data != "<mangler>");
+
+        r.prompter.yesNoAnswers = { false };
+        QVERIFY(!r.bygger.opret("Ny", r.work("G")));
+        QCOMPARE(r.prompter.texts("yesno"),
+            QStringList { "Mappen " + r.work("G")
+                + " rummer allerede en struktur.\n"
+                  "Vil du registrere den som \"Ny\" og arbejde videre med den? Vælg Nej for at "
+                  "vælge en anden mappe." });
+        QCOMPARE(r.bygger.LoadStrukturBoks(), QStringList { "Gammel.txt" });
+
+        r.prompter.yesNoAnswers = { true };
+        r.model.clear();
+        QCOMPARE(r.bygger.opret("Ny", r.work("G")).value_or(""), QString("Ny.txt"));
+        QCOMPARE(r.model.nodeCount(), 1);
+        QCOMPARE(readAll(r.work("G/struktur.txt")), struktur);
+        QCOMPARE(readAll(r.work("G/data.txt")), data);
+        QStringList entries = r.bygger.LoadStrukturBoks();
+        entries.sort();
+        QCOMPARE(entries, (QStringList { "Gammel.txt", "Ny.txt" }));
+        QCOMPARE(r.prompter.texts("information"), QStringList {});
+    }
+
     void loadAndShowPaths()
     {
         Rig r;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QTimer>
 
 // A launcher that starts nothing: it records every request and finds only the programs the
 // test names.
@@ -16,10 +17,20 @@ public:
     QList<LaunchRequest> ran;
     bool startSucceeds = true;
     int runExitCode = 0;
+    // What a watched start's program ends with, later: 0 is success and reports nothing.
+    int watchedExitCode = 0;
 
     bool start(const LaunchRequest& request) override
     {
         started.append(request);
+        return startSucceeds;
+    }
+    bool startWatched(
+        const LaunchRequest& request, QObject* context, std::function<void(int)> failed) override
+    {
+        started.append(request);
+        if (startSucceeds && watchedExitCode != 0)
+            QTimer::singleShot(0, context, [failed, code = watchedExitCode] { failed(code); });
         return startSucceeds;
     }
     int run(const LaunchRequest& request, int) override

@@ -40,6 +40,24 @@ private slots:
         QCOMPARE(launcher.run({ sh, { "-c", "test \"$RAVN_X\" = 'a b=c'" }, {}, {} }, 30000), 1);
     }
 
+    // A helper that ends with an error soon after it started is reported once; one that
+    // ends well is not.
+    void watchedStartReportsAFailure()
+    {
+        ProcessLauncher launcher;
+        QObject context;
+        QList<int> codes;
+        auto record = [&codes](int code) { codes.append(code); };
+        QVERIFY(
+            launcher.startWatched({ launcher.findProgram("true"), {}, {}, {} }, &context, record));
+        QVERIFY(launcher.startWatched(
+            { launcher.findProgram("sh"), { "-c", "exit 3" }, {}, {} }, &context, record));
+        QTRY_COMPARE_WITH_TIMEOUT(codes, QList<int> { 3 }, 30000);
+        QTest::qWait(200);
+        QCOMPARE(codes, QList<int> { 3 });
+        QVERIFY(!launcher.startWatched({ "/ingen/sådan/fil", {}, {}, {} }, &context, record));
+    }
+
     void missingProgram()
     {
         ProcessLauncher launcher;

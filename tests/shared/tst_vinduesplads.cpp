@@ -42,6 +42,33 @@ private slots:
             Vinduesplads::fitOnto(left, top, width, height, QRect(100, 50, 1000, 700)), fitted);
     }
 
+    // A tool window never covers the caret's line: below it, above it at the screen's
+    // bottom, and left alone when it covers nothing.
+    void besideLine_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("line");
+        QTest::addColumn<QRect>("placed");
+        // The screen is 1000 x 800; lines are 16 high across an editor from x 0 to 899.
+        QTest::newRow("clear of the line")
+            << QRect(300, 400, 200, 100) << QRect(0, 200, 900, 16) << QRect(300, 400, 200, 100);
+        QTest::newRow("over the line: below it")
+            << QRect(300, 150, 200, 100) << QRect(0, 200, 900, 16) << QRect(300, 224, 200, 100);
+        QTest::newRow("no room below: above it")
+            << QRect(300, 650, 200, 100) << QRect(0, 700, 900, 16) << QRect(300, 592, 200, 100);
+        QTest::newRow("no room either way: the larger side, kept on the screen")
+            << QRect(0, 0, 200, 700) << QRect(0, 400, 900, 16) << QRect(0, 0, 200, 700);
+        QTest::newRow("no caret") << QRect(300, 150, 200, 100) << QRect()
+                                  << QRect(300, 150, 200, 100);
+    }
+    void besideLine()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, line);
+        QFETCH(QRect, placed);
+        QCOMPARE(Vinduesplads::besideLine(window, line, QRect(0, 0, 1000, 800)), placed);
+    }
+
     void placesFromFilesLandOnTheScreen()
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

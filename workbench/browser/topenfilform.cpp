@@ -4,6 +4,7 @@
 #include "browserlist.h"
 #include "shared/settingsfile.h"
 #include "shared/vinduesplads.h"
+#include "shared/widgets/vinduessted.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,8 +329,9 @@ void Topenfilform::HentOpt()
         m_centreOnMain = true;
         return;
     }
-    setGeometry(Vinduesplads::fitOntoScreen(
-        f.integer(3, 20), f.integer(4, 20), size.width(), size.height()));
+    Vinduessted::saet(*this,
+        Vinduesplads::fitOntoScreen(
+            f.integer(3, 20), f.integer(4, 20), size.width(), size.height()));
 }
 
 void Topenfilform::GemOpt() const

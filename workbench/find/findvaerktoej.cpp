@@ -1,6 +1,7 @@
 #include "findvaerktoej.h"
 
 #include "findhost.h"
+#include "linjeplads.h"
 #include "tbmform.h"
 #include "teksform.h"
 #include "terstatdialog.h"
@@ -20,12 +21,18 @@ void vis(QWidget* w)
     w->activateWindow();
 }
 
-void skiftSynlig(QWidget* w)
+// Shown, a window that floats over the document keeps clear of the caret's line.
+void skiftSynlig(QWidget* w, DocumentEditor* editor)
 {
-    if (w->isVisible())
+    if (w->isVisible()) {
         w->hide();
-    else
-        vis(w);
+        return;
+    }
+    w->show();
+    if (w->isWindow())
+        flytFraCaretLinje(*w, editor);
+    w->raise();
+    w->activateWindow();
 }
 
 } // namespace
@@ -54,9 +61,9 @@ void FindVaerktoej::forbind(const std::function<QAction*(const QString&)>& actio
     til("AErstat", [this] { m_erstat->vis(); });
     til("AFindNaeste", [this] { m_find->findIgen(); });
     til("AFindDok", [this] { vis(m_findform); });
-    til("ABMlist", [this] { skiftSynlig(m_bm); });
+    til("ABMlist", [this] { skiftSynlig(m_bm, m_host.aktivEditor()); });
     til("AIndsaetBM", [this] { m_bm->indsaetFraDokument(); });
-    til("AeksForm", [this] { skiftSynlig(m_teks); });
+    til("AeksForm", [this] { skiftSynlig(m_teks, m_host.aktivEditor()); });
     for (const char* navn : { "ABMlist", "AeksForm" }) {
         if (QAction* a = action(QString::fromLatin1(navn)))
             a->setCheckable(true);

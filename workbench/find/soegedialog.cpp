@@ -1,8 +1,10 @@
 #include "soegedialog.h"
 
 #include "findhost.h"
+#include "linjeplads.h"
 #include "workbench/editor/documenteditor.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -68,6 +70,7 @@ void SoegeDialog::vis()
     }
     opdater();
     show();
+    flytFraCaretLinje(*this, editor());
     raise();
     activateWindow();
     m_soeg->setFocus();
@@ -82,6 +85,19 @@ void SoegeDialog::efterSoegefeltet(const QList<QWidget*>& felter)
         forrige = felt;
     }
     setTabOrder(forrige, m_heleOrd);
+}
+
+void SoegeDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    // Otherwise no window is active and the main window's shortcuts do nothing until the
+    // editor is clicked.
+    const QWidget* aktiv = QApplication::activeWindow();
+    DocumentEditor* e = editor();
+    if (e && (!aktiv || aktiv == this)) {
+        e->widget()->activateWindow();
+        e->widget()->setFocus();
+    }
 }
 
 DocumentEditor* SoegeDialog::editor() const

@@ -27,6 +27,8 @@ public:
     virtual void vis();
 
 protected:
+    // Closed, the dialog hands the keyboard back to the document and its main window.
+    void hideEvent(QHideEvent* event) override;
     DocumentEditor* editor() const;
     QPushButton* knap(const QString& tekst);
     // Fields a dialog adds below the search text are made after the options, so Tab would

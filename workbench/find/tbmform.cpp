@@ -5,6 +5,7 @@
 #include "shared/prompter.h"
 #include "shared/vinduesplads.h"
 #include "shared/widgets/appicons.h"
+#include "shared/widgets/vinduessted.h"
 #include "vinduesindstillinger.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/opendocuments.h"
@@ -60,7 +61,7 @@ TBmForm::TBmForm(FindHost& host, const QString& optfil, const QString& bogdir_, 
     if (ErIndlejret)
         bredDok();
     else
-        setGeometry(Vinduesplads::fitOntoScreen(vLeft, vTop, vWidth, vHeight));
+        Vinduessted::saet(*this, Vinduesplads::fitOntoScreen(vLeft, vTop, vWidth, vHeight));
     setVisible(ErIndlejret || s.synlig);
     opdaterHandlinger();
 }
@@ -379,7 +380,7 @@ void TBmForm::indlejr()
 {
     if (ErIndlejret) {
         setFloating(true);
-        setGeometry(Vinduesplads::fitOntoScreen(vLeft, vTop, vWidth, vHeight));
+        Vinduessted::saet(*this, Vinduesplads::fitOntoScreen(vLeft, vTop, vWidth, vHeight));
     } else {
         husk();
         setFloating(false);

@@ -4,6 +4,7 @@
 #include "shared/prompter.h"
 #include "shared/vinduesplads.h"
 #include "shared/widgets/appicons.h"
+#include "shared/widgets/vinduessted.h"
 #include "vinduesindstillinger.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@ TeksForm::TeksForm(Prompter& prompter, const QString& optfil, QWidget* parent)
     setMinimumSize(586, 298);
     byg();
     const BeskrivIndstillinger s = BeskrivIndstillinger::hent(m_optfil);
-    setGeometry(Vinduesplads::fitOntoScreen(s.left, s.top, s.width, s.height));
+    Vinduessted::saet(*this, Vinduesplads::fitOntoScreen(s.left, s.top, s.width, s.height));
     if (s.fandtesFil && s.synlig)
         show();
     opdaterHandlinger();
@@ -209,10 +210,11 @@ void TeksForm::opdaterHandlinger()
 void TeksForm::GemOpt() const
 {
     BeskrivIndstillinger s;
-    s.top = y();
-    s.left = x();
-    s.width = width();
-    s.height = height();
+    const QRect place = Vinduessted::hent(*this);
+    s.top = place.top();
+    s.left = place.left();
+    s.width = place.width();
+    s.height = place.height();
     s.synlig = isVisible();
     s.gem(m_optfil);
 }

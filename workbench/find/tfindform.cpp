@@ -2,6 +2,7 @@
 
 #include "findhost.h"
 #include "shared/vinduesplads.h"
+#include "shared/widgets/vinduessted.h"
 #include "vinduesindstillinger.h"
 #include "workbench/editor/documenteditor.h"
 
@@ -427,7 +428,7 @@ void Tfindform::FormShow()
 {
     opstart = false;
     const FindIndstillinger s = FindIndstillinger::hent(m_optfil);
-    setGeometry(Vinduesplads::fitOntoScreen(s.left, s.top, width(), height()));
+    Vinduessted::saet(*this, Vinduesplads::fitOntoScreen(s.left, s.top, width(), height()));
     const QString mappe = m_host.filpanelMappe();
     if (!mappe.isEmpty()) {
         Mappe = mappe.endsWith(u'/') ? mappe : mappe + u'/';

@@ -5,6 +5,7 @@
 #include "shared/struktur/tstruktur.h"
 #include "shared/vinduesplads.h"
 #include "shared/widgets/appicons.h"
+#include "shared/widgets/vinduessted.h"
 #include "turlform.h"
 #include "websidevisning.h"
 
@@ -452,10 +453,11 @@ void Tinfoform::hentOpt()
 void Tinfoform::gemOpt()
 {
     InfoOptions o;
-    o.top = y();
-    o.left = x();
-    o.width = width();
-    o.height = height();
+    const QRect place = Vinduessted::hent(*this);
+    o.top = place.top();
+    o.left = place.left();
+    o.width = place.width();
+    o.height = place.height();
     o.traeBredde = m_splitter->sizes().value(0, 200);
     (void)o.gem(m_ind.optdir + QStringLiteral("/information.txt"));
 }
@@ -465,8 +467,9 @@ void Tinfoform::showEvent(QShowEvent* event)
     if (m_opstart) {
         m_opstart = false;
         if (m_opt.fundet) {
-            setGeometry(Vinduesplads::fitOntoScreen(
-                m_opt.left, m_opt.top, qMax(760, m_opt.width), qMax(500, m_opt.height)));
+            Vinduessted::saet(*this,
+                Vinduesplads::fitOntoScreen(
+                    m_opt.left, m_opt.top, qMax(760, m_opt.width), qMax(500, m_opt.height)));
             m_splitter->setSizes({ qMax(200, m_opt.traeBredde), width() });
         } else {
             // Without a settings file the window opens at its minimum size, top left.

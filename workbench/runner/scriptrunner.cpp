@@ -155,8 +155,11 @@ int ScriptRunner::openProgramQuietly(const QString& fName)
 
 int ScriptRunner::openAddress(const QString& address, bool internalBrowser)
 {
-    if (!internalBrowser)
-        return m_shell.execute({ openVerb, address, {}, {} });
+    if (!internalBrowser) {
+        const int code = m_shell.execute({ openVerb, address, {}, {} });
+        ErrorInfo(code);
+        return code;
+    }
     QString browser = Paths::join(m_programDir, QStringLiteral("Netrude.exe"));
 #ifndef Q_OS_WIN
     if (!QFileInfo::exists(browser) && QFileInfo(browser.chopped(4)).isFile())

@@ -37,15 +37,23 @@ MainScriptHelp::MainScriptHelp(Workbench& workbench, std::function<void()> struk
         [this](const QString& medlem, const QString& suffix, int objNode) {
             if (TMDIChild* child = active())
                 child->scriptAssist().indsaetMedlem(medlem, suffix, objNode);
+            tilbageTilEditoren();
         });
-    connect(m_popup, &Tpopupform::lukket, this, [this] {
-        if (TMDIChild* child = active())
-            child->Edit()->widget()->setFocus();
-    });
+    connect(m_popup, &Tpopupform::lukket, this, &MainScriptHelp::tilbageTilEditoren);
     start();
     connectToggle(m_wb.actions().get(QStringLiteral("AObjektstruktur")));
     for (auto signal : { &Documents::documentOpened, &Documents::documentClosed })
         connect(&m_wb.documents(), signal, m_panel, &TStrukturpanel::opdaterHandlinger);
+}
+
+void MainScriptHelp::tilbageTilEditoren()
+{
+    // The pop-up made itself the active window; the main window's shortcuts (Ctrl+S, F3)
+    // only work again once it is active.
+    if (TMDIChild* child = active()) {
+        child->Edit()->widget()->activateWindow();
+        child->Edit()->widget()->setFocus();
+    }
 }
 
 TMDIChild* MainScriptHelp::active() const

@@ -50,6 +50,7 @@ private:
     void start();
     void connectToggle(QAction* aObjektstruktur);
     TMDIChild* active() const;
+    void tilbageTilEditoren();
 
     Workbench& m_wb;
     TStrukturpanel* m_panel;

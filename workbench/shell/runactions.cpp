@@ -6,6 +6,7 @@
 #include "mainoptions.h"
 #include "personalfolders.h"
 #include "platform/paths.h"
+#include "shared/prompter.h"
 #include "settingswindows.h"
 #include "stier.h"
 #include "tkommandoform.h"
@@ -13,6 +14,7 @@
 #include "workbench.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
+#include "workbench/runner/errorinfo.h"
 #include "workbench/runner/runnertables.h"
 #include "workbench/scripthelp/tinfotag.h"
 
@@ -34,6 +36,12 @@ public:
     {
         used = true;
         return m_inner.start(request);
+    }
+    bool startWatched(
+        const LaunchRequest& request, QObject* context, std::function<void(int)> failed) override
+    {
+        used = true;
+        return m_inner.startWatched(request, context, std::move(failed));
     }
     int run(const LaunchRequest& request, int timeoutMs) override
     {
@@ -120,6 +128,12 @@ void RunActions::build(Launcher& launcher, const QString& prefix)
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     m_shell = std::make_unique<ShellStart>(*m_launcher, *m_host);
+    m_shell->setAddressFailed(this, [this](const QString& address) {
+        m_wb.prompter().captionedInformation(ErrorInfo::caption(),
+            QStringLiteral("%1 kunne ikke åbnes: der blev ikke fundet nogen webbrowser eller noget "
+                           "mailprogram, der kunne åbne adressen.")
+                .arg(address));
+    });
     m_runner
         = std::make_unique<ScriptRunner>(*m_shell, *m_host, m_wb.prompter(), m_wb.stier().exeDir);
     // Runs happen in the folder the file panel shows.

@@ -2,6 +2,22 @@
 
 #include "platform/paths.h"
 
+#include <QDir>
+
+namespace {
+
+// The XDG state folder: the user's own, also when the program is installed read-only.
+QString stateHome()
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative path in the variable does not count.
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        return QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(state);
+}
+
+} // namespace
+
 Stier SetStier(const QString& workFolder, const QString& exeDir)
 {
     Stier s;
@@ -21,7 +37,7 @@ Stier SetStier(const QString& workFolder, const QString& exeDir)
     s.exeDir = Paths::withoutTrailingSeparator(exeDir);
     s.wmidir = s.exeDir + QStringLiteral("/programfiler");
     s.wmiFile = s.wmidir + QStringLiteral("/_wmiClasses.wsf");
-    s.classFile = s.wmidir + QStringLiteral("/classes.txt");
+    s.classFile = stateHome() + QStringLiteral("/ravnpen/wmi/classes.txt");
     s.udskrivFile = s.wmidir + QStringLiteral("/_udskrivKode.wsf");
     s.udskrivFileHTML = s.wmidir + QStringLiteral("/_udskrivKodeHTML.wsf");
 

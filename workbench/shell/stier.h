@@ -21,7 +21,7 @@ struct Stier {
     QString exeDir; // the executable's folder, no trailing separator
     QString wmidir; // programfiler beside the executable
     QString wmiFile;
-    QString classFile;
+    QString classFile; // in the XDG state folder: the program's folder may be read-only
     QString udskrivFile;
     QString udskrivFileHTML;
 

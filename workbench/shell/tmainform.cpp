@@ -26,6 +26,7 @@
 #include "shared/widgets/fontsizebox.h"
 #include "shared/widgets/print/printrichtext.h"
 #include "shared/widgets/print/tprintform.h"
+#include "shared/widgets/vinduessted.h"
 #include "tmappeform.h"
 #include "topenform.h"
 #include "ttypeform.h"
@@ -193,11 +194,12 @@ void TMainForm::applyOptions()
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect fitted = Vinduesplads::fitOntoScreen(
         m_opt.left, m_opt.top, std::max(m_opt.width, 866), std::max(m_opt.height, 570));
-    resize(fitted.size());
     if (m_opt.hasGeometry)
-        move(fitted.topLeft());
+        Vinduessted::saet(*this, fitted);
     else
-        move(screen.center() - QPoint(width() / 2, height() / 2));
+        Vinduessted::saet(*this,
+            QRect(
+                screen.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted.size()));
     m_fileTypes->filtypeBoxItemIndex = m_opt.filtypeBoxItemIndex;
     m_actions->get(QStringLiteral("AskiftDir"))->setChecked(m_opt.skiftDir);
     for (const auto& part : m_parts)
@@ -206,14 +208,11 @@ void TMainForm::applyOptions()
 
 void TMainForm::collectOptions()
 {
-    const QRect g = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    m_opt.width = g.width();
-    m_opt.height = g.height();
-    // move() places the frame and geometry() lies inside it: keep the frame's corner, or the
-    // window creeps by the frame's size on every start.
-    const QPoint frame = geometry().topLeft() - pos();
-    m_opt.top = g.top() - frame.y();
-    m_opt.left = g.left() - frame.x();
+    const QRect place = Vinduessted::hent(*this);
+    m_opt.width = place.width();
+    m_opt.height = place.height();
+    m_opt.top = place.top();
+    m_opt.left = place.left();
     m_opt.filtypeBoxItemIndex = std::max(0, filtypeBox()->currentIndex());
     m_opt.brugernavn = brugernavn;
     for (const auto& part : m_parts)

@@ -36,12 +36,20 @@ void WmiGenerator::hentClasses()
 {
     if (!QFileInfo(m_stier.wmiFile).isFile())
         return;
+    // The lister writes its list into the folder it runs in; the process's own folder
+    // stays where it is.
+    const QString mappe = QFileInfo(m_stier.classFile).absolutePath();
+    if (!QDir().mkpath(mappe) || !QFileInfo(mappe).isWritable()) {
+        m_prompter.information(
+            QStringLiteral("Listen over WMI classes kan ikke hentes: der kan ikke skrives i "
+                           "mappen %1.")
+                .arg(QDir::toNativeSeparators(mappe)));
+        return;
+    }
     m_klasser.clear();
     emit klasserSkiftet();
     QFile::remove(m_stier.classFile);
-    // The lister writes its list into the folder it runs in; the process's own folder
-    // stays where it is.
-    const int kode = m_host.openFile(m_stier.wmiFile, {}, m_stier.wmidir);
+    const int kode = m_host.openFile(m_stier.wmiFile, {}, mappe);
     // Nothing was started, so the user may try again.
     if (kode <= 32)
         return;

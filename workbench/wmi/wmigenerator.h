@@ -11,7 +11,9 @@ class WmiHost;
 // The generator scripts beside the program and the class list they write.
 struct WmiStier {
     QString wmidir; // programfiler beside the executable
-    QString wmiFile; // lists the classes into classFile
+    QString wmiFile; // lists the classes into the folder it runs in
+    // Where the list goes: a folder of the user's own, as the program's folder may be
+    // read-only. The lister runs there.
     QString classFile;
     QString udskrivFile; // writes a plain script for one class
     QString udskrivFileHTML; // writes a script whose output is an HTML page

@@ -113,6 +113,11 @@ private slots:
         QCOMPARE(s.bogdir, QString::fromUtf8("/hjem/Ravnpenmappe/options/bogmærker"));
         QCOMPARE(s.strukturfile, QString("/hjem/Ravnpenmappe/strukturobjekter/allestrukturer.txt"));
         QCOMPARE(s.wmiFile, QString("/opt/ravnpen/bin/programfiler/_wmiClasses.wsf"));
+        // The class list is the user's own: never in the (installed, read-only) program folder.
+        qputenv("XDG_STATE_HOME", "/hjem/.state");
+        QCOMPARE(SetStier("/w", "/opt/ravnpen/bin").classFile,
+            QString("/hjem/.state/ravnpen/wmi/classes.txt"));
+        qunsetenv("XDG_STATE_HOME");
     }
 
     void personalFoldersComeFromTheUserName()

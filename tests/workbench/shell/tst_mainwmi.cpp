@@ -15,7 +15,11 @@ class TestMainWmi : public QObject {
         const QString prog = fx.platform.program + "/programfiler";
         for (const char* g : { "_wmiClasses.wsf", "_udskrivKode.wsf", "_udskrivKodeHTML.wsf" })
             RunFixture::touch(prog + "/" + g);
-        RunFixture::write(prog + "/classes.txt", "Win32_BIOS\r\nWin32_Process\r\n");
+        // The class list lives in the user's state folder, kept inside the test's folder.
+        qputenv("XDG_STATE_HOME", fx.dir.filePath("state").toUtf8());
+        QDir().mkpath(fx.dir.filePath("state/ravnpen/wmi"));
+        RunFixture::write(
+            fx.dir.filePath("state/ravnpen/wmi/classes.txt"), "Win32_BIOS\r\nWin32_Process\r\n");
     }
     static QToolBar* bar(RunFixture& fx) { return fx.main->findChild<QToolBar*>("wmiBar"); }
     // The panel shown and its class list loaded.

@@ -241,6 +241,32 @@ private slots:
         QCOMPARE(lines.at(5).trimmed(), QByteArray("https://example.org/a b"));
         QCOMPARE(lines.at(6).trimmed(), QByteArray("1"));
     }
+
+    // The system browser that cannot be started is reported, not passed over in silence:
+    // xdg-open that finds no browser or mail program, and no xdg-open at all.
+    void addressesThatCannotOpenAreReported()
+    {
+        RunFixture fx;
+        fx.startRun();
+        const qsizetype before = fx.prompter.asked.size();
+        fx.launcher.watchedExitCode = 3;
+        fx.trigger("AHjemmeside");
+        QTRY_COMPARE(fx.prompter.asked.size(), before + 1);
+        QCOMPARE(fx.prompter.asked.last().caption, QString("Fejlinformation"));
+        QCOMPARE(fx.prompter.asked.last().text,
+            RunnerTables::homePage()
+                + " kunne ikke åbnes: der blev ikke fundet nogen webbrowser eller noget "
+                  "mailprogram, der kunne åbne adressen.");
+        fx.trigger("ASendKritik");
+        QTRY_COMPARE(fx.prompter.asked.size(), before + 2);
+        QVERIFY(fx.prompter.asked.last().text.startsWith(RunnerTables::feedbackPage()));
+
+        fx.launcher.programs.remove("xdg-open");
+        fx.trigger("AHjemmeside");
+        QCOMPARE(fx.prompter.asked.size(), before + 3);
+        QCOMPARE(fx.prompter.asked.last().text,
+            QString("Der er ikke associeret noget program med givne filefternavn."));
+    }
 };
 
 QTEST_MAIN(TestRunActions)

@@ -8,11 +8,13 @@
 #include "workbench/shell/mainactions.h"
 #include "workbench/shell/mainscripthelp.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 // A script document in the main window with the object structure that ships: typing
@@ -100,6 +102,33 @@ private slots:
         QVERIFY2(o.tekst().endsWith("fso." + foerste + "("), qPrintable(o.tekst()));
         o.skriv("1");
         QVERIFY(o.tekst().endsWith("fso." + foerste + "(1"));
+    }
+
+    // Closed by a key or by a chosen member, the pop-up gives the keyboard back to the
+    // editor in an active main window: its shortcuts (F3, Ctrl+S) work at once.
+    void popupGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+        QTest::newRow("member chosen") << int(Qt::Key_ParenLeft);
+    }
+    void popupGivesTheKeyboardBack()
+    {
+        QFETCH(int, key);
+        Opsaetning o(
+            "Set fso = CreateObject(\"Scripting.FileSystemObject\")\r\n", { true, false, false });
+        QVERIFY(QTest::qWaitForWindowActive(o.fx.main.get()));
+        o.skriv("fso.");
+        QVERIFY(o.popup()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), o.popup());
+        QTest::keyClick(o.popup()->box(), Qt::Key(key));
+        QVERIFY(!o.popup()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), o.fx.main.get());
+        QCOMPARE(QApplication::focusWidget(), o.editor());
+        o.fx.main->updateActions();
+        QSignalSpy findNext(o.fx.main->findChild<QAction*>("AFindNaeste"), &QAction::triggered);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QCOMPARE(findNext.size(), 1);
     }
 
     void popupClosesOnDanishLettersAndAfterUnknownNames()

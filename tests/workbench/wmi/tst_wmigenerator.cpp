@@ -23,18 +23,20 @@ class TestWmiGenerator : public QObject {
     QTemporaryDir m_tmp;
     QString m_prog;
     QString m_wmi;
+    QString m_liste; // the class list's folder, not made yet
     FakeHost m_host;
     FakePrompter m_prompter;
     std::unique_ptr<WmiGenerator> m_gen;
 
     WmiStier stier() const
     {
-        return { m_prog, m_prog + "/_wmiClasses.wsf", m_prog + "/classes.txt",
+        return { m_prog, m_prog + "/_wmiClasses.wsf", m_liste + "/classes.txt",
             m_prog + "/_udskrivKode.wsf", m_prog + "/_udskrivKodeHTML.wsf" };
     }
     void indlaes(const QByteArray& classes)
     {
-        QVERIFY(skriv(m_prog + "/classes.txt", classes));
+        QVERIFY(QDir().mkpath(m_liste));
+        QVERIFY(skriv(m_liste + "/classes.txt", classes));
         m_gen->indlaesClasses();
     }
 
@@ -44,6 +46,7 @@ private slots:
         QDir(m_tmp.path()).removeRecursively();
         m_prog = m_tmp.filePath("programfiler");
         m_wmi = m_tmp.filePath("bruger/WMI");
+        m_liste = m_tmp.filePath("state/ravnpen/wmi");
         QVERIFY(QDir().mkpath(m_prog) && QDir().mkpath(m_wmi));
         for (const char* g : { "_wmiClasses.wsf", "_udskrivKode.wsf", "_udskrivKodeHTML.wsf" })
             QVERIFY(skriv(m_prog + "/" + g, "<job/>"));
@@ -53,22 +56,43 @@ private slots:
         m_gen = std::make_unique<WmiGenerator>(stier(), m_host, m_prompter);
     }
 
-    void fetchingDeletesTheOldListAndStartsTheListerInItsFolder()
+    // The list goes to a folder of the user's own, made when missing, and the lister runs
+    // there: an installed program's folder is read-only.
+    void fetchingDeletesTheOldListAndStartsTheListerInTheListsFolder()
     {
+        QVERIFY(QFile::setPermissions(m_prog, QFile::ReadOwner | QFile::ExeOwner));
+        m_gen->hentClasses();
+        QCOMPARE(m_host.log, QStringList { "open _wmiClasses.wsf [] in " + m_liste });
+        QVERIFY(QFileInfo(m_liste).isDir());
+
+        init();
         indlaes("Win32_BIOS\r\n");
         QVERIFY(!m_gen->klasser().isEmpty());
         QVERIFY(m_gen->kanHente());
         m_gen->hentClasses();
         QVERIFY(m_gen->klasser().isEmpty());
-        QVERIFY(!QFile::exists(m_prog + "/classes.txt"));
-        QCOMPARE(m_host.log, QStringList { "open _wmiClasses.wsf [] in " + m_prog });
+        QVERIFY(!QFile::exists(m_liste + "/classes.txt"));
+        QCOMPARE(m_host.log, QStringList { "open _wmiClasses.wsf [] in " + m_liste });
         QVERIFY(!m_gen->kanHente());
         // Loadable once the lister has written its list, and then not again until a fetch.
         QVERIFY(!m_gen->kanIndlaese());
-        QVERIFY(skriv(m_prog + "/classes.txt", "Win32_Process\r\n"));
+        QVERIFY(skriv(m_liste + "/classes.txt", "Win32_Process\r\n"));
         QVERIFY(m_gen->kanIndlaese());
         m_gen->indlaesClasses();
         QVERIFY(!m_gen->kanIndlaese());
+    }
+
+    // A list folder that cannot be made is reported, and the lister is not started.
+    void aListFolderThatCannotBeMadeIsReported()
+    {
+        QVERIFY(skriv(m_tmp.filePath("state"), "en fil, ikke en mappe"));
+        m_gen->hentClasses();
+        QVERIFY(m_host.log.isEmpty());
+        QCOMPARE(m_prompter.asked.size(), 1);
+        QCOMPARE(m_prompter.asked[0].text,
+            "Listen over WMI classes kan ikke hentes: der kan ikke skrives i mappen " + m_liste
+                + ".");
+        QVERIFY(m_gen->kanHente());
     }
 
     void aListerThatCannotStartMayBeTriedAgain()
@@ -114,7 +138,7 @@ private slots:
     {
         indlaes("Win32_BIOS\r\n");
         const QStringList foer = m_gen->klasser();
-        QFile fil(m_prog + "/classes.txt");
+        QFile fil(m_liste + "/classes.txt");
         QVERIFY(fil.resize(17 * 1024 * 1024)); // sparse: takes no room on the disk
         m_gen->indlaesClasses();
         QCOMPARE(m_gen->klasser(), foer);

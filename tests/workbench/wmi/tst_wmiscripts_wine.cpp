@@ -57,11 +57,12 @@ private slots:
 
     void classListHoldsTheCommonClasses()
     {
-        const auto o = run(m_prog + "/_wmiClasses.wsf", {}, m_prog);
+        // The lister writes where it runs, outside its own folder.
+        const auto o = run(m_prog + "/_wmiClasses.wsf", {}, m_wmi);
         QCOMPARE(o.exitCode, 0);
-        QVERIFY2(QFile::exists(m_prog + "/classes.txt"), qPrintable(o.output));
+        QVERIFY2(QFile::exists(m_wmi + "/classes.txt"), qPrintable(o.output));
         const QStringList klasser
-            = les(m_prog + "/classes.txt").remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
+            = les(m_wmi + "/classes.txt").remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
         for (const char* k : { "Win32_OperatingSystem", "Win32_Process", "Win32_LogicalDisk" })
             QVERIFY2(klasser.contains(k), qPrintable(klasser.join(' ')));
         // Classes that answer nothing under Wine are not offered.
