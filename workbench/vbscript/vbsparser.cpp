@@ -237,6 +237,15 @@ bool Parser::deeper()
 // Statements up to a closer that some open block waits for, or the end of the text. A
 // closer nobody waits for is reported and passed over. Inside a procedure, the start of
 // another procedure or class also ends the body: the engine allows no nesting of those.
+void Parser::parseNested(Body& body, Stmt::Kind kind, Closer closer)
+{
+    ++m_depth;
+    m_open.push_back({ kind, closer });
+    parseBody(body);
+    m_open.pop_back();
+    --m_depth;
+}
+
 void Parser::parseBody(Body& body)
 {
     for (;;) {

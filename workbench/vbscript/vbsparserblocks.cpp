@@ -164,11 +164,7 @@ StmtPtr Parser::parseFor()
     s->branches.emplace_back();
     if (!deeper())
         return s;
-    ++m_depth;
-    m_open.push_back({ s->kind, Closer::Next });
-    parseBody(s->branches[0].body);
-    m_open.pop_back();
-    --m_depth;
+    parseNested(s->branches[0].body, s->kind, Closer::Next);
     closeWith(Closer::Next);
     return s;
 }
@@ -191,11 +187,7 @@ StmtPtr Parser::parseDo()
     skipStatement();
     if (!deeper())
         return s;
-    ++m_depth;
-    m_open.push_back({ Stmt::DoLoop, Closer::Loop });
-    parseBody(b.body);
-    m_open.pop_back();
-    --m_depth;
+    parseNested(b.body, Stmt::DoLoop, Closer::Loop);
     if (!closeWith(Closer::Loop))
         return s;
     if (peek().isWord(u"while") || peek().isWord(u"until")) {
@@ -222,11 +214,7 @@ StmtPtr Parser::parseWhile()
     skipStatement();
     if (!deeper())
         return s;
-    ++m_depth;
-    m_open.push_back({ Stmt::While, Closer::Wend });
-    parseBody(s->branches[0].body);
-    m_open.pop_back();
-    --m_depth;
+    parseNested(s->branches[0].body, Stmt::While, Closer::Wend);
     closeWith(Closer::Wend);
     return s;
 }
@@ -243,11 +231,7 @@ StmtPtr Parser::parseWith()
     s->branches.emplace_back();
     if (!deeper())
         return s;
-    ++m_depth;
-    m_open.push_back({ Stmt::With, Closer::EndWith });
-    parseBody(s->branches[0].body);
-    m_open.pop_back();
-    --m_depth;
+    parseNested(s->branches[0].body, Stmt::With, Closer::EndWith);
     closeWith(Closer::EndWith);
     return s;
 }

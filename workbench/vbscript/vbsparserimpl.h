@@ -54,6 +54,8 @@ private:
     bool procedureStartsHere() const;
     bool inProcedure() const;
     void parseBody(Body& body);
+    // The body of a block that ends at one closer, one level deeper.
+    void parseNested(Body& body, Stmt::Kind kind, Closer closer);
     void parseLineBody(Body& body);
     bool closeWith(Closer c);
     bool deeper();
