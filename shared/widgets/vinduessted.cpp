@@ -23,14 +23,24 @@ public:
         , m_corner(corner)
     {
         setObjectName(QLatin1String(watcherName));
+        // A window whose surface changes kind (the help window's web view needs OpenGL) gets
+        // a new native window: follow it.
+        window.installEventFilter(this);
         window.windowHandle()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::WinIdChange && m_window && watched == m_window
+            && m_window->windowHandle()) {
+            m_window->windowHandle()->removeEventFilter(this);
+            m_window->windowHandle()->installEventFilter(this);
+            return false;
+        }
         if (event->type() == QEvent::Expose && m_window && m_window->windowHandle() == watched
             && m_window->windowHandle()->isExposed()) {
+            m_window->removeEventFilter(this);
             watched->removeEventFilter(this);
             if (m_window->geometry().topLeft() == m_corner && m_window->pos() != m_corner)
                 m_window->move(m_corner);

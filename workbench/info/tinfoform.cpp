@@ -472,9 +472,9 @@ void Tinfoform::showEvent(QShowEvent* event)
                     m_opt.left, m_opt.top, qMax(760, m_opt.width), qMax(500, m_opt.height)));
             m_splitter->setSizes({ qMax(200, m_opt.traeBredde), width() });
         } else {
-            // Without a settings file the window opens at its minimum size, top left.
-            move(0, 0);
-            resize(minimumSize());
+            // Without a settings file the window opens at its minimum size, top left: its
+            // frame's corner there, so the title bar stays on the screen.
+            Vinduessted::saet(*this, QRect(QPoint(0, 0), minimumSize()));
         }
         visning();
     }

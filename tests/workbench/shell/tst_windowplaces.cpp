@@ -1,6 +1,9 @@
 #include "mainformfixture.h"
+#include "platform/workfolder.h"
 #include "workbench/find/teksform.h"
 #include "workbench/find/tfindform.h"
+#include "workbench/info/tinfoform.h"
+#include "workbench/info/websidevisning.h"
 
 #include <functional>
 #include <QAction>
@@ -86,7 +89,32 @@ private slots:
             f.main.reset();
         }
     }
+
+    // The help window's first place is the top left corner: its frame's corner, not its
+    // inside's, or the title bar lies above the screen and the window cannot be dragged.
+    void helpOpensWithItsTitleBarOnScreen()
+    {
+        MainFormFixture f;
+        WorkFolder::copyTree(
+            qEnvironmentVariable("RAVN_SOURCE_DIR") + "/data/workfolder", f.platform.work);
+        f.makePersonalFolders(f.platform.user);
+        f.start();
+        QVERIFY(framed(f.main.get()));
+        f.main->findChild<QAction*>("AInformation")->trigger();
+        auto* help = f.main->findChild<Tinfoform*>();
+        QVERIFY(help);
+        QVERIFY(framed(help));
+        QVERIFY2(waitFor([help] { return help->pos() == QPoint(0, 0); }, 10000),
+            qPrintable(QString("frame at %1,%2").arg(help->x()).arg(help->y())));
+    }
 };
 
-QTEST_MAIN(TestWindowPlaces)
+int main(int argc, char* argv[])
+{
+    forberedWebvisning();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestWindowPlaces t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "tst_windowplaces.moc"
