@@ -2,15 +2,14 @@
 #include "platform/workfolder.h"
 #include "shared/afbrudtegem.h"
 #include "shared/commandline.h"
-#include "shared/settingsfile.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
+#include "shared/widgets/settingsreports.h"
 #include "tmainform.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace {
 
@@ -51,13 +50,8 @@ int main(int argc, char* argv[])
         AfbrudteGem::tilbyd(start);
     }
     Tmainform main(work);
-    // A settings file that cannot be read is told about once the window stands.
-    QtPrompter reports(&main, QStringLiteral("Tavlebygger"));
-    SettingsFile::setReporter([&main, &reports](const QString& message) {
-        QTimer::singleShot(0, &main, [&reports, message] { reports.information(message); });
-    });
+    QtPrompter prompter(&main, QStringLiteral("Tavlebygger"));
+    const SettingsReports reports(main, prompter);
     main.show();
-    const int code = app.exec();
-    SettingsFile::setReporter({});
-    return code;
+    return app.exec();
 }

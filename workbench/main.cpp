@@ -2,18 +2,17 @@
 #include "platform/workfolder.h"
 #include "shared/afbrudtegem.h"
 #include "shared/commandline.h"
-#include "shared/settingsfile.h"
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/appstyle.h"
 #include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
+#include "shared/widgets/settingsreports.h"
 #include "workbench/info/websidevisning.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
@@ -48,15 +47,6 @@ int checkScripts(int argc, char* argv[], const QStringList& filer)
     if (!QFileInfo(mappe + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
         mappe = WorkFolder::seedFolder(platform->programDir());
     return runCheck(filer, CheckKilder::fraArbejdsmappe(mappe), ud, fejl);
-}
-
-// A settings file that cannot be read is told about from the event loop, over the main
-// window, not from inside the window that was being built when it was read.
-void reportUnreadableSettings(QWidget& main, Prompter& prompter)
-{
-    SettingsFile::setReporter([&main, &prompter](const QString& message) {
-        QTimer::singleShot(0, &main, [&prompter, message] { prompter.information(message); });
-    });
 }
 
 } // namespace
@@ -94,10 +84,8 @@ int main(int argc, char* argv[])
     TMainForm main(*platform, CommandLine::parse(app.arguments(), program).files);
     QtPrompter prompter(&main, QStringLiteral("Ravnpen"));
     main.setPrompter(&prompter);
-    reportUnreadableSettings(main, prompter);
+    const SettingsReports reports(main, prompter);
     AfbrudteGem::tilbyd(prompter);
     main.show();
-    const int code = app.exec();
-    SettingsFile::setReporter({});
-    return code;
+    return app.exec();
 }
