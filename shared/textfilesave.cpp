@@ -150,6 +150,13 @@ bool holds(const QString& path, const QByteArray& bytes)
     return file.error() == QFileDevice::NoError;
 }
 
+// A file we may write in a folder we may not: no temporary file can stand beside it.
+bool onlyInPlace(const QString& path)
+{
+    const QFileInfo target(path);
+    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
+}
+
 } // namespace
 
 namespace TextFile {
@@ -182,8 +189,7 @@ Status writeBytes(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return Status::failure(saveFailed(path, why));
     }
-    const QFileInfo target(path);
-    if (target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable())
+    if (onlyInPlace(path))
         return writeInPlace(path, bytes);
     return Status::failure(saveFailed(path, describeError(file)));
 }
@@ -263,12 +269,6 @@ void putBack(const QList<FileWrite>& writes, const QList<OldFile>& old, qsizetyp
         else if (old[i].bytes)
             (void)writeBytes(writes[i].path, *old[i].bytes);
     }
-}
-
-bool onlyInPlace(const QString& path)
-{
-    const QFileInfo target(path);
-    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
 }
 
 // One file after the other, each written the way writeBytes() finds for it.
