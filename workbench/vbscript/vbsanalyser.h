@@ -126,6 +126,7 @@ private:
     Diagnostics m_undeclared;
     bool m_executes = false; // Execute or ExecuteGlobal runs code the analysis cannot see
     bool m_reportUndeclared = false;
+    bool m_pageScript = false; // uses window or document: the script of a page
 };
 
 } // namespace Vbs

@@ -18,6 +18,17 @@ SymbolKind procedureKind(Stmt::Kind k)
                           : (k == Stmt::Function ? SymbolKind::Function : SymbolKind::Property);
 }
 
+// A script that uses the browser's objects is the script of a page (an .hta that loads a
+// .vbs with src=): the page's element ids are names too, and nobody here knows them.
+bool isPageName(const QString& name)
+{
+    static const QSet<QString> names { "window", "document", "self", "navigator", "location",
+        "event", "external", "screen", "history", "top", "parent", "opener", "frames",
+        "alert", "confirm", "prompt", "settimeout", "setinterval", "cleartimeout",
+        "clearinterval" };
+    return names.contains(name.toLower());
+}
+
 } // namespace
 
 int lookup(const Analysis& a, const ScopeNames& names, const QString& name, int scope)
@@ -357,6 +368,7 @@ int Analyser::use(const Expr& name, Place place, bool write)
             scope = m_a.scopes[scope].parent;
         symbol = addSymbol(name.text, SymbolKind::Variable, scope, name.position);
         m_a.symbols[symbol].implicit = true;
+        m_pageScript = m_pageScript || isPageName(name.text);
         m_a.references.last().definition = false;
         m_a.references.last().write = write;
         if (m_reportUndeclared) {
@@ -372,7 +384,7 @@ int Analyser::use(const Expr& name, Place place, bool write)
 
 Diagnostics Analyser::undeclared() const
 {
-    return m_executes ? Diagnostics() : m_undeclared;
+    return m_executes || m_pageScript ? Diagnostics() : m_undeclared;
 }
 
 } // namespace Vbs

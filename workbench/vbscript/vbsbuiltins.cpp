@@ -34,7 +34,9 @@ const char* const kNames[] = { "abs", "array", "asc", "ascb", "ascw", "atn", "cb
     "vblongtime", "vbshorttime", "vbblack", "vbred", "vbgreen", "vbyellow", "vbblue",
     "vbmagenta", "vbcyan", "vbwhite", "vbempty", "vbnull", "vbinteger", "vblong", "vbsingle",
     "vbdouble", "vbcurrency", "vbdate", "vbstring", "vbobject", "vberror", "vbboolean",
-    "vbvariant", "vbdataobject", "vbdecimal", "vbbyte", "vbarray", "vbobjecterror" };
+    "vbvariant", "vbdataobject", "vbdecimal", "vbbyte", "vbarray", "vbobjecterror",
+    // The error object belongs to the language, not to the host.
+    "err" };
 
 } // namespace
 

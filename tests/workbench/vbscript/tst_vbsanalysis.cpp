@@ -90,6 +90,8 @@ void TstVbsAnalysis::reports_data()
     QTest::newRow("no Option Explicit: nothing undeclared") << "b = 2\n" << "";
     QTest::newRow("ExecuteGlobal can declare: silent")
         << "Option Explicit\nExecuteGlobal \"Dim b\"\nb = 2\n" << "";
+    QTest::newRow("a page's script: its element ids are names nobody here knows")
+        << "Option Explicit\nSub Window_OnLoad\n  document.title = output.value\nEnd Sub\n" << "";
     QTest::newRow("a syntax error silences undeclared")
         << "Option Explicit\nb = (2\n" << "syntaks@2:7";
     QTest::newRow("For counter must be declared too")
@@ -160,7 +162,7 @@ void TstVbsAnalysis::reports()
 void TstVbsAnalysis::reportTexts()
 {
     const Diagnostics found
-        = analyse(kFso + "fso.FileExist \"a\"\nx = Left(\"a\")\nOption Explicit\n",
+        = analyse(kFso + "fso.FileExist \"a\"\nx = Left(\"a\")\n",
             QStringLiteral("t.vbs"), model())
               .diagnostics;
     QCOMPARE(found.size(), 2);
