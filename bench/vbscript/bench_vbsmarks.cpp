@@ -116,6 +116,15 @@ int main(int argc, char** argv)
         analysis += a;
         worst = std::max(worst, a);
     }
+    QElapsedTimer parts;
+    parts.start();
+    const QString text = window.Edit()->text();
+    const double reading = double(parts.nsecsElapsed()) / 1e6;
+    parts.restart();
+    const qsizetype reports
+        = Vbs::analyse(text, QStringLiteral("x.vbs"), model).diagnostics.size();
+    std::printf("of which: the editor's text %.1f ms, the analysis %.1f ms (%lld reports)\n",
+        reading, double(parts.nsecsElapsed()) / 1e6, qlonglong(reports));
     std::printf("keystroke to refreshed marks: %.1f ms mean (pause %d ms)\n", total / keystrokes,
         VbsMarks::kDelayMs);
     std::printf("analysis and marking: %.1f ms mean, %.1f ms worst\n", analysis / keystrokes, worst);

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(edit->markersAtLine(1), 0u);
         // The tooltip of the marked word and of its margin line is the report.
         const long hilsen = edit->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, 2);
-        VbsMarks* marks = part->marks(main.documents().idOf(child));
+        VbsMarks* marks = part->marks(main.documents()->idOf(child));
         QCOMPARE(marks->toolTipAt(int(hilsen) + 2),
             QStringLiteral("fejl: 'Hilsen' tager 1 argument, ikke 2 [argumenter]"));
         QCOMPARE(marks->toolTipForLine(2), marks->toolTipAt(int(hilsen)));
