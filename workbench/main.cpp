@@ -29,9 +29,9 @@ CommandLine::Program ravnpenProgram()
     p.modes = { { QStringLiteral("--check"), QStringLiteral("FIL..."),
         QStringLiteral("kontrollér scripts uden vindue: 0 uden fejl, 1 ved fejl, 2 når en fil ikke "
                        "kan læses") },
-        { QStringLiteral("--lint"), QStringLiteral("[--format=gcc|sarif] FIL..."),
-            QStringLiteral("analysér VBScript: én linje pr. fund (gcc) eller SARIF; 0 uden fejl, "
-                           "1 ved fejl, 2 når en fil ikke kan læses") } };
+        { QStringLiteral("--lint"), QStringLiteral("FIL..."),
+            QStringLiteral("analysér VBScript: én linje pr. fund, med --format=sarif en SARIF-log; "
+                           "0 uden fejl, 1 ved fejl, 2 når en fil ikke kan læses") } };
     return p;
 }
 

@@ -17,10 +17,11 @@ private slots:
     void gccLinesAndExitCodes_data();
     void gccLinesAndExitCodes();
     void sarifLog();
+    void largeFilesInPieces();
 
 private:
     QString write(const QString& name, const QByteArray& content);
-    int lint(const QStringList& arguments);
+    int lint(const QStringList& arguments, LintTool tool = {});
 
     std::unique_ptr<QTemporaryDir> m_dir;
     TypeModel m_model;
@@ -47,12 +48,13 @@ QString TstVbsLint::write(const QString& name, const QByteArray& content)
     return path;
 }
 
-int TstVbsLint::lint(const QStringList& arguments)
+int TstVbsLint::lint(const QStringList& arguments, LintTool tool)
 {
     QTextStream out(&m_out);
     QTextStream err(&m_err);
-    return runLint(arguments, m_model, { QStringLiteral("ravnpen"), QStringLiteral("9.9") }, out,
-        err);
+    tool.name = QStringLiteral("ravnpen");
+    tool.version = QStringLiteral("9.9");
+    return runLint(arguments, m_model, tool, out, err);
 }
 
 void TstVbsLint::gccLinesAndExitCodes_data()
@@ -116,6 +118,24 @@ void TstVbsLint::sarifLog()
     const QJsonObject region = location.value("region").toObject();
     QCOMPARE(region.value("startLine").toInt(), 2);
     QCOMPARE(region.value("startColumn").toInt(), 1);
+}
+
+// A script above the size limit is parsed in pieces cut between top-level procedures: a
+// class is never cut, the reports keep the file's lines, and the checks that need the whole
+// script (here a call with too many arguments) are left out.
+void TstVbsLint::largeFilesInPieces()
+{
+    QByteArray script;
+    for (int i = 0; i < 6; ++i)
+        script += "Sub S" + QByteArray::number(i) + "\n  x = 1\nEnd Sub\n"; // lines 1-18
+    script += "Class K\n  Sub A\n  End Sub\n  Sub B\n  End Sub\nEnd Class\n"; // 19-24
+    script += "Sub T\n  If x Then\nEnd Sub\nS1 1, 2\n"; // 25-28
+    const QString path = write(QStringLiteral("big.vbs"), script);
+    LintTool small;
+    small.wholeFileBytes = 10;
+    small.pieceLines = 4;
+    QCOMPARE(lint({ path }, small), 1);
+    QCOMPARE(m_out, path + ":27:1: fejl: Forventede 'End If' [syntaks]\n");
 }
 
 QTEST_GUILESS_MAIN(TstVbsLint)
