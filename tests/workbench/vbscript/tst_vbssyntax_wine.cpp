@@ -72,15 +72,18 @@ const Snippet kSnippets[] = {
     { "one-line If with Else", "If a Then b = 1 Else b = 2\n", true },
     { "block If, ElseIf", "If a Then\n b = 1\nElseIf c Then\n b = 2\nElse\n b = 3\nEnd If\n",
         true },
-    { "Select Case with lists and Is", "Select Case x\nCase 1, 2\nCase Is > 5\nCase Else\nEnd Select\n",
-        true },
+    { "Select Case with lists", "Select Case x\nCase 1, 2\nCase Else\nEnd Select\n", true },
+    { "Case Is", "Select Case x\nCase Is > 5\nEnd Select\n", true },
     { "loops", "Do While a\nLoop\nDo\nLoop Until b\nWhile c\nWend\nFor Each e In d\nNext\n", true },
     { "class with properties", "Class K\n  Private m\n  Public Default Property Get V\n    V = m\n"
                                "  End Property\n  Property Let V(x)\n    m = x\n  End Property\n"
                                "  Sub Class_Initialize\n  End Sub\nEnd Class\nSet o = New K\n",
         true },
     { "With and member calls", "With o\n  .Run \"a\", 1\n  x = .Item(2).Name\nEnd With\n", true },
-    { "literals", "x = &HFF + &O17 + 1.5E3\ny = #2026-12-13#\nz = [a b]\n", true },
+    { "hex and exponent", "x = &HFF + 1.5E3\n", true },
+    { "octal", "x = &O17\n", true },
+    { "date", "y = #12/13/2026#\n", true },
+    { "bracketed name", "[a b] = 1\n", true },
     { "continuation and colon", "x = 1 + _\n  2 : y = 3 ' rem\nRem more\n", true },
     { "Sub called with one argument in parentheses", "Sub H(a)\nEnd Sub\nH (1)\nCall H(1)\n",
         true },
@@ -88,6 +91,8 @@ const Snippet kSnippets[] = {
     { "procedures with ByVal and Exit", "Function F(ByVal a, ByRef b)\n  Exit Function\nEnd Function\n",
         true },
 };
+
+const QStringList kWineLacks { QStringLiteral("Case Is"), QStringLiteral("octal") };
 
 QString withStop(const char* code)
 {
@@ -135,14 +140,17 @@ private slots:
             = WineFixture::run(wine.host().captured(driver.fileName(), {}, wine.folder()));
         const QStringList lines = outcome.output.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), int(std::size(kSnippets)));
+        QStringList wineDiffers;
         for (int i = 0; i < lines.size(); ++i) {
             const Snippet& s = kSnippets[i];
-            const bool wineCompiles = lines[i].endsWith(QLatin1String(" ok"));
-            QVERIFY2(wineCompiles == s.compiles,
-                qPrintable(QStringLiteral("Wine on '%1': %2").arg(s.name, lines[i])));
+            if (lines[i].endsWith(QLatin1String(" ok")) != s.compiles)
+                wineDiffers << QString::fromLatin1(s.name);
             QVERIFY2(parserRefuses(withStop(s.code)) == !s.compiles,
                 qPrintable(QStringLiteral("parser on '%1'").arg(s.name)));
         }
+        // Where Wine's compiler lacks a construct the real engine has; a Wine that learns it
+        // makes this list shorter.
+        QCOMPARE(wineDiffers.join(u';'), kWineLacks.join(u';'));
     }
 };
 
