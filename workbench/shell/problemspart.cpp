@@ -54,10 +54,14 @@ ProblemsPart::ProblemsPart(Workbench& workbench)
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({ QStringLiteral("Linje"), QStringLiteral("Problem"),
         QStringLiteral("Kode") });
+    m_list->header()->setSectionResizeMode(LineColumn, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(CodeColumn, QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(false);
     m_dock->setWidget(m_list);
     m_wb.frame().addDock(m_dock, Qt::BottomDockWidgetArea);
+    // A few rows high at first: the document keeps most of the window.
+    m_wb.frame().window()->resizeDocks({ m_dock }, { 130 }, Qt::Vertical);
     connect(m_list, &QTreeWidget::itemActivated, this, &ProblemsPart::goTo);
     connect(m_list, &QTreeWidget::itemClicked, this, &ProblemsPart::goTo);
 

@@ -261,14 +261,16 @@ void Analyser::bindAssign(const Stmt& s, Place place)
 {
     if (s.exprs.empty())
         return;
+    // The target first: a name nobody declared is reported where the line first has it.
     const Expr& target = *s.exprs[0];
     const Expr* value = s.exprs.size() > 1 ? s.exprs[1].get() : nullptr;
-    bindExpr(value, place);
     if (target.kind != Expr::Name) {
         bindExpr(&target, place);
+        bindExpr(value, place);
         return;
     }
     const int symbol = use(target, place, true);
+    bindExpr(value, place);
     if (value && value->kind == Expr::Constant && value->text.compare(u"nothing", Qt::CaseInsensitive) == 0)
         return; // Set x = Nothing lets go of the object; it says nothing of its type
     assign(symbol, { s.has(Stmt::Set) ? value : nullptr, place, false });
