@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTimer>
 #include <Qsci/qsciscintilla.h>
 
 namespace {
@@ -66,11 +67,21 @@ QString script(int lines)
     return out.mid(0, lines).join(u'\n') + u'\n';
 }
 
-// Waits for the marks' next refresh; returns the time from `from` to it, in ms.
-double waitForMarks(VbsMarks& marks, const QElapsedTimer& from)
+// Waits for the marks' next refresh; returns the time from `from` to it, in ms. stall gets
+// the longest time the window's thread did not get round to a 1 ms timer meanwhile: what a
+// keystroke typed then would have waited.
+double waitForMarks(VbsMarks& marks, const QElapsedTimer& from, double& stall)
 {
     QEventLoop loop;
     QObject::connect(&marks, &VbsMarks::updated, &loop, &QEventLoop::quit);
+    QTimer tick;
+    QElapsedTimer since;
+    since.start();
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        stall = std::max(stall, double(since.nsecsElapsed()) / 1e6);
+        since.restart();
+    });
+    tick.start(1);
     loop.exec();
     return double(from.nsecsElapsed()) / 1e6;
 }
@@ -84,8 +95,8 @@ int main(int argc, char** argv)
     const int lines = args.size() > 1 ? args[1].toInt() : 10000;
     const int keystrokes = args.size() > 2 ? args[2].toInt() : 20;
     QStringList problems;
-    const Vbs::TypeModel model = Vbs::loadTypeModel(
-        QStringLiteral(RAVN_SOURCE_DIR "/data/workfolder"), QString(), &problems);
+    const auto model = std::make_shared<const Vbs::TypeModel>(Vbs::loadTypeModel(
+        QStringLiteral(RAVN_SOURCE_DIR "/data/workfolder"), QString(), &problems));
     for (const QString& p : problems)
         std::fprintf(stderr, "%s\n", qPrintable(p));
 
@@ -103,11 +114,12 @@ int main(int argc, char** argv)
     double total = 0;
     double analysis = 0;
     double worst = 0;
+    double stall = 0;
     for (int i = 0; i < keystrokes; ++i) {
         QElapsedTimer clock;
         clock.start();
         edit->insertAt(QStringLiteral(" "), 5000 + i, 0);
-        const double ms = waitForMarks(marks, clock);
+        const double ms = waitForMarks(marks, clock, stall);
         total += ms;
         QElapsedTimer alone;
         alone.start();
@@ -122,12 +134,28 @@ int main(int argc, char** argv)
     const double reading = double(parts.nsecsElapsed()) / 1e6;
     parts.restart();
     const qsizetype reports
-        = Vbs::analyse(text, QStringLiteral("x.vbs"), model).diagnostics.size();
+        = Vbs::analyse(text, QStringLiteral("x.vbs"), *model).diagnostics.size();
     std::printf("of which: the editor's text %.1f ms, the analysis %.1f ms (%lld reports)\n",
         reading, double(parts.nsecsElapsed()) / 1e6, qlonglong(reports));
-    std::printf("keystroke to refreshed marks: %.1f ms mean (pause %d ms)\n", total / keystrokes,
-        VbsMarks::kDelayMs);
-    std::printf("analysis and marking: %.1f ms mean, %.1f ms worst\n", analysis / keystrokes, worst);
+    std::printf("keystroke to refreshed marks: %.1f ms mean (pause %d ms); the window's thread "
+                "stalled at most %.1f ms meanwhile\n",
+        total / keystrokes, VbsMarks::kDelayMs, stall);
+    std::printf("analysis and marking on the window's thread (refresh()): %.1f ms mean, %.1f ms "
+                "worst\n",
+        analysis / keystrokes, worst);
+
+    // The same wait with the marks off: what the window does after a keystroke anyway.
+    marks.setEnabled(false);
+    double quiet = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        edit->insertAt(QStringLiteral(" "), 5000 + i, 0);
+        QTimer::singleShot(VbsMarks::kDelayMs + 150, &marks, [&marks] { emit marks.updated(); });
+        waitForMarks(marks, clock, quiet);
+    }
+    std::printf("with the marks off the window's thread stalls at most %.1f ms after a keystroke\n",
+        quiet);
 
     // What typing costs: 200 characters with the marks on, then off.
     for (bool on : { true, false }) {

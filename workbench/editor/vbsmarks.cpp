@@ -3,7 +3,10 @@
 #include "documenteditor.h"
 #include "tmdichild.h"
 
+#include <QCoreApplication>
 #include <QHelpEvent>
+#include <QPointer>
+#include <QThreadPool>
 #include <QToolTip>
 #include <Qsci/qsciscintilla.h>
 
@@ -22,14 +25,14 @@ const QColor kWarningColour(0xD8, 0x9A, 0x00);
 
 } // namespace
 
-VbsMarks::VbsMarks(TMDIChild& window, const Vbs::TypeModel& model)
+VbsMarks::VbsMarks(TMDIChild& window, std::shared_ptr<const Vbs::TypeModel> model)
     : QObject(&window)
     , m_window(window)
-    , m_model(model)
+    , m_model(std::move(model))
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelayMs);
-    connect(&m_timer, &QTimer::timeout, this, &VbsMarks::refresh);
+    connect(&m_timer, &QTimer::timeout, this, &VbsMarks::analyseInBackground);
     connect(window.notifier(), &EditorNotifier::textChanged, this, &VbsMarks::textChanged);
     m_timer.start();
 }
@@ -57,8 +60,42 @@ void VbsMarks::setEnabled(bool on)
 void VbsMarks::textChanged()
 {
     // Every keystroke only moves the timer on; the analysis waits for a pause.
+    ++m_generation;
     if (m_enabled && isScript())
         m_timer.start();
+}
+
+void VbsMarks::analyseInBackground()
+{
+    if (!m_enabled || !isScript() || !editor()) {
+        refresh();
+        return;
+    }
+    const quint64 generation = m_generation;
+    const QPointer<VbsMarks> self(this);
+    const QString text = m_window.Edit()->text();
+    const QString name = QStringLiteral("dokument") + m_window.docExt();
+    const std::shared_ptr<const Vbs::TypeModel> model = m_model;
+    QThreadPool::globalInstance()->start([self, generation, text, name, model] {
+        Vbs::Diagnostics found = Vbs::analyse(text, name, *model).diagnostics;
+        // Back on the window's thread; the application outlives every window.
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, found = std::move(found)]() mutable {
+                if (self && self->m_generation == generation && self->m_enabled)
+                    self->show(std::move(found));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void VbsMarks::show(Vbs::Diagnostics found)
+{
+    if (!isScript() || !editor())
+        return;
+    m_diagnostics = std::move(found);
+    apply();
+    emit updated();
 }
 
 void VbsMarks::refresh()
@@ -73,7 +110,7 @@ void VbsMarks::refresh()
     }
     // The name decides whether the text is a plain script or a page with script blocks.
     const QString name = QStringLiteral("dokument") + m_window.docExt();
-    m_diagnostics = Vbs::analyse(m_window.Edit()->text(), name, m_model).diagnostics;
+    m_diagnostics = Vbs::analyse(m_window.Edit()->text(), name, *m_model).diagnostics;
     apply();
     emit updated();
 }

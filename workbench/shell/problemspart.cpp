@@ -43,8 +43,8 @@ int positionOf(const QString& text, int line, int column)
 
 ProblemsPart::ProblemsPart(Workbench& workbench)
     : m_wb(workbench)
-    , m_model(Vbs::loadTypeModel(
-          workbench.stier().programdir, WorkFolder::seedFolder(workbench.platform().programDir())))
+    , m_model(std::make_shared<const Vbs::TypeModel>(Vbs::loadTypeModel(
+          workbench.stier().programdir, WorkFolder::seedFolder(workbench.platform().programDir()))))
     , m_dock(new QDockWidget(QStringLiteral("Problemer"), workbench.frame().window()))
     , m_list(new QTreeWidget(m_dock))
 {

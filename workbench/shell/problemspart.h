@@ -3,6 +3,7 @@
 #include "workbench/vbscript/vbstypemodel.h"
 #include "workbenchpart.h"
 
+#include <memory>
 #include <QHash>
 #include <QObject>
 
@@ -41,7 +42,7 @@ private:
     QString settingsPath() const;
 
     Workbench& m_wb;
-    Vbs::TypeModel m_model;
+    std::shared_ptr<const Vbs::TypeModel> m_model;
     QDockWidget* m_dock;
     QTreeWidget* m_list;
     QHash<int, VbsMarks*> m_marks; // owned by their document windows
