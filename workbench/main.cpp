@@ -26,12 +26,15 @@ CommandLine::Program ravnpenProgram()
     p.purpose
         = QStringLiteral("Værkstedet til Windows-scripts. Filerne FIL... åbnes som dokumenter.");
     p.takesFiles = true;
-    p.modes = { { QStringLiteral("--check"), QStringLiteral("FIL..."),
-        QStringLiteral("kontrollér scripts uden vindue: 0 uden fejl, 1 ved fejl, 2 når en fil ikke "
-                       "kan læses") },
+    p.modes = {
+        { QStringLiteral("--check"), QStringLiteral("FIL..."),
+            QStringLiteral(
+                "kontrollér scripts uden vindue: 0 uden fejl, 1 ved fejl, 2 når en fil ikke "
+                "kan læses") },
         { QStringLiteral("--lint"), QStringLiteral("FIL..."),
             QStringLiteral("analysér VBScript: én linje pr. fund, med --format=sarif en SARIF-log; "
-                           "0 uden fejl, 1 ved fejl, 2 når en fil ikke kan læses") } };
+                           "0 uden fejl, 1 ved fejl, 2 når en fil ikke kan læses") }
+    };
     return p;
 }
 
@@ -66,8 +69,8 @@ int lintScripts(int argc, char* argv[], const QStringList& arguments)
     if (!QFileInfo(mappe + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
         mappe = seed;
     const Vbs::TypeModel model = Vbs::loadTypeModel(mappe, seed);
-    return Vbs::runLint(arguments, model,
-        { QStringLiteral("ravnpen"), QStringLiteral(RAVN_VERSION) }, ud, fejl);
+    return Vbs::runLint(
+        arguments, model, { QStringLiteral("ravnpen"), QStringLiteral(RAVN_VERSION) }, ud, fejl);
 }
 
 } // namespace

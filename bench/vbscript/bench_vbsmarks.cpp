@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <Qsci/qsciscintilla.h>
+#include <QTimer>
 
 namespace {
 
@@ -47,20 +47,30 @@ private:
 // folders, a class, loops and conditions, one mistake in every hundred lines.
 QString script(int lines)
 {
-    QStringList out { "Option Explicit", "Dim fso, shell, total", "Set fso = "
-                      "CreateObject(\"Scripting.FileSystemObject\")" };
+    QStringList out { "Option Explicit", "Dim fso, shell, total",
+        "Set fso = "
+        "CreateObject(\"Scripting.FileSystemObject\")" };
     for (int n = 0; int(out.size()) < lines; ++n) {
         const QString p = QString::number(n);
-        out << "Sub Walk" + p + "(path)" << "    Dim folder, f, count" + p
-            << "    Set folder = fso.GetFolder(path)" << "    For Each f In folder.Files"
+        out << "Sub Walk" + p + "(path)"
+            << "    Dim folder, f, count" + p << "    Set folder = fso.GetFolder(path)"
+            << "    For Each f In folder.Files"
             << "        If LCase(fso.GetExtensionName(f.Name)) = \"log\" Then"
-            << "            count" + p + " = count" + p + " + 1" << "        ElseIf f.Size > 0 Then"
-            << "            total = total + f.Size" << "        End If" << "    Next"
+            << "            count" + p + " = count" + p + " + 1"
+            << "        ElseIf f.Size > 0 Then"
+            << "            total = total + f.Size"
+            << "        End If"
+            << "    Next"
             << "    WScript.Echo \"Mappe \" & path & \": \" & count" + p << "End Sub"
-            << "Function Size" + p + "(a, b)" << "    Size" + p + " = a * b + Len(\"x\")"
-            << "End Function" << "Walk" + p + " \"C:\\Temp\"" << "x = Size" + p + "(1, 2)"
-            << "Select Case total" << "    Case 0, 1: WScript.Echo \"lidt\""
-            << "    Case Else: WScript.Echo total" << "End Select";
+            << "Function Size" + p + "(a, b)"
+            << "    Size" + p + " = a * b + Len(\"x\")"
+            << "End Function"
+            << "Walk" + p + " \"C:\\Temp\""
+            << "x = Size" + p + "(1, 2)"
+            << "Select Case total"
+            << "    Case 0, 1: WScript.Echo \"lidt\""
+            << "    Case Else: WScript.Echo total"
+            << "End Select";
         if (n % 4 == 0)
             out << "fso.FileExist \"a\"";
     }
@@ -154,8 +164,8 @@ int main(int argc, char** argv)
         QTimer::singleShot(VbsMarks::kDelayMs + 150, &marks, [&marks] { emit marks.updated(); });
         waitForMarks(marks, clock, quiet);
     }
-    std::printf("with the marks off the window's thread stalls at most %.1f ms after a keystroke\n",
-        quiet);
+    std::printf(
+        "with the marks off the window's thread stalls at most %.1f ms after a keystroke\n", quiet);
 
     // What typing costs: 200 characters with the marks on, then off.
     for (bool on : { true, false }) {

@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPointer>
+#include <Qsci/qsciscintilla.h>
 #include <QThreadPool>
 #include <QToolTip>
-#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -243,10 +243,11 @@ bool VbsMarks::eventFilter(QObject* watched, QEvent* event)
     if (help->pos().x() < margins) {
         const long at = m_watched->SendScintilla(
             QsciScintilla::SCI_POSITIONFROMPOINT, margins, long(help->pos().y()));
-        text = toolTipForLine(int(m_watched->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, at)));
+        text = toolTipForLine(
+            int(m_watched->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, at)));
     } else {
-        const long at = m_watched->SendScintilla(QsciScintilla::SCI_POSITIONFROMPOINTCLOSE,
-            help->pos().x(), long(help->pos().y()));
+        const long at = m_watched->SendScintilla(
+            QsciScintilla::SCI_POSITIONFROMPOINTCLOSE, help->pos().x(), long(help->pos().y()));
         if (at >= 0)
             text = toolTipAt(int(at));
     }

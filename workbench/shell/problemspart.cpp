@@ -3,10 +3,10 @@
 #include "documents.h"
 #include "mainactions.h"
 #include "platform/paths.h"
-#include "settingswindows.h"
-#include "shared/settingsfile.h"
 #include "platform/platform.h"
 #include "platform/workfolder.h"
+#include "settingswindows.h"
+#include "shared/settingsfile.h"
 #include "shared/widgets/appicons.h"
 #include "stier.h"
 #include "workbench.h"
@@ -52,8 +52,8 @@ ProblemsPart::ProblemsPart(Workbench& workbench)
     m_list->setObjectName(QStringLiteral("problemsList"));
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
-    m_list->setHeaderLabels({ QStringLiteral("Linje"), QStringLiteral("Problem"),
-        QStringLiteral("Kode") });
+    m_list->setHeaderLabels(
+        { QStringLiteral("Linje"), QStringLiteral("Problem"), QStringLiteral("Kode") });
     m_list->header()->setSectionResizeMode(LineColumn, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(CodeColumn, QHeaderView::ResizeToContents);
@@ -163,9 +163,8 @@ void ProblemsPart::showReports(int id)
         rows.append(row);
     }
     m_list->addTopLevelItems(rows);
-    m_dock->setWindowTitle(found.isEmpty()
-            ? QStringLiteral("Problemer")
-            : QStringLiteral("Problemer (%1)").arg(found.size()));
+    m_dock->setWindowTitle(found.isEmpty() ? QStringLiteral("Problemer")
+                                           : QStringLiteral("Problemer (%1)").arg(found.size()));
 }
 
 void ProblemsPart::goTo(QTreeWidgetItem* item)

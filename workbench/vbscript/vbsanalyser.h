@@ -94,6 +94,8 @@ private:
     void bindBody(const Body& body, Place place);
     void bindStatement(const Stmt& s, Place place);
     void bindAssign(const Stmt& s, Place place);
+    void bindReDim(const Stmt& s, Place place);
+    void bindCounter(const Stmt& s, Place place);
     void bindCallArguments(const Expr& call, Place place);
     bool anyClassHas(const QString& member) const;
     void bindExpr(const Expr* e, Place place);

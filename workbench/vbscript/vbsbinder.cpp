@@ -23,9 +23,8 @@ SymbolKind procedureKind(Stmt::Kind k)
 bool isPageName(const QString& name)
 {
     static const QSet<QString> names { "window", "document", "self", "navigator", "location",
-        "event", "external", "screen", "history", "top", "parent", "opener", "frames",
-        "alert", "confirm", "prompt", "settimeout", "setinterval", "cleartimeout",
-        "clearinterval" };
+        "event", "external", "screen", "history", "top", "parent", "opener", "frames", "alert",
+        "confirm", "prompt", "settimeout", "setinterval", "cleartimeout", "clearinterval" };
     return names.contains(foldName(name));
 }
 
@@ -191,34 +190,12 @@ void Analyser::bindStatement(const Stmt& s, Place place)
         bindAssign(s, place);
         return;
     case Stmt::ReDim:
-        for (const Declaration& d : s.declarations) {
-            Expr name;
-            name.text = d.name;
-            name.position = d.position;
-            // ReDim of a name nobody declared declares it.
-            const int symbol = lookup(m_a, m_names, d.name, place.scope);
-            if (symbol < 0)
-                addSymbol(d.name, SymbolKind::Variable, place.scope, d.position);
-            else
-                assign(use(name, place, true), {});
-            for (const ExprPtr& b : d.bounds)
-                bindExpr(b.get(), place);
-        }
+        bindReDim(s, place);
         return;
     case Stmt::For:
-    case Stmt::ForEach: {
-        Expr counter;
-        counter.text = s.name;
-        counter.position = s.namePosition;
-        const int symbol = use(counter, place, true);
-        for (const ExprPtr& e : s.exprs)
-            bindExpr(e.get(), place);
-        if (s.kind == Stmt::ForEach && !s.exprs.empty())
-            assign(symbol, { s.exprs[0].get(), place, true });
-        else
-            assign(symbol, {});
+    case Stmt::ForEach:
+        bindCounter(s, place);
         break;
-    }
     case Stmt::With:
         for (const ExprPtr& e : s.exprs)
             bindExpr(e.get(), place);
@@ -257,6 +234,38 @@ void Analyser::bindStatement(const Stmt& s, Place place)
     }
 }
 
+void Analyser::bindReDim(const Stmt& s, Place place)
+{
+    for (const Declaration& d : s.declarations) {
+        Expr name;
+        name.text = d.name;
+        name.position = d.position;
+        // ReDim of a name nobody declared declares it.
+        const int symbol = lookup(m_a, m_names, d.name, place.scope);
+        if (symbol < 0)
+            addSymbol(d.name, SymbolKind::Variable, place.scope, d.position);
+        else
+            assign(use(name, place, true), {});
+        for (const ExprPtr& b : d.bounds)
+            bindExpr(b.get(), place);
+    }
+}
+
+// The counter of a For, the element of a For Each: assigned by the loop.
+void Analyser::bindCounter(const Stmt& s, Place place)
+{
+    Expr counter;
+    counter.text = s.name;
+    counter.position = s.namePosition;
+    const int symbol = use(counter, place, true);
+    for (const ExprPtr& e : s.exprs)
+        bindExpr(e.get(), place);
+    if (s.kind == Stmt::ForEach && !s.exprs.empty())
+        assign(symbol, { s.exprs[0].get(), place, true });
+    else
+        assign(symbol, {});
+}
+
 void Analyser::bindAssign(const Stmt& s, Place place)
 {
     if (s.exprs.empty())
@@ -271,7 +280,8 @@ void Analyser::bindAssign(const Stmt& s, Place place)
     }
     const int symbol = use(target, place, true);
     bindExpr(value, place);
-    if (value && value->kind == Expr::Constant && value->text.compare(u"nothing", Qt::CaseInsensitive) == 0)
+    if (value && value->kind == Expr::Constant
+        && value->text.compare(u"nothing", Qt::CaseInsensitive) == 0)
         return; // Set x = Nothing lets go of the object; it says nothing of its type
     assign(symbol, { s.has(Stmt::Set) ? value : nullptr, place, false });
 }
@@ -293,8 +303,7 @@ void Analyser::bindCallArguments(const Expr& call, Place place)
     int target = -1;
     if (callee && callee->kind == Expr::Name)
         target = lookup(m_a, m_names, callee->text, place.scope);
-    const bool scriptProcedure = target >= 0
-        && m_a.symbols[target].kind != SymbolKind::Variable
+    const bool scriptProcedure = target >= 0 && m_a.symbols[target].kind != SymbolKind::Variable
         && m_a.symbols[target].kind != SymbolKind::Parameter;
     // Members of script classes can change it too; COM members of the model change a
     // variable's value at most, never its type.
@@ -330,7 +339,8 @@ void Analyser::bindExpr(const Expr* e, Place place)
     case Expr::Call:
         if (!e->children.empty())
             bindExpr(e->children[0].get(), place);
-        if (!e->children.empty() && (e->children[0]->kind == Expr::Name || e->children[0]->kind == Expr::Member)) {
+        if (!e->children.empty()
+            && (e->children[0]->kind == Expr::Name || e->children[0]->kind == Expr::Member)) {
             const QString& callee = e->children[0]->text;
             if (callee.compare(u"execute", Qt::CaseInsensitive) == 0
                 || callee.compare(u"executeglobal", Qt::CaseInsensitive) == 0)
@@ -369,9 +379,10 @@ int Analyser::use(const Expr& name, Place place, bool write)
         m_a.references.last().definition = false;
         m_a.references.last().write = write;
         if (m_reportUndeclared) {
-            m_undeclared.append({ QString::fromLatin1(Code::Udeklareret), Severity::Fejl,
-                name.position,
-                QStringLiteral("'%1' er ikke erklæret (Option Explicit): skriv Dim %1").arg(name.text) });
+            m_undeclared.append(
+                { QString::fromLatin1(Code::Udeklareret), Severity::Fejl, name.position,
+                    QStringLiteral("'%1' er ikke erklæret (Option Explicit): skriv Dim %1")
+                        .arg(name.text) });
         }
         name.symbol = symbol;
         return symbol;

@@ -9,10 +9,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace Vbs {
@@ -34,7 +34,8 @@ const Rule kRules[] = {
     { Code::Syntaks, "Scriptet kan ikke oversættes", Severity::Fejl },
     { Code::ParentesKald, "En procedure kaldt med parenteser om flere argumenter", Severity::Fejl },
     { Code::DobbeltDefinition, "Et navn defineret to gange i samme område", Severity::Fejl },
-    { Code::Udeklareret, "Et navn brugt under Option Explicit uden at være erklæret", Severity::Fejl },
+    { Code::Udeklareret, "Et navn brugt under Option Explicit uden at være erklæret",
+        Severity::Fejl },
     { Code::UkendtMedlem, "Et medlem objektet ikke har", Severity::Advarsel },
     { Code::Argumenter, "Et kald med forkert antal argumenter", Severity::Fejl },
     { Code::ManglerSet, "Et objekt tildelt uden Set", Severity::Fejl },
@@ -47,10 +48,12 @@ public:
     // True when a piece may end before this line.
     bool before(const QString& line)
     {
-        static const QRegularExpression start(QStringLiteral(
-            R"(^\s*(?:(?:public|private)\s+)?(?:default\s+)?(sub|function|class|property)\s)"),
+        static const QRegularExpression start(
+            QStringLiteral(
+                R"(^\s*(?:(?:public|private)\s+)?(?:default\s+)?(sub|function|class|property)\s)"),
             QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression end(QStringLiteral(R"(^\s*end\s+(sub|function|class|property)\b)"),
+        static const QRegularExpression end(
+            QStringLiteral(R"(^\s*end\s+(sub|function|class|property)\b)"),
             QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch opens = start.match(line);
         const bool cut = opens.hasMatch() && m_afterEnd && !m_inClass;
@@ -140,7 +143,8 @@ void writeGcc(const QList<FileReport>& files, QTextStream& out)
     }
 }
 
-QJsonObject sarifResult(const QString& uri, const Diagnostic& d, const QHash<QString, int>& ruleIndex)
+QJsonObject sarifResult(
+    const QString& uri, const Diagnostic& d, const QHash<QString, int>& ruleIndex)
 {
     const QJsonObject region { { "startLine", d.position.line },
         { "startColumn", d.position.column } };

@@ -63,12 +63,11 @@ ExprPtr Parser::make(Expr::Kind kind, const Token& at, QString text)
 bool Parser::isReserved(const Token& t)
 {
     // Compared in place, letter by letter: this runs for nearly every word of the script.
-    static const char* const words[] = { "and", "byref", "byval", "call", "case", "class",
-        "const", "dim", "do", "each", "else", "elseif", "empty", "end", "eqv", "erase", "exit",
-        "false", "for", "function", "goto", "if", "imp", "in", "is", "loop", "me", "mod", "new",
-        "next", "not", "nothing", "null", "on", "option", "or", "private", "public", "redim",
-        "resume", "select", "set", "sub", "then", "to", "true", "until", "wend", "while", "with",
-        "xor" };
+    static const char* const words[] = { "and", "byref", "byval", "call", "case", "class", "const",
+        "dim", "do", "each", "else", "elseif", "empty", "end", "eqv", "erase", "exit", "false",
+        "for", "function", "goto", "if", "imp", "in", "is", "loop", "me", "mod", "new", "next",
+        "not", "nothing", "null", "on", "option", "or", "private", "public", "redim", "resume",
+        "select", "set", "sub", "then", "to", "true", "until", "wend", "while", "with", "xor" };
     const qsizetype n = t.text.size();
     if (t.kind != TokenKind::Name || n < 2 || n > 8)
         return false;

@@ -46,7 +46,8 @@ int distance(const QString& a, const QString& b)
         for (qsizetype j = 1; j <= b.size(); ++j) {
             const int above = row[size_t(j)];
             const bool same = a[i - 1].toLower() == b[j - 1].toLower();
-            row[size_t(j)] = std::min({ above + 1, row[size_t(j - 1)] + 1, diagonal + (same ? 0 : 1) });
+            row[size_t(j)]
+                = std::min({ above + 1, row[size_t(j - 1)] + 1, diagonal + (same ? 0 : 1) });
             diagonal = above;
         }
     }
@@ -83,7 +84,8 @@ QString Evaluator::type(const Expr* e, int scope, const QString& withType) const
         if (symbol < 0)
             return m_model.globalObject(e->text);
         const SymbolKind kind = m_a.symbols[symbol].kind;
-        return kind == SymbolKind::Sub || kind == SymbolKind::Class ? QString() : m_symbolType(symbol);
+        return kind == SymbolKind::Sub || kind == SymbolKind::Class ? QString()
+                                                                    : m_symbolType(symbol);
     }
     case Expr::Me:
         for (int s = scope; s >= 0; s = m_a.scopes[s].parent) {
@@ -92,9 +94,14 @@ QString Evaluator::type(const Expr* e, int scope, const QString& withType) const
         }
         return QString();
     case Expr::New:
+        // New makes a class of the script, or RegExp, the one class of the language: any
+        // other name is a class of a script read in with ExecuteGlobal, never the model's
+        // object of that name.
         if (classScope(m_a, m_names, e->text) >= 0)
             return e->text;
-        return m_model.type(e->text) ? m_model.type(e->text)->name : QString();
+        if (e->text.compare(u"RegExp", Qt::CaseInsensitive) == 0 && m_model.type(e->text))
+            return m_model.type(e->text)->name;
+        return QString();
     case Expr::Paren:
         return e->children.empty() ? QString() : type(e->children[0].get(), scope, withType);
     case Expr::Member:
@@ -137,7 +144,7 @@ QString Evaluator::memberType(const QString& base, const QString& member, bool w
     if (classScope(m_a, m_names, base) >= 0) {
         const int symbol = classMember(base, member);
         return symbol < 0 || m_a.symbols[symbol].kind == SymbolKind::Sub ? QString()
-                                                                          : m_symbolType(symbol);
+                                                                         : m_symbolType(symbol);
     }
     const MemberInfo* m = m_model.member(base, member);
     if (!m)
@@ -156,18 +163,22 @@ QString Evaluator::callType(const Expr& call, int scope, const QString& withType
     const bool arguments = call.children.size() > 1;
     const int own = callee->kind == Expr::Name ? resolved(*callee, scope) : -1;
     const bool ownName = own >= 0;
-    const bool wscript = callee->kind == Expr::Member
-        && !m_model.globalObject(u"WScript").isEmpty()
+    const bool wscript = callee->kind == Expr::Member && !m_model.globalObject(u"WScript").isEmpty()
         && baseType(*callee, scope, withType) == m_model.globalObject(u"WScript");
-    if (!ownName && (named(callee, u"CreateObject") || (wscript && callee->text.compare(u"CreateObject", Qt::CaseInsensitive) == 0))) {
+    if (!ownName
+        && (named(callee, u"CreateObject")
+            || (wscript && callee->text.compare(u"CreateObject", Qt::CaseInsensitive) == 0))) {
         const Expr* progId = stringArgument(call, 1);
         return progId ? m_model.progIdType(progId->text) : QString();
     }
-    if (!ownName && (named(callee, u"GetObject") || (wscript && callee->text.compare(u"GetObject", Qt::CaseInsensitive) == 0))) {
+    if (!ownName
+        && (named(callee, u"GetObject")
+            || (wscript && callee->text.compare(u"GetObject", Qt::CaseInsensitive) == 0))) {
         if (const Expr* progId = stringArgument(call, 2))
             return m_model.progIdType(progId->text);
         const Expr* moniker = stringArgument(call, 1);
-        return moniker && call.children.size() == 2 ? m_model.monikerType(moniker->text) : QString();
+        return moniker && call.children.size() == 2 ? m_model.monikerType(moniker->text)
+                                                    : QString();
     }
     if (callee->kind == Expr::Member)
         return memberType(baseType(*callee, scope, withType), callee->text, arguments);
@@ -314,7 +325,8 @@ void Analyser::checkMember(const Expr& e, Place place)
         for (const MemberInfo& info : t->members)
             known.append(info.name);
     }
-    report(Code::UkendtMedlem, Severity::Advarsel, e.namePosition, unknownMember(base, e.text, known));
+    report(
+        Code::UkendtMedlem, Severity::Advarsel, e.namePosition, unknownMember(base, e.text, known));
 }
 
 void Analyser::checkArgumentCount(const Expr& callee, int given, Place place)
@@ -331,7 +343,8 @@ void Analyser::checkArgumentCount(const Expr& callee, int given, Place place)
                 return;
             min = max = int(s.parameters.size());
             severity = Severity::Fejl;
-        } else if (const MemberInfo* f = m_model.function(callee.text); f && isLanguageName(callee.text)) {
+        } else if (const MemberInfo* f = m_model.function(callee.text);
+                   f && isLanguageName(callee.text)) {
             min = f->minArguments;
             max = f->maxArguments;
         }
@@ -345,7 +358,8 @@ void Analyser::checkArgumentCount(const Expr& callee, int given, Place place)
                 return;
             min = max = int(s.parameters.size());
             severity = Severity::Fejl;
-        } else if (const MemberInfo* m = base.isEmpty() ? nullptr : m_model.member(base, callee.text);
+        } else if (const MemberInfo* m
+                   = base.isEmpty() ? nullptr : m_model.member(base, callee.text);
                    m && m->method) {
             min = m->minArguments;
             max = m->maxArguments;

@@ -1,9 +1,8 @@
 #include "vbstypemodel.h"
 
-#include "vbsbuiltins.h"
-
 #include "platform/paths.h"
 #include "shared/textfile.h"
+#include "vbsbuiltins.h"
 #include "workbench/scripthelp/objektstruktur.h"
 #include "workbench/scripthelp/strukturliste.h"
 
@@ -94,12 +93,11 @@ QStringList TypeModel::addTypeFile(const QString& text)
 // One line of the type file; the Danish problem, or empty when it was read.
 QString TypeModel::readLine(const QStringList& w)
 {
-    static const QHash<QString, int> wordCounts
-        = { { QStringLiteral("progid"), 3 }, { QStringLiteral("moniker"), 3 },
-              { QStringLiteral("resultat"), 3 }, { QStringLiteral("element"), 3 },
-              { QStringLiteral("argumenter"), 4 }, { QStringLiteral("medlem"), 3 },
-              { QStringLiteral("aaben"), 2 }, { QStringLiteral("global"), 3 },
-              { QStringLiteral("standard"), 3 } };
+    static const QHash<QString, int> wordCounts = { { QStringLiteral("progid"), 3 },
+        { QStringLiteral("moniker"), 3 }, { QStringLiteral("resultat"), 3 },
+        { QStringLiteral("element"), 3 }, { QStringLiteral("argumenter"), 4 },
+        { QStringLiteral("medlem"), 3 }, { QStringLiteral("aaben"), 2 },
+        { QStringLiteral("global"), 3 }, { QStringLiteral("standard"), 3 } };
     const QString word = w[0].toLower();
     const auto count = wordCounts.constFind(word);
     if (count == wordCounts.cend())

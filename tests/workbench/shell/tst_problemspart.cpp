@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QTreeWidget>
 #include <Qsci/qsciscintilla.h>
+#include <QTreeWidget>
 
 namespace {
 

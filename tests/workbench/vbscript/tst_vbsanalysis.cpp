@@ -79,28 +79,35 @@ void TstVbsAnalysis::reports_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("undeclared under Option Explicit, once per scope")
-        << "Option Explicit\nDim a\na = 1\nb = 2\nb = 3\n" << "udeklareret@4:1";
+        << "Option Explicit\nDim a\na = 1\nb = 2\nb = 3\n"
+        << "udeklareret@4:1";
     QTest::newRow("undeclared in a procedure and at the top")
-        << "Option Explicit\nSub S\n  t = 1\nEnd Sub\nt = 2\n" << "udeklareret@3:3 udeklareret@5:1";
+        << "Option Explicit\nSub S\n  t = 1\nEnd Sub\nt = 2\n"
+        << "udeklareret@3:3 udeklareret@5:1";
     QTest::newRow("declared anywhere, hoisted: procedures, classes, globals, builtins")
         << "Option Explicit\nMain\nSub Main\n  Dim o : Set o = New K\n  o.Go\n  g = Len(vbCrLf)\n"
            "  WScript.Echo Err.Number\nEnd Sub\nClass K\n  Private m\n  Sub Go\n    m = g\n"
            "  End Sub\nEnd Class\nDim g\nReDim arr(2)\n"
         << "";
-    QTest::newRow("no Option Explicit: nothing undeclared") << "b = 2\n" << "";
+    QTest::newRow("no Option Explicit: nothing undeclared") << "b = 2\n"
+                                                            << "";
     QTest::newRow("ExecuteGlobal can declare: silent")
-        << "Option Explicit\nExecuteGlobal \"Dim b\"\nb = 2\n" << "";
+        << "Option Explicit\nExecuteGlobal \"Dim b\"\nb = 2\n"
+        << "";
     QTest::newRow("a page's script: its element ids are names nobody here knows")
-        << "Option Explicit\nSub Window_OnLoad\n  document.title = output.value\nEnd Sub\n" << "";
-    QTest::newRow("a syntax error silences undeclared")
-        << "Option Explicit\nb = (2\n" << "syntaks@2:7";
-    QTest::newRow("For counter must be declared too")
-        << "Option Explicit\nFor i = 1 To 2 : Next\n" << "udeklareret@2:5";
+        << "Option Explicit\nSub Window_OnLoad\n  document.title = output.value\nEnd Sub\n"
+        << "";
+    QTest::newRow("a syntax error silences undeclared") << "Option Explicit\nb = (2\n"
+                                                        << "syntaks@2:7";
+    QTest::newRow("For counter must be declared too") << "Option Explicit\nFor i = 1 To 2 : Next\n"
+                                                      << "udeklareret@2:5";
 
     QTest::newRow("unknown member, with its place")
-        << kFso + "If fso.FileExist(\"a\") Then WScript.Echo 1\n" << "ukendt-medlem@2:8";
+        << kFso + "If fso.FileExist(\"a\") Then WScript.Echo 1\n"
+        << "ukendt-medlem@2:8";
     QTest::newRow("unknown member down a chain")
-        << kFso + "WScript.Echo fso.GetFolder(\"c:\").Filez.Count\n" << "ukendt-medlem@2:34";
+        << kFso + "WScript.Echo fso.GetFolder(\"c:\").Filez.Count\n"
+        << "ukendt-medlem@2:34";
     QTest::newRow("For Each gives the element type")
         << kFso + "For Each f In fso.GetFolder(\"c\").Files\n  WScript.Echo f.Nam\nNext\n"
         << "ukendt-medlem@3:18";
@@ -114,16 +121,20 @@ void TstVbsAnalysis::reports_data()
     QTest::newRow("a moniker naming an object is no namespace")
         << "Set reg = GetObject(\"winmgmts:root\\default:StdRegProv\")\nreg.GetStringValue 1\n"
         << "";
-    QTest::newRow("unknown ProgID: silent")
-        << "Set o = CreateObject(\"Foo.Bar\")\no.Anything\n" << "";
+    QTest::newRow("New of a class from elsewhere is not the model's object of that name")
+        << "Set f = New File\nf.Whatever\n" << "";
+    QTest::newRow("unknown ProgID: silent") << "Set o = CreateObject(\"Foo.Bar\")\no.Anything\n"
+                                            << "";
     QTest::newRow("two types for one variable: silent")
-        << kFso + "Set fso = CreateObject(\"Scripting.Dictionary\")\nfso.Whatever\n" << "";
-    QTest::newRow("a parameter holds anything: silent")
-        << "Sub S(fso)\n  fso.Whatever\nEnd Sub\n" << "";
+        << kFso + "Set fso = CreateObject(\"Scripting.Dictionary\")\nfso.Whatever\n"
+        << "";
+    QTest::newRow("a parameter holds anything: silent") << "Sub S(fso)\n  fso.Whatever\nEnd Sub\n"
+                                                        << "";
     QTest::newRow("passed ByRef to a procedure of the script: silent")
-        << kFso + "Change fso\nfso.Whatever\nSub Change(o)\nEnd Sub\n" << "";
-    QTest::newRow("assigned without Set: no object type")
-        << "fso = 1\n" + kFso + "fso.Whatever\n" << "";
+        << kFso + "Change fso\nfso.Whatever\nSub Change(o)\nEnd Sub\n"
+        << "";
+    QTest::newRow("assigned without Set: no object type") << "fso = 1\n" + kFso + "fso.Whatever\n"
+                                                          << "";
 
     QTest::newRow("script class: unknown member and argument count")
         << "Class Foo\n  Sub Bar(a)\n  End Sub\nEnd Class\nSet o = New Foo\no.Baz\no.Bar 1, 2\n"
@@ -133,21 +144,28 @@ void TstVbsAnalysis::reports_data()
         << "argumenter@3:1 argumenter@5:1";
     QTest::newRow("Function in an expression") << "Function F(a, b)\nEnd Function\nx = F(1)\n"
                                                << "argumenter@3:5";
-    QTest::newRow("language function") << "x = Left(\"abc\")\n" << "argumenter@1:5";
+    QTest::newRow("language function") << "x = Left(\"abc\")\n"
+                                       << "argumenter@1:5";
     QTest::newRow("member with known counts") << kFso + "x = fso.FileExists()\n"
                                               << "argumenter@2:9";
-    QTest::newRow("an array index is no call") << "Dim a(3, 3)\nx = a(1, 2)\n" << "";
+    QTest::newRow("an array index is no call") << "Dim a(3, 3)\nx = a(1, 2)\n"
+                                               << "";
     QTest::newRow("a local array hides a language function")
-        << "Sub S\n  Dim Left(2)\n  x = Left(1)\nEnd Sub\n" << "";
+        << "Sub S\n  Dim Left(2)\n  x = Left(1)\nEnd Sub\n"
+        << "";
 
     QTest::newRow("missing Set: an object without a default member")
-        << "fso2 = CreateObject(\"Scripting.FileSystemObject\")\n" << "mangler-set@1:1";
+        << "fso2 = CreateObject(\"Scripting.FileSystemObject\")\n"
+        << "mangler-set@1:1";
     QTest::newRow("missing Set: an object with a default member is a value")
-        << kFso + "p = fso.GetFolder(\"c\")\n" << "";
+        << kFso + "p = fso.GetFolder(\"c\")\n"
+        << "";
     QTest::newRow("missing Set: a class of the script without Default")
-        << "Class K\nEnd Class\nx = New K\n" << "mangler-set@3:1";
+        << "Class K\nEnd Class\nx = New K\n"
+        << "mangler-set@3:1";
     QTest::newRow("missing Set: a class with Default")
-        << "Class K\n  Public Default Property Get V\n  End Property\nEnd Class\nx = New K\n" << "";
+        << "Class K\n  Public Default Property Get V\n  End Property\nEnd Class\nx = New K\n"
+        << "";
     QTest::newRow("missing Set: unknown type is silent") << "x = CreateObject(\"Foo.Bar\")\n"
                                                          << "";
 }
@@ -162,12 +180,12 @@ void TstVbsAnalysis::reports()
 void TstVbsAnalysis::reportTexts()
 {
     const Diagnostics found
-        = analyse(kFso + "fso.FileExist \"a\"\nx = Left(\"a\")\n",
-            QStringLiteral("t.vbs"), model())
+        = analyse(kFso + "fso.FileExist \"a\"\nx = Left(\"a\")\n", QStringLiteral("t.vbs"), model())
               .diagnostics;
     QCOMPARE(found.size(), 2);
-    QCOMPARE(found[0].text, QStringLiteral("FileSystemObject har intet medlem 'FileExist': mente "
-                                           "du 'FileExists'?"));
+    QCOMPARE(found[0].text,
+        QStringLiteral("FileSystemObject har intet medlem 'FileExist': mente "
+                       "du 'FileExists'?"));
     QCOMPARE(found[0].severity, Severity::Advarsel);
     QCOMPARE(found[1].text, QStringLiteral("'Left' tager 2 argumenter, ikke 1"));
 }
@@ -257,7 +275,8 @@ void TstVbsAnalysis::typeFileProblemsNameTheirLine()
     QCOMPARE(problems,
         (QStringList { QStringLiteral("linje 2: 'progid' skal have 2 ord efter sig"),
             QStringLiteral("linje 3: ukendt ord 'foo'"),
-            QStringLiteral("linje 5: antallet af argumenter skal være to tal (eller * for flest)") }));
+            QStringLiteral(
+                "linje 5: antallet af argumenter skal være to tal (eller * for flest)") }));
     QCOMPARE(m.progIdType(u"a.b"), QStringLiteral("Thing"));
 }
 

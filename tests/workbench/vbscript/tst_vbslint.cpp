@@ -113,8 +113,11 @@ void TstVbsLint::sarifLog()
         QStringLiteral("Forventede 'Next'"));
     const QJsonObject location
         = r.value("locations").toArray().at(0).toObject().value("physicalLocation").toObject();
-    QVERIFY(location.value("artifactLocation").toObject().value("uri").toString().endsWith(
-        QLatin1String("/b.vbs")));
+    QVERIFY(location.value("artifactLocation")
+                .toObject()
+                .value("uri")
+                .toString()
+                .endsWith(QLatin1String("/b.vbs")));
     const QJsonObject region = location.value("region").toObject();
     QCOMPARE(region.value("startLine").toInt(), 2);
     QCOMPARE(region.value("startColumn").toInt(), 1);

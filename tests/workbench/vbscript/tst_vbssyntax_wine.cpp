@@ -75,9 +75,10 @@ const Snippet kSnippets[] = {
     { "Select Case with lists", "Select Case x\nCase 1, 2\nCase Else\nEnd Select\n", true },
     { "Case Is", "Select Case x\nCase Is > 5\nEnd Select\n", true },
     { "loops", "Do While a\nLoop\nDo\nLoop Until b\nWhile c\nWend\nFor Each e In d\nNext\n", true },
-    { "class with properties", "Class K\n  Private m\n  Public Default Property Get V\n    V = m\n"
-                               "  End Property\n  Property Let V(x)\n    m = x\n  End Property\n"
-                               "  Sub Class_Initialize\n  End Sub\nEnd Class\nSet o = New K\n",
+    { "class with properties",
+        "Class K\n  Private m\n  Public Default Property Get V\n    V = m\n"
+        "  End Property\n  Property Let V(x)\n    m = x\n  End Property\n"
+        "  Sub Class_Initialize\n  End Sub\nEnd Class\nSet o = New K\n",
         true },
     { "With and member calls", "With o\n  .Run \"a\", 1\n  x = .Item(2).Name\nEnd With\n", true },
     { "hex and exponent", "x = &HFF + 1.5E3\n", true },
@@ -88,8 +89,8 @@ const Snippet kSnippets[] = {
     { "Sub called with one argument in parentheses", "Sub H(a)\nEnd Sub\nH (1)\nCall H(1)\n",
         true },
     { "ReDim Preserve and Erase", "Dim a()\nReDim Preserve a(3)\nErase a\n", true },
-    { "procedures with ByVal and Exit", "Function F(ByVal a, ByRef b)\n  Exit Function\nEnd Function\n",
-        true },
+    { "procedures with ByVal and Exit",
+        "Function F(ByVal a, ByRef b)\n  Exit Function\nEnd Function\n", true },
 };
 
 const QStringList kWineLacks { QStringLiteral("Case Is"), QStringLiteral("octal") };
