@@ -8,6 +8,7 @@
 #include "shared/widgets/qtprompter.h"
 #include "shared/widgets/settingsreports.h"
 #include "workbench/info/websidevisning.h"
+#include "workbench/lsp/lspstdio.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
 
@@ -27,7 +28,10 @@ CommandLine::Program ravnpenProgram()
     p.takesFiles = true;
     p.modes = { { QStringLiteral("--check"), QStringLiteral("FIL..."),
         QStringLiteral("kontrollér scripts uden vindue: 0 uden fejl, 1 ved fejl, 2 når en fil ikke "
-                       "kan læses") } };
+                       "kan læses") },
+        { QStringLiteral("--lsp"), QString(),
+            QStringLiteral("sprogserver for VBScript over standard ind og ud (Language Server "
+                           "Protocol), til andre editorer") } };
     return p;
 }
 
@@ -49,6 +53,29 @@ int checkScripts(int argc, char* argv[], const QStringList& filer)
     return runCheck(filer, CheckKilder::fraArbejdsmappe(mappe), ud, fejl);
 }
 
+// The work folder whose object structure the script help reads: the user's, or before the
+// first start the one that ships.
+QString structureFolder(const Platform& platform)
+{
+    const QString folder = platform.workFolder();
+    if (QFileInfo(folder + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
+        return folder;
+    return WorkFolder::seedFolder(platform.programDir());
+}
+
+// "ravnpen --lsp": the script help served to other editors. Without an object structure it
+// still checks scripts; it only knows no objects then.
+int serveLanguage(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    std::unique_ptr<Platform> platform = makeSystemPlatform();
+    Result<Lsp::Knowledge> knowledge = Lsp::Knowledge::load(structureFolder(*platform));
+    if (!knowledge)
+        QTextStream(stderr) << "Objektstrukturen kunne ikke indlæses: " << knowledge.error() << '\n';
+    return Lsp::serveStdio(std::make_shared<const Lsp::Knowledge>(
+        knowledge ? std::move(knowledge.value()) : Lsp::Knowledge()));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -58,6 +85,8 @@ int main(int argc, char* argv[])
         = CommandLine::parse(CommandLine::fromArgv(argc, argv), program);
     if (const std::optional<int> code = CommandLine::answer(early, program))
         return *code;
+    if (early.action == CommandLine::Parsed::Action::Mode && early.mode == u"--lsp")
+        return serveLanguage(argc, argv);
     if (early.action == CommandLine::Parsed::Action::Mode)
         return checkScripts(argc, argv, early.files);
     // The style sheet lives in a static library, whose resources must be pulled in by name.

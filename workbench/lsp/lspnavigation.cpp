@@ -1,0 +1,266 @@
+#include "lspfeatures.h"
+
+#include <QRegularExpression>
+
+namespace Lsp {
+
+using Vbs::Position;
+
+namespace {
+
+int lspSymbolKind(const Symbol& s, bool inClass)
+{
+    switch (s.kind) {
+    case SymbolKind::Class:
+        return 5;
+    case SymbolKind::Property:
+        return 7;
+    case SymbolKind::Sub:
+    case SymbolKind::Function:
+        return inClass ? 6 : 12;
+    case SymbolKind::Constant:
+        return 14;
+    default:
+        return inClass ? 8 : 13;
+    }
+}
+
+QString symbolDetail(const Symbol& s)
+{
+    switch (s.kind) {
+    case SymbolKind::Sub:
+    case SymbolKind::Function:
+    case SymbolKind::Property:
+        return u'(' + s.parameters.join(QStringLiteral(", ")) + u')';
+    default:
+        return {};
+    }
+}
+
+QJsonObject symbolJson(const DocumentAnalysis& doc, int index, bool inClass)
+{
+    const Symbol& s = doc.symbols[size_t(index)];
+    QJsonObject o { { "name", s.name }, { "kind", lspSymbolKind(s, inClass) },
+        { "range", rangeJson(s.start, s.end) },
+        { "selectionRange", rangeJson(s.position, { s.position.line, s.position.column + int(s.name.size()) }) } };
+    if (const QString detail = symbolDetail(s); !detail.isEmpty())
+        o.insert("detail", detail);
+    return o;
+}
+
+QJsonObject location(const QString& uri, const Use& u)
+{
+    return { { "uri", uri },
+        { "range", rangeJson(u.position, { u.position.line, u.position.column + u.length }) } };
+}
+
+// The end of the diagnostic's word: the token that starts there, else one character.
+Position diagnosticEnd(const DocumentAnalysis& doc, Position start)
+{
+    const int t = doc.tokenAt(start);
+    if (t >= 0 && doc.tokens[size_t(t)].position == start) {
+        const int length = tokenLength(doc.tokens[size_t(t)]);
+        if (length > 0)
+            return { start.line, start.column + length };
+    }
+    return { start.line, start.column + 1 };
+}
+
+QString lineBreakOf(const QString& text)
+{
+    return text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+}
+
+// The white space a line starts with (1-based line).
+QString indentOf(const QString& text, int line)
+{
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    const QStringList lines = text.split(breaks);
+    if (line < 1 || line > lines.size())
+        return {};
+    const QString& l = lines[line - 1];
+    qsizetype n = 0;
+    while (n < l.size() && (l[n] == u' ' || l[n] == u'\t'))
+        ++n;
+    return l.left(n);
+}
+
+// Where "Dim name" goes for a name used at a place: the first line of the procedure's body,
+// else the line after "Option Explicit" (the top of the script when there is none).
+QJsonObject declareEdit(const DocumentAnalysis& doc, Position at, const QString& name)
+{
+    int line = 1; // 1-based line to insert before
+    const int scope = doc.scopeAt(at);
+    const int owner = doc.scopes[size_t(scope)].owner;
+    if (owner >= 0 && doc.symbols[size_t(owner)].kind != SymbolKind::Class) {
+        line = doc.symbols[size_t(owner)].start.line + 1;
+    } else {
+        for (size_t i = 0; i + 1 < doc.tokens.size(); ++i) {
+            if (doc.tokens[i].isWord(u"Option") && doc.tokens[i + 1].isWord(u"Explicit")) {
+                line = doc.tokens[i].position.line + 1;
+                break;
+            }
+        }
+    }
+    const QString indent = owner >= 0 ? indentOf(doc.text, line) : QString();
+    return { { "range", rangeJson({ line, 1 }, { line, 1 }) },
+        { "newText", indent + QStringLiteral("Dim ") + name + lineBreakOf(doc.text) } };
+}
+
+QJsonObject quickFix(const QString& title, const QString& uri, const QJsonObject& diagnostic,
+    const QJsonObject& edit)
+{
+    return { { "title", title }, { "kind", "quickfix" }, { "isPreferred", true },
+        { "diagnostics", QJsonArray { diagnostic } },
+        { "edit", QJsonObject { { "changes", QJsonObject { { uri, QJsonArray { edit } } } } } } };
+}
+
+} // namespace
+
+QJsonObject positionJson(Position p)
+{
+    return { { "line", qMax(0, p.line - 1) }, { "character", qMax(0, p.column - 1) } };
+}
+
+QJsonObject rangeJson(Position start, Position end)
+{
+    return { { "start", positionJson(start) }, { "end", positionJson(end) } };
+}
+
+Position positionFromJson(const QJsonValue& position)
+{
+    const QJsonObject p = position.toObject();
+    return { qMax(0, p.value("line").toInt()) + 1, qMax(0, p.value("character").toInt()) + 1 };
+}
+
+QJsonArray diagnosticsJson(const DocumentAnalysis& doc)
+{
+    QJsonArray out;
+    for (const Vbs::Diagnostic& d : doc.diagnostics) {
+        out.append(QJsonObject { { "range", rangeJson(d.position, diagnosticEnd(doc, d.position)) },
+            { "severity", d.severity == Vbs::Severity::Fejl ? 1 : 2 }, { "code", d.code },
+            { "source", "ravnpen" }, { "message", d.text } });
+    }
+    return out;
+}
+
+QJsonArray documentSymbols(const DocumentAnalysis& doc)
+{
+    QJsonArray out;
+    for (size_t i = 0; i < doc.symbols.size(); ++i) {
+        const Symbol& s = doc.symbols[i];
+        if (s.container >= 0 || s.kind == SymbolKind::Parameter)
+            continue;
+        QJsonObject o = symbolJson(doc, int(i), false);
+        if (s.kind == SymbolKind::Class) {
+            QJsonArray members;
+            for (size_t m = 0; m < doc.symbols.size(); ++m) {
+                if (doc.symbols[m].container == int(i))
+                    members.append(symbolJson(doc, int(m), true));
+            }
+            o.insert("children", members);
+        }
+        out.append(o);
+    }
+    return out;
+}
+
+QJsonValue definition(const DocumentAnalysis& doc, const QString& uri, Position at)
+{
+    const int u = doc.useAt(at);
+    if (u < 0)
+        return QJsonValue::Null;
+    const Symbol& s = doc.symbols[size_t(doc.uses[size_t(u)].symbol)];
+    return location(uri, { s.position, int(s.name.size()), 0 });
+}
+
+QJsonArray references(const DocumentAnalysis& doc, const QString& uri, Position at, bool withDefinition)
+{
+    QJsonArray out;
+    const int u = doc.useAt(at);
+    if (u < 0)
+        return out;
+    const int symbol = doc.uses[size_t(u)].symbol;
+    for (const Use& use : doc.uses) {
+        if (use.symbol == symbol
+            && (withDefinition || !(use.position == doc.symbols[size_t(symbol)].position)))
+            out.append(location(uri, use));
+    }
+    return out;
+}
+
+Answer rename(const DocumentAnalysis& doc, const QString& uri, Position at, const QString& newName)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]{0,254}$"));
+    if (!identifier.match(newName).hasMatch())
+        return Answer::failure(
+            -32602, QStringLiteral("'%1' er ikke et gyldigt navn i VBScript").arg(newName));
+    const int u = doc.useAt(at);
+    if (u < 0)
+        return Answer::failure(-32803, QStringLiteral("Her er intet navn, der kan omdøbes"));
+    QJsonArray edits;
+    const int symbol = doc.uses[size_t(u)].symbol;
+    for (const Use& use : doc.uses) {
+        if (use.symbol == symbol)
+            edits.append(QJsonObject { { "range",
+                                           rangeJson(use.position,
+                                               { use.position.line, use.position.column + use.length }) },
+                { "newText", newName } });
+    }
+    return Answer(QJsonObject { { "changes", QJsonObject { { uri, edits } } } });
+}
+
+QJsonArray codeActions(const DocumentAnalysis& doc, const QString& uri, const QJsonArray& diagnostics)
+{
+    QJsonArray out;
+    for (const QJsonValue& v : diagnostics) {
+        const QJsonObject d = v.toObject();
+        const QString code = d.value("code").toString();
+        const Position at = positionFromJson(d.value("range").toObject().value("start"));
+        const int t = doc.tokenAt(at);
+        if (t < 0 || !(doc.tokens[size_t(t)].position == at)
+            || doc.tokens[size_t(t)].kind != Vbs::TokenKind::Name)
+            continue;
+        const QString name = doc.tokens[size_t(t)].text;
+        if (code == u"udeklareret") {
+            out.append(quickFix(QStringLiteral("Erklær '%1' med Dim").arg(name), uri, d,
+                declareEdit(doc, at, name)));
+        } else if (code == u"mangler-set") {
+            const QJsonObject edit { { "range", rangeJson(at, at) }, { "newText", "Set " } };
+            out.append(quickFix(QStringLiteral("Tilføj Set foran '%1'").arg(name), uri, d, edit));
+        }
+    }
+    return out;
+}
+
+bool isDocumentRequest(const QString& method)
+{
+    static const QStringList methods { "textDocument/documentSymbol", "textDocument/definition",
+        "textDocument/references", "textDocument/rename", "textDocument/codeAction",
+        "textDocument/completion", "textDocument/hover", "textDocument/signatureHelp" };
+    return methods.contains(method);
+}
+
+Answer answerDocumentRequest(const QString& method, const RequestContext& c)
+{
+    const Position at = positionFromJson(c.params.value("position"));
+    if (method == u"textDocument/documentSymbol")
+        return Answer(documentSymbols(c.doc));
+    if (method == u"textDocument/definition")
+        return Answer(definition(c.doc, c.uri, at));
+    if (method == u"textDocument/references")
+        return Answer(references(c.doc, c.uri, at,
+            c.params.value("context").toObject().value("includeDeclaration").toBool(true)));
+    if (method == u"textDocument/rename")
+        return rename(c.doc, c.uri, at, c.params.value("newName").toString());
+    if (method == u"textDocument/codeAction")
+        return Answer(codeActions(c.doc, c.uri,
+            c.params.value("context").toObject().value("diagnostics").toArray()));
+    if (method == u"textDocument/completion")
+        return Answer(completion(c, at));
+    if (method == u"textDocument/hover")
+        return Answer(hover(c, at));
+    return Answer(signatureHelp(c, at));
+}
+
+} // namespace Lsp
