@@ -11,6 +11,7 @@
 #include "workbench/lsp/lspstdio.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
+#include "workbench/vbscript/vbslint.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,7 +32,10 @@ CommandLine::Program ravnpenProgram()
                        "kan læses") },
         { QStringLiteral("--lsp"), QString(),
             QStringLiteral("sprogserver for VBScript over standard ind og ud (Language Server "
-                           "Protocol), til andre editorer") } };
+                           "Protocol), til andre editorer") },
+        { QStringLiteral("--lint"), QStringLiteral("[--format=gcc|sarif] FIL..."),
+            QStringLiteral("analysér VBScript: én linje pr. fund (gcc) eller SARIF; 0 uden fejl, "
+                           "1 ved fejl, 2 når en fil ikke kan læses") } };
     return p;
 }
 
@@ -53,27 +57,39 @@ int checkScripts(int argc, char* argv[], const QStringList& filer)
     return runCheck(filer, CheckKilder::fraArbejdsmappe(mappe), ud, fejl);
 }
 
-// The work folder whose object structure the script help reads: the user's, or before the
-// first start the one that ships.
-QString structureFolder(const Platform& platform)
-{
-    const QString folder = platform.workFolder();
-    if (QFileInfo(folder + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
-        return folder;
-    return WorkFolder::seedFolder(platform.programDir());
-}
-
-// "ravnpen --lsp": the script help served to other editors. Without an object structure it
-// still checks scripts; it only knows no objects then.
+// "ravnpen --lsp": the script help served to other editors, over the same structure and
+// type model as "--lint". Without an object structure it still checks scripts; it only
+// knows no objects then.
 int serveLanguage(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     std::unique_ptr<Platform> platform = makeSystemPlatform();
-    Result<Lsp::Knowledge> knowledge = Lsp::Knowledge::load(structureFolder(*platform));
+    const QString seed = WorkFolder::seedFolder(platform->programDir());
+    QString mappe = platform->workFolder();
+    if (!QFileInfo(mappe + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
+        mappe = seed;
+    Result<Lsp::Knowledge> knowledge = Lsp::Knowledge::load(mappe, seed);
     if (!knowledge)
         QTextStream(stderr) << "Objektstrukturen kunne ikke indlæses: " << knowledge.error() << '\n';
     return Lsp::serveStdio(std::make_shared<const Lsp::Knowledge>(
         knowledge ? std::move(knowledge.value()) : Lsp::Knowledge()));
+}
+
+// "ravnpen --lint FILE...": the VBScript analysis without a window, over the type model
+// of the user's work folder (or the shipped one before the first start).
+int lintScripts(int argc, char* argv[], const QStringList& arguments)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream ud(stdout);
+    QTextStream fejl(stderr);
+    std::unique_ptr<Platform> platform = makeSystemPlatform();
+    const QString seed = WorkFolder::seedFolder(platform->programDir());
+    QString mappe = platform->workFolder();
+    if (!QFileInfo(mappe + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
+        mappe = seed;
+    const Vbs::TypeModel model = Vbs::loadTypeModel(mappe, seed);
+    return Vbs::runLint(arguments, model,
+        { QStringLiteral("ravnpen"), QStringLiteral(RAVN_VERSION) }, ud, fejl);
 }
 
 } // namespace
@@ -87,6 +103,8 @@ int main(int argc, char* argv[])
         return *code;
     if (early.action == CommandLine::Parsed::Action::Mode && early.mode == u"--lsp")
         return serveLanguage(argc, argv);
+    if (early.action == CommandLine::Parsed::Action::Mode && early.mode == u"--lint")
+        return lintScripts(argc, argv, early.files);
     if (early.action == CommandLine::Parsed::Action::Mode)
         return checkScripts(argc, argv, early.files);
     // The style sheet lives in a static library, whose resources must be pulled in by name.

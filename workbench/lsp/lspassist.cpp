@@ -60,12 +60,14 @@ QString kindWord(int icon)
     }
 }
 
-int itemKindOf(const Symbol& s)
+using Vbs::SymbolKind;
+
+int itemKindOf(const Vbs::Symbol& s, bool inClass)
 {
     switch (s.kind) {
     case SymbolKind::Sub:
     case SymbolKind::Function:
-        return s.container >= 0 ? Method : Function;
+        return inClass ? Method : Function;
     case SymbolKind::Property:
         return Property;
     case SymbolKind::Class:
@@ -73,20 +75,21 @@ int itemKindOf(const Symbol& s)
     case SymbolKind::Constant:
         return Constant;
     default:
-        return s.container >= 0 && s.kind == SymbolKind::Variable ? Field : Variable;
+        return inClass ? Field : Variable;
     }
 }
 
 // How a symbol is written where it is defined, for hover and signatures.
-QString symbolLine(const Symbol& s)
+QString symbolLine(const Vbs::Symbol& s)
 {
+    const QString parameters = s.parameters.join(QStringLiteral(", "));
     switch (s.kind) {
     case SymbolKind::Sub:
-        return QStringLiteral("Sub %1(%2)").arg(s.name, s.parameters.join(QStringLiteral(", ")));
+        return QStringLiteral("Sub %1(%2)").arg(s.name, parameters);
     case SymbolKind::Function:
-        return QStringLiteral("Function %1(%2)").arg(s.name, s.parameters.join(QStringLiteral(", ")));
+        return QStringLiteral("Function %1(%2)").arg(s.name, parameters);
     case SymbolKind::Property:
-        return QStringLiteral("Property %1(%2)").arg(s.name, s.parameters.join(QStringLiteral(", ")));
+        return QStringLiteral("Property %1(%2)").arg(s.name, parameters);
     case SymbolKind::Class:
         return QStringLiteral("Class ") + s.name;
     case SymbolKind::Constant:
@@ -98,17 +101,20 @@ QString symbolLine(const Symbol& s)
     }
 }
 
-QJsonObject structureItem(const RequestContext& c, int node, const QString& ownerType)
+bool inClass(const DocumentAnalysis& doc, const Vbs::Symbol& s)
+{
+    return doc.vbs.scopes[s.scope].kind == Vbs::ScopeKind::Class;
+}
+
+// A language word of the structure: function, constant, statement or keyword.
+QJsonObject wordItem(const RequestContext& c, int node)
 {
     const ObjektStruktur& s = c.knowledge.structure();
     const int icon = s.ikon(node);
-    const QString type = ownerType.isEmpty() ? QString() : c.knowledge.memberType(ownerType, s.tekst(node));
-    int kind = icon == 1 ? Method : icon == 6 ? Event : Property;
-    if (ownerType.isEmpty())
-        kind = icon == 4 ? Function : icon == 5 ? Constant : Keyword;
-    return { { "label", s.tekst(node) }, { "kind", kind },
-        { "detail", type.isEmpty() ? kindWord(icon) : c.knowledge.typeName(type) },
-        { "documentation", markup(c, QString(), { s.definition(node) }) } };
+    const auto [syntax, text] = splitDefinition(s.definition(node));
+    return { { "label", s.tekst(node) },
+        { "kind", icon == 4 ? Function : icon == 5 ? Constant : Keyword }, { "detail", syntax },
+        { "documentation", markup(c, QString(), { text }) } };
 }
 
 // The '.' whose members are being completed at a place, -1 when the place is no member.
@@ -126,20 +132,21 @@ int memberDot(const DocumentAnalysis& doc, Position at)
     return -1;
 }
 
+// A member's items: its type as detail (or what it is), its Danish definition as
+// documentation.
 QJsonArray memberItems(const RequestContext& c, const QString& type)
 {
     QJsonArray items;
-    if (const int cls = c.doc.classNamed(type); cls >= 0) {
-        for (size_t i = 0; i < c.doc.symbols.size(); ++i) {
-            const Symbol& s = c.doc.symbols[i];
-            if (s.container == cls && !s.isPrivate && s.kind != SymbolKind::Parameter)
-                items.append(QJsonObject { { "label", s.name }, { "kind", itemKindOf(s) },
-                    { "detail", symbolLine(s) } });
-        }
-        return items;
+    const ObjektStruktur& s = c.knowledge.structure();
+    for (const Vbs::MemberInfo& m : c.doc.vbs.membersOf(type)) {
+        const int node = c.knowledge.memberNode(type, m.name);
+        const int icon = node >= 0 ? s.ikon(node) : (m.method ? 1 : 2);
+        QJsonObject item { { "label", m.name }, { "kind", icon == 1 ? Method : icon == 6 ? Event : Property },
+            { "detail", m.result.isEmpty() ? kindWord(icon) : m.result } };
+        if (node >= 0)
+            item.insert("documentation", markup(c, QString(), { s.definition(node) }));
+        items.append(item);
     }
-    for (int m : c.knowledge.members(type))
-        items.append(structureItem(c, m, type));
     return items;
 }
 
@@ -164,18 +171,17 @@ const Block blocks[] = {
 QJsonArray scopeItems(const RequestContext& c, Position at)
 {
     QJsonArray items;
-    const int scope = c.doc.scopeAt(at);
-    for (int i : c.doc.visible(scope)) {
-        const Symbol& s = c.doc.symbols[size_t(i)];
-        const QString type = c.doc.variableType(s.name, scope);
-        items.append(QJsonObject { { "label", s.name }, { "kind", itemKindOf(s) },
-            { "detail", type.isEmpty() ? symbolLine(s) : c.knowledge.typeName(type) } });
+    for (int i : c.doc.vbs.visibleAt(at)) {
+        const Vbs::Symbol& s = c.doc.vbs.symbols[i];
+        items.append(QJsonObject { { "label", s.name }, { "kind", itemKindOf(s, inClass(c.doc, s)) },
+            { "detail", s.type.isEmpty() ? symbolLine(s) : s.type } });
     }
-    for (const QString& name : c.knowledge.defaultObjects())
+    const Vbs::TypeModel& model = c.knowledge.typeModel();
+    for (const QString& name : model.globalObjects())
         items.append(QJsonObject { { "label", name }, { "kind", Variable },
-            { "detail", c.knowledge.typeName(c.knowledge.defaultObjectType(name)) } });
+            { "detail", model.globalObject(name) } });
     for (int node : c.knowledge.languageWords())
-        items.append(structureItem(c, node, QString()));
+        items.append(wordItem(c, node));
     if (c.client.snippets) {
         for (const Block& b : blocks)
             items.append(QJsonObject { { "label", b.label }, { "kind", Snippet },
@@ -191,7 +197,7 @@ QJsonObject completion(const RequestContext& c, Position at)
     const int dot = memberDot(c.doc, at);
     QJsonArray items;
     if (dot >= 0) {
-        const QString type = c.doc.typeBeforeDot(dot, c.knowledge);
+        const QString type = c.doc.typeBeforeDot(dot);
         if (!type.isEmpty())
             items = memberItems(c, type);
     } else {
@@ -206,12 +212,12 @@ namespace {
 QJsonValue nodeHover(const RequestContext& c, int node, const QString& resultType)
 {
     const ObjektStruktur& s = c.knowledge.structure();
-    auto [syntax, text] = splitDefinition(s.definition(node));
+    const auto [syntax, text] = splitDefinition(s.definition(node));
     QStringList lines;
     if (!text.isEmpty())
         lines.append(text);
     if (!resultType.isEmpty())
-        lines.append(QStringLiteral("Giver: ") + c.knowledge.typeName(resultType));
+        lines.append(QStringLiteral("Giver: ") + resultType);
     for (const QString& h : c.knowledge.helpSummary(node)) {
         if (h != syntax && h != text && !lines.contains(h))
             lines.append(h);
@@ -219,28 +225,23 @@ QJsonValue nodeHover(const RequestContext& c, int node, const QString& resultTyp
     return QJsonObject { { "contents", markup(c, syntax, lines) } };
 }
 
-QJsonValue symbolHover(const RequestContext& c, const Symbol& s, int scope)
+QJsonValue symbolHover(const RequestContext& c, const Vbs::Symbol& s)
 {
     QStringList lines;
-    const QString type = c.doc.variableType(s.name, s.kind == SymbolKind::Parameter ? scope : s.scope);
-    if (!type.isEmpty())
-        lines.append(QStringLiteral("Type: ") + c.knowledge.typeName(type));
+    if (!s.type.isEmpty() && s.kind != SymbolKind::Class)
+        lines.append(QStringLiteral("Type: ") + s.type);
     return QJsonObject { { "contents", markup(c, symbolLine(s), lines) } };
 }
 
 QJsonValue memberHover(const RequestContext& c, int dot, const QString& member)
 {
-    const QString type = c.doc.typeBeforeDot(dot, c.knowledge);
+    const QString type = c.doc.typeBeforeDot(dot);
     if (type.isEmpty())
         return QJsonValue::Null;
-    if (const int cls = c.doc.classNamed(type); cls >= 0) {
-        const int m = c.doc.classMember(cls, member);
-        return m < 0 ? QJsonValue(QJsonValue::Null)
-                     : symbolHover(c, c.doc.symbols[size_t(m)], c.doc.symbols[size_t(cls)].ownScope);
-    }
+    const Vbs::MemberInfo* info = c.knowledge.typeModel().member(type, member);
     const int node = c.knowledge.memberNode(type, member);
     return node < 0 ? QJsonValue(QJsonValue::Null)
-                    : nodeHover(c, node, c.knowledge.memberType(type, member));
+                    : nodeHover(c, node, info ? info->result : QString());
 }
 
 } // namespace
@@ -251,15 +252,13 @@ QJsonValue hover(const RequestContext& c, Position at)
     if (t < 0 || c.doc.tokens[size_t(t)].kind != Vbs::TokenKind::Name)
         return QJsonValue::Null;
     const QString name = c.doc.tokens[size_t(t)].text;
+    // A member of one of the script's classes is a symbol; any other member is the model's.
+    if (const int r = c.doc.vbs.referenceAt(at); r >= 0)
+        return symbolHover(c, c.doc.vbs.symbols[c.doc.vbs.references[r].symbol]);
     if (t > 0 && c.doc.tokens[size_t(t - 1)].isSymbol(u"."))
         return memberHover(c, t - 1, name);
-    const int scope = c.doc.scopeAt(at);
-    if (const int u = c.doc.useAt(at); u >= 0)
-        return symbolHover(c, c.doc.symbols[size_t(c.doc.uses[size_t(u)].symbol)], scope);
-    if (const QString type = c.doc.variableType(name, scope); !type.isEmpty())
-        return QJsonObject { { "contents",
-            markup(c, name, { QStringLiteral("Type: ") + c.knowledge.typeName(type) }) } };
-    if (const QString type = c.knowledge.defaultObjectType(name); !type.isEmpty()) {
+    const Vbs::TypeModel& model = c.knowledge.typeModel();
+    if (const QString type = model.globalObject(name); !type.isEmpty()) {
         const int node = c.knowledge.objectNode(type);
         if (node >= 0)
             return nodeHover(c, node, QString());
@@ -356,27 +355,26 @@ QJsonValue signatureHelp(const RequestContext& c, Position at)
     if (call.callee < 0)
         return QJsonValue::Null;
     const QString name = c.doc.tokens[size_t(call.callee)].text;
-    const int scope = c.doc.scopeAt(at);
+    const Position namePlace = c.doc.tokens[size_t(call.callee)].position;
     int node = -1;
     int symbol = -1;
-    if (call.callee > 0 && c.doc.tokens[size_t(call.callee - 1)].isSymbol(u".")) {
-        const QString type = c.doc.typeBeforeDot(call.callee - 1, c.knowledge);
-        const int cls = c.doc.classNamed(type);
-        symbol = cls >= 0 ? c.doc.classMember(cls, name) : -1;
-        node = cls >= 0 ? -1 : c.knowledge.memberNode(type, name);
+    if (const int r = c.doc.vbs.referenceAt(namePlace); r >= 0) {
+        symbol = c.doc.vbs.references[r].symbol;
+    } else if (call.callee > 0 && c.doc.tokens[size_t(call.callee - 1)].isSymbol(u".")) {
+        node = c.knowledge.memberNode(c.doc.typeBeforeDot(call.callee - 1), name);
     } else {
-        symbol = c.doc.resolve(name, scope);
+        symbol = c.doc.vbs.resolve(name, at);
         node = symbol >= 0 ? -1 : c.knowledge.languageWord(name);
     }
     if (symbol >= 0) {
-        const Symbol& s = c.doc.symbols[size_t(symbol)];
+        const Vbs::Symbol& s = c.doc.vbs.symbols[symbol];
         if (s.kind != SymbolKind::Sub && s.kind != SymbolKind::Function && s.kind != SymbolKind::Property)
             return QJsonValue::Null;
         return signature(symbolLine(s), QString(), call.argument);
     }
     if (node < 0)
         return QJsonValue::Null;
-    auto [syntax, text] = splitDefinition(c.knowledge.structure().definition(node));
+    const auto [syntax, text] = splitDefinition(c.knowledge.structure().definition(node));
     return signature(syntax, text, call.argument);
 }
 

@@ -1,9 +1,7 @@
 #include "lspknowledge.h"
 
 #include "platform/paths.h"
-#include "shared/textfile.h"
 #include "workbench/scripthelp/asciitekst.h"
-#include "workbench/scripthelp/medlemstabel.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -31,9 +29,9 @@ QString plainText(QString html)
 
 } // namespace
 
-Knowledge::Knowledge(StrukturListe structure, QHash<QString, QString> defaults, QString helpFolder)
+Knowledge::Knowledge(StrukturListe structure, Vbs::TypeModel model, QString helpFolder)
     : m_structure(std::move(structure))
-    , m_defaults(std::move(defaults))
+    , m_model(std::move(model))
     , m_helpFolder(std::move(helpFolder))
 {
     const ObjektStruktur& s = m_structure;
@@ -60,7 +58,7 @@ Knowledge::Knowledge(StrukturListe structure, QHash<QString, QString> defaults, 
     }
 }
 
-Result<Knowledge> Knowledge::load(const QString& workFolder)
+Result<Knowledge> Knowledge::load(const QString& workFolder, const QString& seedFolder)
 {
     const QString objects = Paths::join(workFolder, QStringLiteral("strukturobjekter"));
     Result<StrukturListe> structure
@@ -68,15 +66,7 @@ Result<Knowledge> Knowledge::load(const QString& workFolder)
             Paths::join(objects, QStringLiteral("alledata.txt")));
     if (!structure)
         return Result<Knowledge>::failure(structure.error());
-    QHash<QString, QString> defaults;
-    const QString defaultFile
-        = Paths::join(workFolder, QStringLiteral("options/boxfiler/default.txt"));
-    if (const Result<TextLines> d = TextFile::readLines(defaultFile)) {
-        // Pairs of lines: a name, then its type.
-        for (qsizetype i = 0; i + 1 < d->lines.size(); i += 2)
-            defaults.insert(key(d->lines[i].trimmed()), key(d->lines[i + 1].trimmed()));
-    }
-    return Knowledge(std::move(structure.value()), std::move(defaults),
+    return Knowledge(std::move(structure.value()), Vbs::loadTypeModel(workFolder, seedFolder),
         Paths::join(objects, QStringLiteral("Struktur/VBS/tekstfiler")));
 }
 
@@ -85,58 +75,14 @@ int Knowledge::objectNode(QStringView type) const
     return m_objects.value(key(type), -1);
 }
 
-QString Knowledge::typeName(QStringView type) const
-{
-    const int node = objectNode(type);
-    return node >= 0 ? m_structure.tekst(node) : type.toString();
-}
-
-QList<int> Knowledge::members(QStringView type) const
-{
-    const int node = objectNode(type);
-    return node >= 0 ? Struktur::medlemmer(m_structure, node) : QList<int>();
-}
-
 int Knowledge::memberNode(QStringView type, QStringView member) const
 {
-    for (int m : members(type)) {
+    const int node = objectNode(type);
+    for (int m : node >= 0 ? Struktur::medlemmer(m_structure, node) : QList<int>()) {
         if (key(m_structure.tekst(m)) == key(member))
             return m;
     }
     return -1;
-}
-
-QString Knowledge::memberType(QStringView type, QStringView member) const
-{
-    if (type.isEmpty())
-        return {};
-    const MedlemsOpslag found = slaaMedlemOp(key(type), key(member));
-    if (!found.resultat.isEmpty())
-        return found.resultat;
-    if (memberNode(type, member) >= 0 && objectNode(member) >= 0)
-        return key(member);
-    return {};
-}
-
-QString Knowledge::progIdType(QStringView progId) const
-{
-    const qsizetype dot = progId.lastIndexOf(u'.');
-    const QString last = key(progId.mid(dot + 1).trimmed());
-    return objectNode(last) >= 0 ? last : QString();
-}
-
-QString Knowledge::defaultObjectType(QStringView name) const
-{
-    return m_defaults.value(key(name));
-}
-
-QStringList Knowledge::defaultObjects() const
-{
-    QStringList names;
-    for (auto it = m_defaults.cbegin(); it != m_defaults.cend(); ++it)
-        names.append(it.key() == it.value() ? typeName(it.key()) : it.key());
-    names.sort();
-    return names;
 }
 
 int Knowledge::languageWord(QStringView name) const

@@ -2,44 +2,34 @@
 
 #include "shared/result.h"
 #include "workbench/scripthelp/strukturliste.h"
+#include "workbench/vbscript/vbstypemodel.h"
 
 #include <QHash>
 #include <QString>
 
-// What the server knows of the scripting objects: the object structure the program loads
-// (members, kinds, Danish definitions), the objects every script has, and the help pages.
-// Built once and then only read, so analysis threads share it without locks.
-// Types are named in lower case, as the checker's tables name them ("filesystemobject").
+// What the server knows of the scripting objects: the type model the analysis reads (from
+// the object structure and the type file), the structure itself for the Danish definitions,
+// and the help pages. Built once and then only read, so analysis threads share it without
+// locks.
 namespace Lsp {
 
 class Knowledge {
 public:
     Knowledge() = default;
-    Knowledge(StrukturListe structure, QHash<QString, QString> defaults, QString helpFolder);
+    Knowledge(StrukturListe structure, Vbs::TypeModel model, QString helpFolder);
 
-    // The structure and the objects of a work folder ("strukturobjekter/...",
-    // "options/boxfiler/default.txt"); fails when the structure cannot be read.
-    static Result<Knowledge> load(const QString& workFolder);
+    // The structure and type model of a work folder, as "--lint" reads them (the type file
+    // from seedFolder when the work folder has none); fails when the structure cannot be
+    // read.
+    static Result<Knowledge> load(const QString& workFolder, const QString& seedFolder);
 
     const ObjektStruktur& structure() const { return m_structure; }
+    const Vbs::TypeModel& typeModel() const { return m_model; }
 
-    // The object node of that type that has members, -1 when the structure has none.
+    // The object node of a type (without regard to case) that has members; -1 for none.
     int objectNode(QStringView type) const;
-    // The type as the structure spells it ("FileSystemObject"), else as given.
-    QString typeName(QStringView type) const;
-    // The members of a type, in tree order.
-    QList<int> members(QStringView type) const;
+    // A member's node under its type's object node; -1 when the structure has none.
     int memberNode(QStringView type, QStringView member) const;
-    // The type a member gives: the checker's table, else an object of the member's name
-    // ("WScript.Arguments" gives "arguments"); empty when unknown.
-    QString memberType(QStringView type, QStringView member) const;
-    // The type CreateObject gives for a ProgID: its last part when the structure knows it
-    // ("Scripting.FileSystemObject" gives "filesystemobject").
-    QString progIdType(QStringView progId) const;
-    // The type of a name every script has without creating it (WScript, Err).
-    QString defaultObjectType(QStringView name) const;
-    // Those names, as the structure spells their types.
-    QStringList defaultObjects() const;
     // VBScript's own words: statements, functions, constants and keywords.
     const QList<int>& languageWords() const { return m_languageWords; }
     int languageWord(QStringView name) const;
@@ -49,7 +39,7 @@ public:
 
 private:
     StrukturListe m_structure;
-    QHash<QString, QString> m_defaults;
+    Vbs::TypeModel m_model;
     QString m_helpFolder;
     QHash<QString, int> m_objects; // lower-case name -> object node with members
     QHash<QString, int> m_words; // lower-case name -> language word node

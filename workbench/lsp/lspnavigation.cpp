@@ -8,7 +8,9 @@ using Vbs::Position;
 
 namespace {
 
-int lspSymbolKind(const Symbol& s, bool inClass)
+using Vbs::SymbolKind;
+
+int lspSymbolKind(const Vbs::Symbol& s, bool inClass)
 {
     switch (s.kind) {
     case SymbolKind::Class:
@@ -25,33 +27,76 @@ int lspSymbolKind(const Symbol& s, bool inClass)
     }
 }
 
-QString symbolDetail(const Symbol& s)
+bool isProcedure(const Vbs::Symbol& s)
 {
-    switch (s.kind) {
-    case SymbolKind::Sub:
-    case SymbolKind::Function:
-    case SymbolKind::Property:
-        return u'(' + s.parameters.join(QStringLiteral(", ")) + u')';
-    default:
-        return {};
-    }
+    return s.kind == SymbolKind::Sub || s.kind == SymbolKind::Function
+        || s.kind == SymbolKind::Property;
+}
+
+Position nameEnd(const Vbs::Symbol& s)
+{
+    return { s.position.line, s.position.column + int(s.name.size()) };
 }
 
 QJsonObject symbolJson(const DocumentAnalysis& doc, int index, bool inClass)
 {
-    const Symbol& s = doc.symbols[size_t(index)];
+    const Vbs::Symbol& s = doc.vbs.symbols[index];
+    const int own = doc.scopeOf(index);
+    const Position start = own >= 0 ? doc.vbs.scopes[own].start : s.position;
+    const Position end = own >= 0 ? doc.vbs.scopes[own].end : nameEnd(s);
     QJsonObject o { { "name", s.name }, { "kind", lspSymbolKind(s, inClass) },
-        { "range", rangeJson(s.start, s.end) },
-        { "selectionRange", rangeJson(s.position, { s.position.line, s.position.column + int(s.name.size()) }) } };
-    if (const QString detail = symbolDetail(s); !detail.isEmpty())
-        o.insert("detail", detail);
+        { "range", rangeJson(start, end) }, { "selectionRange", rangeJson(s.position, nameEnd(s)) } };
+    if (isProcedure(s))
+        o.insert("detail", u'(' + s.parameters.join(QStringLiteral(", ")) + u')');
+    else if (!s.type.isEmpty())
+        o.insert("detail", s.type);
     return o;
 }
 
-QJsonObject location(const QString& uri, const Use& u)
+// The class a "New Name" at token t makes, -1 for none. The analysis keeps no reference
+// there, so it is found in the tokens.
+int newClassAt(const DocumentAnalysis& doc, int t)
 {
-    return { { "uri", uri },
-        { "range", rangeJson(u.position, { u.position.line, u.position.column + u.length }) } };
+    if (t < 1 || !doc.tokens[size_t(t - 1)].isWord(u"New")
+        || doc.tokens[size_t(t)].kind != Vbs::TokenKind::Name)
+        return -1;
+    const int symbol = doc.vbs.resolve(doc.tokens[size_t(t)].text, doc.tokens[size_t(t)].position);
+    return symbol >= 0 && doc.vbs.symbols[symbol].kind == SymbolKind::Class ? symbol : -1;
+}
+
+// The symbol whose name is at a place, -1 for none.
+int symbolAt(const DocumentAnalysis& doc, Position at)
+{
+    const int r = doc.vbs.referenceAt(at);
+    return r >= 0 ? doc.vbs.references[r].symbol : newClassAt(doc, doc.tokenAt(at));
+}
+
+struct Place {
+    Position position;
+    int length = 0;
+    bool definition = false;
+};
+
+// Every place that names a symbol, its definition first.
+QList<Place> placesOf(const DocumentAnalysis& doc, int symbol)
+{
+    QList<Place> out;
+    for (int r : doc.vbs.referencesTo(symbol)) {
+        const Vbs::Reference& ref = doc.vbs.references[r];
+        out.append({ ref.position, ref.length, ref.definition });
+    }
+    if (doc.vbs.symbols[symbol].kind == SymbolKind::Class) {
+        for (size_t t = 1; t < doc.tokens.size(); ++t) {
+            if (newClassAt(doc, int(t)) == symbol)
+                out.append({ doc.tokens[t].position, int(doc.tokens[t].text.size()), false });
+        }
+    }
+    return out;
+}
+
+QJsonObject location(const QString& uri, Position at, int length)
+{
+    return { { "uri", uri }, { "range", rangeJson(at, { at.line, at.column + length }) } };
 }
 
 // The end of the diagnostic's word: the token that starts there, else one character.
@@ -90,10 +135,10 @@ QString indentOf(const QString& text, int line)
 QJsonObject declareEdit(const DocumentAnalysis& doc, Position at, const QString& name)
 {
     int line = 1; // 1-based line to insert before
-    const int scope = doc.scopeAt(at);
-    const int owner = doc.scopes[size_t(scope)].owner;
-    if (owner >= 0 && doc.symbols[size_t(owner)].kind != SymbolKind::Class) {
-        line = doc.symbols[size_t(owner)].start.line + 1;
+    const Vbs::Scope& scope = doc.vbs.scopes[doc.vbs.scopeAt(at)];
+    const bool inProcedure = scope.kind == Vbs::ScopeKind::Procedure;
+    if (inProcedure) {
+        line = scope.start.line + 1;
     } else {
         for (size_t i = 0; i + 1 < doc.tokens.size(); ++i) {
             if (doc.tokens[i].isWord(u"Option") && doc.tokens[i + 1].isWord(u"Explicit")) {
@@ -102,7 +147,7 @@ QJsonObject declareEdit(const DocumentAnalysis& doc, Position at, const QString&
             }
         }
     }
-    const QString indent = owner >= 0 ? indentOf(doc.text, line) : QString();
+    const QString indent = inProcedure ? indentOf(doc.text, line) : QString();
     return { { "range", rangeJson({ line, 1 }, { line, 1 }) },
         { "newText", indent + QStringLiteral("Dim ") + name + lineBreakOf(doc.text) } };
 }
@@ -136,7 +181,7 @@ Position positionFromJson(const QJsonValue& position)
 QJsonArray diagnosticsJson(const DocumentAnalysis& doc)
 {
     QJsonArray out;
-    for (const Vbs::Diagnostic& d : doc.diagnostics) {
+    for (const Vbs::Diagnostic& d : doc.vbs.diagnostics) {
         out.append(QJsonObject { { "range", rangeJson(d.position, diagnosticEnd(doc, d.position)) },
             { "severity", d.severity == Vbs::Severity::Fejl ? 1 : 2 }, { "code", d.code },
             { "source", "ravnpen" }, { "message", d.text } });
@@ -147,16 +192,18 @@ QJsonArray diagnosticsJson(const DocumentAnalysis& doc)
 QJsonArray documentSymbols(const DocumentAnalysis& doc)
 {
     QJsonArray out;
-    for (size_t i = 0; i < doc.symbols.size(); ++i) {
-        const Symbol& s = doc.symbols[i];
-        if (s.container >= 0 || s.kind == SymbolKind::Parameter)
+    const Vbs::Analysis& a = doc.vbs;
+    for (int i = 0; i < a.symbols.size(); ++i) {
+        const Vbs::Symbol& s = a.symbols[i];
+        if (s.scope != 0 || s.implicit || s.kind == SymbolKind::Parameter)
             continue;
-        QJsonObject o = symbolJson(doc, int(i), false);
+        QJsonObject o = symbolJson(doc, i, false);
         if (s.kind == SymbolKind::Class) {
+            const int own = doc.scopeOf(i);
             QJsonArray members;
-            for (size_t m = 0; m < doc.symbols.size(); ++m) {
-                if (doc.symbols[m].container == int(i))
-                    members.append(symbolJson(doc, int(m), true));
+            for (int m = 0; m < a.symbols.size(); ++m) {
+                if (own >= 0 && a.symbols[m].scope == own && !a.symbols[m].implicit)
+                    members.append(symbolJson(doc, m, true));
             }
             o.insert("children", members);
         }
@@ -167,24 +214,22 @@ QJsonArray documentSymbols(const DocumentAnalysis& doc)
 
 QJsonValue definition(const DocumentAnalysis& doc, const QString& uri, Position at)
 {
-    const int u = doc.useAt(at);
-    if (u < 0)
+    const int symbol = symbolAt(doc, at);
+    if (symbol < 0)
         return QJsonValue::Null;
-    const Symbol& s = doc.symbols[size_t(doc.uses[size_t(u)].symbol)];
-    return location(uri, { s.position, int(s.name.size()), 0 });
+    const Vbs::Symbol& s = doc.vbs.symbols[symbol];
+    return location(uri, s.position, int(s.name.size()));
 }
 
 QJsonArray references(const DocumentAnalysis& doc, const QString& uri, Position at, bool withDefinition)
 {
     QJsonArray out;
-    const int u = doc.useAt(at);
-    if (u < 0)
+    const int symbol = symbolAt(doc, at);
+    if (symbol < 0)
         return out;
-    const int symbol = doc.uses[size_t(u)].symbol;
-    for (const Use& use : doc.uses) {
-        if (use.symbol == symbol
-            && (withDefinition || !(use.position == doc.symbols[size_t(symbol)].position)))
-            out.append(location(uri, use));
+    for (const Place& p : placesOf(doc, symbol)) {
+        if (withDefinition || !p.definition)
+            out.append(location(uri, p.position, p.length));
     }
     return out;
 }
@@ -195,17 +240,14 @@ Answer rename(const DocumentAnalysis& doc, const QString& uri, Position at, cons
     if (!identifier.match(newName).hasMatch())
         return Answer::failure(
             -32602, QStringLiteral("'%1' er ikke et gyldigt navn i VBScript").arg(newName));
-    const int u = doc.useAt(at);
-    if (u < 0)
+    const int symbol = symbolAt(doc, at);
+    if (symbol < 0)
         return Answer::failure(-32803, QStringLiteral("Her er intet navn, der kan omdøbes"));
     QJsonArray edits;
-    const int symbol = doc.uses[size_t(u)].symbol;
-    for (const Use& use : doc.uses) {
-        if (use.symbol == symbol)
-            edits.append(QJsonObject { { "range",
-                                           rangeJson(use.position,
-                                               { use.position.line, use.position.column + use.length }) },
-                { "newText", newName } });
+    for (const Place& p : placesOf(doc, symbol)) {
+        edits.append(QJsonObject {
+            { "range", rangeJson(p.position, { p.position.line, p.position.column + p.length }) },
+            { "newText", newName } });
     }
     return Answer(QJsonObject { { "changes", QJsonObject { { uri, edits } } } });
 }

@@ -11,8 +11,6 @@
 // its own thread, so requests are answered while a large document is still being read.
 namespace Lsp {
 
-using AnalysisPtr = std::shared_ptr<const DocumentAnalysis>;
-
 class AnalysisRunner {
 public:
     using Job = std::function<AnalysisPtr()>;

@@ -138,8 +138,10 @@ void Server::request(const Request& r)
         return;
     }
     if (r.method == u"shutdown") {
+        // Requests still waiting for an analysis are answered first, then the shutdown.
         m_shutdown = true;
-        reply(r.id, QJsonValue::Null);
+        m_shutdownId = r.id;
+        finishShutdown();
         return;
     }
     if (!isDocumentRequest(r.method)) {
@@ -177,6 +179,10 @@ void Server::notification(const QString& method, const QJsonObject& params)
         m_exitCode = m_shutdown ? 0 : 1;
         return;
     }
+    if (method == u"$/cancelRequest" && m_initialized) {
+        cancel(params);
+        return;
+    }
     // Before initialize, notifications are dropped; after shutdown only exit counts.
     if (!m_initialized || m_shutdown)
         return;
@@ -186,8 +192,6 @@ void Server::notification(const QString& method, const QJsonObject& params)
         change(params);
     else if (method == u"textDocument/didClose")
         close(params);
-    else if (method == u"$/cancelRequest")
-        cancel(params);
     // initialized, didSave and the rest need nothing: the text is known already.
 }
 
@@ -242,6 +246,7 @@ void Server::close(const QJsonObject& params)
     for (const Request& r : it->waiting)
         reply(r.id, QJsonValue::Null);
     m_documents.erase(it);
+    finishShutdown();
     // The closed document's marks go with it.
     sendNotification("textDocument/publishDiagnostics",
         { { "uri", uri }, { "diagnostics", QJsonArray() } });
@@ -255,6 +260,7 @@ void Server::cancel(const QJsonObject& params)
             if (doc.waiting[i].id == id) {
                 replyError(id, ErrorCode::RequestCancelled, QStringLiteral("Forespørgslen blev afbrudt"));
                 doc.waiting.removeAt(i);
+                finishShutdown();
                 return;
             }
         }
@@ -277,7 +283,7 @@ void Server::analyse(Document& doc)
     std::weak_ptr<Server*> self = m_self;
     m_runner.run(
         [knowledge, text, fileName, version]() {
-            return analyseDocument(text, fileName, version, *knowledge);
+            return analyseDocument(text, fileName, version, knowledge);
         },
         [self, uri](AnalysisPtr result) {
             if (const std::shared_ptr<Server*> server = self.lock())
@@ -301,6 +307,19 @@ void Server::analysed(const QString& uri, AnalysisPtr analysis)
     const QList<Request> waiting = std::exchange(doc.waiting, {});
     for (const Request& r : waiting)
         answerWith(r, *doc.analysis);
+    finishShutdown();
+}
+
+void Server::finishShutdown()
+{
+    if (!m_shutdownId)
+        return;
+    for (const Document& doc : std::as_const(m_documents)) {
+        if (!doc.waiting.isEmpty())
+            return;
+    }
+    reply(*m_shutdownId, QJsonValue::Null);
+    m_shutdownId.reset();
 }
 
 void Server::publish(const Document& doc)

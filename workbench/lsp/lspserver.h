@@ -73,6 +73,7 @@ private:
     void analyse(Document& doc);
     void analysed(const QString& uri, AnalysisPtr analysis);
     void publish(const Document& doc);
+    void finishShutdown();
     void answerFromDocument(const Request& r);
     void answerWith(const Request& r, const DocumentAnalysis& analysis);
 
@@ -90,6 +91,7 @@ private:
     ClientOptions m_client;
     bool m_initialized = false;
     bool m_shutdown = false;
+    std::optional<QJsonValue> m_shutdownId; // answered once no request waits any more
     std::optional<int> m_exitCode;
     // Guards the runner's callbacks against a server that is gone.
     std::shared_ptr<Server*> m_self;

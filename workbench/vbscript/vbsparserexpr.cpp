@@ -180,7 +180,9 @@ ExprPtr Parser::parsePrimary()
             if (!name)
                 return nullptr;
             // "New Parser.Init(x)" calls a member of the new object at once.
-            return parsePostfix(make(Expr::New, t, name->text), nullptr);
+            ExprPtr made = make(Expr::New, t, name->text);
+            made->namePosition = name->position;
+            return parsePostfix(std::move(made), nullptr);
         }
         if (t.isWord(u"not"))
             return parseUnary(Not);
@@ -226,6 +228,7 @@ ExprPtr Parser::parsePostfix(ExprPtr base, qsizetype* lastParen)
             }
             take();
             ExprPtr m = make(Expr::Member, t, name.text);
+            m->namePosition = name.position;
             if (base)
                 m->position = base->position;
             if (base)

@@ -30,6 +30,7 @@ struct Expr {
     };
     Kind kind = Name;
     Position position; // where the expression's first token is
+    Position namePosition; // Member and New: where the name after the dot or New is
     QString text;
     std::vector<ExprPtr> children;
 };
@@ -100,6 +101,7 @@ struct Stmt {
     int flags = 0;
     QString name;
     Position namePosition;
+    Position end; // Sub, Function, Property, Class: the token after the End line
     QString text;
     std::vector<Declaration> declarations;
     std::vector<ExprPtr> exprs;

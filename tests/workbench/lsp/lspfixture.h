@@ -27,8 +27,13 @@ inline std::shared_ptr<const Lsp::Knowledge> knowledge()
         "4MsgBox(tekst[, knapper[, titel]]): viser en beskedboks", "3Dim navn: erklærer en variabel",
         "5vbOKOnly = 0: kun OK" };
     Result<StrukturListe> s = StrukturListe::fraLinjer(tree, data);
-    return std::make_shared<const Lsp::Knowledge>(std::move(s.value()),
-        QHash<QString, QString> { { "wscript", "wscript" } }, QString());
+    Vbs::TypeModel model;
+    model.addStructure(s.value());
+    model.addTypeFile("progid Scripting.FileSystemObject FileSystemObject\n"
+                      "global WScript WScript\n"
+                      "resultat FileSystemObject.GetFolder Folder\n"
+                      "resultat WScript.Arguments Arguments\n");
+    return std::make_shared<const Lsp::Knowledge>(std::move(s.value()), std::move(model), QString());
 }
 
 // Analyses only when told to, so a test decides what is still running.

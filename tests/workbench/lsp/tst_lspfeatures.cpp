@@ -1,6 +1,6 @@
 #include "lspfixture.h"
 
-#include "workbench/vbscript/vbsscriptfile.h"
+#include "workbench/vbscript/vbsanalysis.h"
 
 #include <QTest>
 
@@ -59,7 +59,7 @@ struct Doc {
     QJsonObject params;
 
     explicit Doc(const QString& text, const QString& fileName = QStringLiteral("/t/a.vbs"))
-        : analysis(analyseDocument(text, fileName, 1, *knowledge))
+        : analysis(analyseDocument(text, fileName, 1, knowledge))
     { }
     RequestContext context() { return { *analysis, *knowledge, params, client, "file:///t/a.vbs" }; }
     Vbs::Position place(int line, int character) const { return { line + 1, character + 1 }; }
@@ -114,7 +114,7 @@ void TstLspFeatures::diagnosticsAreTheCheckersOwn()
     QFETCH(QString, fileName);
     QFETCH(QString, text);
     Doc doc(text, fileName);
-    const Vbs::Diagnostics expected = Vbs::analyseFile(text, fileName);
+    const Vbs::Diagnostics expected = Vbs::analyse(text, fileName, doc.knowledge->typeModel()).diagnostics;
     const QJsonArray got = diagnosticsJson(*doc.analysis);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(got.size(), expected.size());
@@ -355,11 +355,12 @@ void TstLspFeatures::certainFixes()
 
 void TstLspFeatures::shippedStructureAndHelpPages()
 {
-    const Result<Knowledge> shipped
-        = Knowledge::load(qEnvironmentVariable("RAVN_SOURCE_DIR") + "/data/workfolder");
-    QVERIFY2(shipped.ok(), qPrintable(shipped.error()));
+    const QString folder = qEnvironmentVariable("RAVN_SOURCE_DIR") + "/data/workfolder";
+    Result<Knowledge> loaded = Knowledge::load(folder, folder);
+    QVERIFY2(loaded.ok(), qPrintable(loaded.error()));
+    const auto shipped = std::make_shared<const Knowledge>(std::move(loaded.value()));
     const QString text = "Set fso = CreateObject(\"Scripting.FileSystemObject\")\nfso.FileExists \"a\"\nfso.";
-    const AnalysisPtr a = analyseDocument(text, "a.vbs", 1, *shipped);
+    const AnalysisPtr a = analyseDocument(text, "a.vbs", 1, shipped);
     const QJsonObject params;
     const ClientOptions client { false, true };
     const RequestContext c { *a, *shipped, params, client, "u" };

@@ -19,6 +19,7 @@ private slots:
     void aRequestWaitsOnlyForItsOwnDocument();
     void cancelledWaitingRequestGetsRequestCancelled();
     void closingClearsTheMarks();
+    void shutdownAnswersWaitingRequestsFirst();
     void worksWithAnalysisOnThreads();
 
 private:
@@ -248,6 +249,24 @@ void TstLspServer::closingClearsTheMarks()
     QVERIFY(marks[0].value("diagnostics").toArray().isEmpty());
     server.handle(request(2, "textDocument/hover", at("file:///a.vbs", 0, 0)));
     QCOMPARE(client.take().value(0).value("result"), QJsonValue(QJsonValue::Null));
+}
+
+void TstLspServer::shutdownAnswersWaitingRequestsFirst()
+{
+    Client client;
+    ManualRunner runner;
+    Server server(knowledge(), runner, client.sink());
+    server.handle(request(1, "initialize", initialize()));
+    server.handle(didOpen("file:///a.vbs", "Dim a\n"));
+    server.handle(request(2, "textDocument/documentSymbol", at("file:///a.vbs", 0, 0)));
+    server.handle(request(3, "shutdown"));
+    client.take();
+    runner.finish();
+    const QList<QJsonObject> got = client.take();
+    QCOMPARE(got.size(), 3); // the marks, the waiting answer, then the shutdown
+    QCOMPARE(got[1].value("id").toInt(), 2);
+    QCOMPARE(got[1].value("result").toArray().size(), 1);
+    QCOMPARE(got[2].value("id").toInt(), 3);
 }
 
 void TstLspServer::worksWithAnalysisOnThreads()
