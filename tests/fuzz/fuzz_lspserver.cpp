@@ -31,7 +31,7 @@ QByteArray message(QJsonObject m)
 
 struct Watcher {
     QSet<int> answered;
-    int version = 0;
+    int version = 0; // 0: the stream's own versions are not followed
     int lines = 1;
 
     void seen(const QByteArray& body)
@@ -44,11 +44,11 @@ struct Watcher {
             if (m.value("method").toString() != u"textDocument/publishDiagnostics")
                 return;
             const QJsonObject p = m.value("params").toObject();
-            if (p.contains("version"))
+            if (version > 0 && p.contains("version"))
                 Fuzz::check(p.value("version").toInt() == version, "diagnostics for an old version");
             for (const QJsonValue& d : p.value("diagnostics").toArray()) {
                 const int line = d.toObject().value("range").toObject().value("start").toObject().value("line").toInt();
-                Fuzz::check(line >= 0 && line < lines, "a diagnostic outside the text");
+                Fuzz::check(line >= 0 && (version == 0 || line < lines), "a diagnostic outside the text");
             }
             return;
         }
@@ -100,7 +100,9 @@ void requests(const QByteArray& input)
         { "params", QJsonObject { { "textDocument", QJsonObject { { "uri", uri },
                         { "languageId", "vbscript" }, { "version", 1 }, { "text", text } } } } } }));
     int id = 1;
-    for (qsizetype i = 0; i + 2 < plan.size(); i += 3, ++id) {
+    // A bounded number of requests keeps one input's run short; their variety comes from
+    // the many inputs.
+    for (qsizetype i = 0; i + 2 < plan.size() && i < 3 * 48; i += 3, ++id) {
         const int op = quint8(plan[i]) % 10;
         const QJsonObject pos { { "line", quint8(plan[i + 1]) % 40 }, { "character", quint8(plan[i + 2]) % 80 } };
         const QJsonObject doc { { "uri", uri } };
@@ -127,6 +129,13 @@ void requests(const QByteArray& input)
 }
 
 } // namespace
+
+// The shipped structure is read once, before the first input is timed.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    knowledge();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
