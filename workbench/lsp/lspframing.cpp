@@ -34,10 +34,14 @@ QList<Frame> FrameReader::feed(const QByteArray& bytes)
 {
     QList<Frame> out;
     m_buffer.append(bytes);
+    // Messages are taken from a read position; the buffer is cut once at the end, so many
+    // small messages in one read cost no more than one.
+    m_read = 0;
     for (;;) {
+        const qint64 available = m_buffer.size() - m_read;
         if (m_skipping > 0) {
-            const qint64 drop = qMin<qint64>(m_skipping, m_buffer.size());
-            m_buffer.remove(0, drop);
+            const qint64 drop = qMin<qint64>(m_skipping, available);
+            m_read += drop;
             m_skipping -= drop;
             if (m_skipping > 0)
                 break;
@@ -48,28 +52,29 @@ QList<Frame> FrameReader::feed(const QByteArray& bytes)
                 break;
             continue;
         }
-        if (m_buffer.size() < m_bodyLength)
+        if (available < m_bodyLength)
             break;
-        out.append({ Frame::Message, m_buffer.left(m_bodyLength), m_bodyLength });
-        m_buffer.remove(0, m_bodyLength);
+        out.append({ Frame::Message, m_buffer.mid(m_read, m_bodyLength), m_bodyLength });
+        m_read += m_bodyLength;
         m_bodyLength = -1;
     }
+    m_buffer.remove(0, m_read);
     return out;
 }
 
 // Reads one header block off the buffer; false when more bytes are needed.
 bool FrameReader::takeHeader(QList<Frame>& out)
 {
-    const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+    const qsizetype end = m_buffer.indexOf("\r\n\r\n", m_read);
     if (end < 0) {
-        if (m_buffer.size() > m_maxHeader) {
-            out.append({ Frame::BadHeader, {}, m_buffer.size() });
-            m_buffer.clear();
+        if (m_buffer.size() - m_read > m_maxHeader) {
+            out.append({ Frame::BadHeader, {}, m_buffer.size() - m_read });
+            m_read = m_buffer.size();
         }
         return false;
     }
-    const qint64 length = contentLength(m_buffer.left(end));
-    m_buffer.remove(0, end + 4);
+    const qint64 length = contentLength(m_buffer.mid(m_read, end - m_read));
+    m_read = end + 4;
     if (length < 0) {
         out.append({ Frame::BadHeader, {}, 0 });
     } else if (length > m_maxBody) {

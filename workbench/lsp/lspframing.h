@@ -36,6 +36,7 @@ private:
     qint64 m_maxBody;
     qint64 m_maxHeader;
     QByteArray m_buffer;
+    qint64 m_read = 0; // where feed() has read up to in m_buffer
     qint64 m_bodyLength = -1; // the body being read, -1 while reading a header
     qint64 m_skipping = 0; // bytes still to drop of a message over the limit
 };

@@ -203,7 +203,11 @@ void Server::open(const QJsonObject& params)
     if (uri.isEmpty()
         || (item.value("languageId").toString() != u"vbscript" && !isScriptFile(fileName)))
         return;
+    // A document opened again is a new one: what is still being analysed for the old one
+    // must not count for it.
     Document& doc = m_documents[uri];
+    doc.generation = ++m_openings;
+    doc.analysing = false;
     doc.uri = uri;
     doc.fileName = fileName;
     doc.text = item.value("text").toString();
@@ -280,21 +284,22 @@ void Server::analyse(Document& doc)
     const QString fileName = doc.fileName;
     const int version = doc.version;
     const QString uri = doc.uri;
+    const int generation = doc.generation;
     std::weak_ptr<Server*> self = m_self;
     m_runner.run(
         [knowledge, text, fileName, version]() {
             return analyseDocument(text, fileName, version, knowledge);
         },
-        [self, uri](AnalysisPtr result) {
+        [self, uri, generation](AnalysisPtr result) {
             if (const std::shared_ptr<Server*> server = self.lock())
-                (*server)->analysed(uri, std::move(result));
+                (*server)->analysed(uri, generation, std::move(result));
         });
 }
 
-void Server::analysed(const QString& uri, AnalysisPtr analysis)
+void Server::analysed(const QString& uri, int generation, AnalysisPtr analysis)
 {
     const auto it = m_documents.find(uri);
-    if (it == m_documents.end() || m_exitCode)
+    if (it == m_documents.end() || it->generation != generation || m_exitCode)
         return;
     Document& doc = it.value();
     doc.analysing = false;

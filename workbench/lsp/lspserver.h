@@ -57,6 +57,7 @@ private:
         QString fileName;
         QString text;
         int version = 0;
+        int generation = 0; // which opening of the uri this is
         bool analysing = false;
         AnalysisPtr analysis; // of the current version, or null while it is being made
         QList<Request> waiting; // requests for the analysis of the current version
@@ -71,7 +72,7 @@ private:
     void close(const QJsonObject& params);
     void cancel(const QJsonObject& params);
     void analyse(Document& doc);
-    void analysed(const QString& uri, AnalysisPtr analysis);
+    void analysed(const QString& uri, int generation, AnalysisPtr analysis);
     void publish(const Document& doc);
     void finishShutdown();
     void answerFromDocument(const Request& r);
@@ -89,6 +90,7 @@ private:
     qint64 m_maxMessage;
     QHash<QString, Document> m_documents;
     ClientOptions m_client;
+    int m_openings = 0;
     bool m_initialized = false;
     bool m_shutdown = false;
     std::optional<QJsonValue> m_shutdownId; // answered once no request waits any more

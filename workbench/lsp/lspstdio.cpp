@@ -3,6 +3,7 @@
 #include "lspserver.h"
 
 #include <cerrno>
+#include <csignal>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <unistd.h>
@@ -30,6 +31,8 @@ bool writeAll(const QByteArray& bytes)
 
 int serveStdio(std::shared_ptr<const Knowledge> knowledge)
 {
+    // A client that goes away must end the writes with an error, not the process.
+    std::signal(SIGPIPE, SIG_IGN);
     ThreadRunner runner;
     bool broken = false;
     Server server(std::move(knowledge), runner, [&broken](const QByteArray& body) {

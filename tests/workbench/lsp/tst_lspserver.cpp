@@ -19,6 +19,7 @@ private slots:
     void aRequestWaitsOnlyForItsOwnDocument();
     void cancelledWaitingRequestGetsRequestCancelled();
     void closingClearsTheMarks();
+    void reopenedDocumentTakesNoOldAnalysis();
     void shutdownAnswersWaitingRequestsFirst();
     void worksWithAnalysisOnThreads();
 
@@ -249,6 +250,24 @@ void TstLspServer::closingClearsTheMarks()
     QVERIFY(marks[0].value("diagnostics").toArray().isEmpty());
     server.handle(request(2, "textDocument/hover", at("file:///a.vbs", 0, 0)));
     QCOMPARE(client.take().value(0).value("result"), QJsonValue(QJsonValue::Null));
+}
+
+void TstLspServer::reopenedDocumentTakesNoOldAnalysis()
+{
+    Client client;
+    ManualRunner runner;
+    Server server(knowledge(), runner, client.sink());
+    server.handle(request(1, "initialize", initialize()));
+    server.handle(didOpen("file:///a.vbs", "x = (\n"));
+    server.handle(notification("textDocument/didClose",
+        { { "textDocument", QJsonObject { { "uri", "file:///a.vbs" } } } }));
+    server.handle(didOpen("file:///a.vbs", "x = (\n"));
+    client.take();
+    QCOMPARE(runner.pending(), 2);
+    runner.finish(); // the first opening's: no longer wanted
+    QVERIFY(published(client.take()).isEmpty());
+    runner.finish();
+    QCOMPARE(published(client.take()).size(), 1);
 }
 
 void TstLspServer::shutdownAnswersWaitingRequestsFirst()
