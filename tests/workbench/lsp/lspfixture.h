@@ -31,6 +31,7 @@ inline std::shared_ptr<const Lsp::Knowledge> knowledge()
     model.addStructure(s.value());
     model.addTypeFile("progid Scripting.FileSystemObject FileSystemObject\n"
                       "global WScript WScript\n"
+                      "standard FileSystemObject -\n"
                       "resultat FileSystemObject.GetFolder Folder\n"
                       "resultat WScript.Arguments Arguments\n");
     return std::make_shared<const Lsp::Knowledge>(std::move(s.value()), std::move(model), QString());

@@ -331,26 +331,32 @@ void TstLspFeatures::signatureHelp()
 // or at the top of the procedure that uses it) and Set before an object assignment.
 void TstLspFeatures::certainFixes()
 {
-    Doc doc(QString::fromUtf8(kScript) + "Sub Tael()\n    n = 1\nEnd Sub\ny = fso\n");
-    auto diagnostic = [](const char* code, int line, int character) {
-        const QJsonObject p { { "line", line }, { "character", character } };
-        return QJsonObject { { "code", code }, { "range", QJsonObject { { "start", p }, { "end", p } } } };
-    };
-    const QJsonArray actions = codeActions(*doc.analysis, "u",
-        { diagnostic("udeklareret", 20, 0), diagnostic("udeklareret", 22, 4),
-            diagnostic("mangler-set", 24, 0), diagnostic("syntaks", 24, 0) });
+    // The engine's own reports, as the client hands them back.
+    Doc doc("Option Explicit\n" // 0
+            "Dim fso\n" // 1
+            "fso = CreateObject(\"Scripting.FileSystemObject\")\n" // 2
+            "Sub Tael()\n" // 3
+            "    n = 1\n" // 4
+            "End Sub\n" // 5
+            "x = 2\n"); // 6
+    QJsonArray diagnostics = diagnosticsJson(*doc.analysis);
+    QCOMPARE(diagnostics.size(), 3);
+    diagnostics.append(QJsonObject { { "code", "syntaks" }, { "range", diagnostics[0].toObject().value("range") } });
+    const QJsonArray actions = codeActions(*doc.analysis, "u", diagnostics);
     QCOMPARE(actions.size(), 3);
-    auto edit = [&actions](int i) {
-        return actions[i].toObject().value("edit").toObject().value("changes").toObject().value("u")
-            .toArray().at(0).toObject();
-    };
-    QCOMPARE(edit(0).value("newText").toString(), QStringLiteral("Dim x\n"));
-    QCOMPARE(lineOf(edit(0)), 1); // right after Option Explicit
-    QCOMPARE(edit(1).value("newText").toString(), QStringLiteral("    Dim n\n"));
-    QCOMPARE(lineOf(edit(1)), 22); // the procedure's first line
-    QCOMPARE(edit(2).value("newText").toString(), QStringLiteral("Set "));
-    QCOMPARE(lineOf(edit(2)), 24);
-    QCOMPARE(actions[0].toObject().value("kind").toString(), QStringLiteral("quickfix"));
+    QMap<int, QJsonObject> byLine; // the diagnostic's line -> its fix's edit
+    for (const QJsonValue& a : actions) {
+        QCOMPARE(a.toObject().value("kind").toString(), QStringLiteral("quickfix"));
+        const QJsonObject d = a.toObject().value("diagnostics").toArray().at(0).toObject();
+        byLine.insert(lineOf(d), a.toObject().value("edit").toObject().value("changes").toObject()
+                                     .value("u").toArray().at(0).toObject());
+    }
+    QCOMPARE(byLine[2].value("newText").toString(), QStringLiteral("Set "));
+    QCOMPARE(lineOf(byLine[2]), 2);
+    QCOMPARE(byLine[4].value("newText").toString(), QStringLiteral("    Dim n\n"));
+    QCOMPARE(lineOf(byLine[4]), 4); // the procedure's first line
+    QCOMPARE(byLine[6].value("newText").toString(), QStringLiteral("Dim x\n"));
+    QCOMPARE(lineOf(byLine[6]), 1); // right after Option Explicit
 }
 
 void TstLspFeatures::shippedStructureAndHelpPages()
