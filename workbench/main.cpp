@@ -33,9 +33,9 @@ CommandLine::Program ravnpenProgram()
         { QStringLiteral("--lsp"), QString(),
             QStringLiteral("sprogserver for VBScript over standard ind og ud (Language Server "
                            "Protocol), til andre editorer") },
-        { QStringLiteral("--lint"), QStringLiteral("[--format=gcc|sarif] FIL..."),
-            QStringLiteral("analysér VBScript: én linje pr. fund (gcc) eller SARIF; 0 uden fejl, "
-                           "1 ved fejl, 2 når en fil ikke kan læses") } };
+        { QStringLiteral("--lint"), QStringLiteral("FIL..."),
+            QStringLiteral("analysér VBScript: én linje pr. fund, med --format=sarif en SARIF-log; "
+                           "0 uden fejl, 1 ved fejl, 2 når en fil ikke kan læses") } };
     return p;
 }
 

@@ -34,6 +34,8 @@ public:
     QString type(const Expr* e, int scope, const QString& withType) const;
     // The type a member gives on an object of a type; "" when unknown.
     QString memberType(const QString& base, const QString& member, bool withArguments) const;
+    // The symbol a name means: what the analysis found, else looked up in the scope.
+    int resolved(const Expr& name, int scope) const;
     // The symbol of a member of a script class; -1 when the type is no class of the script.
     int classMember(const QString& type, const QString& member) const;
     QString baseType(const Expr& member, int scope, const QString& withType) const;
@@ -126,6 +128,7 @@ private:
     Diagnostics m_undeclared;
     bool m_executes = false; // Execute or ExecuteGlobal runs code the analysis cannot see
     bool m_reportUndeclared = false;
+    bool m_pageScript = false; // uses window or document: the script of a page
 };
 
 } // namespace Vbs

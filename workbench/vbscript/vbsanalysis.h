@@ -104,6 +104,7 @@ public:
     QList<TypedSpan> typedSpans;
     using ScopeNames = QList<QHash<QString, int>>; // lower-case name: symbol, per scope
     ScopeNames scopeNames;
+    QHash<QString, int> classScopes; // lower-case class name: its scope
     const TypeModel* model = nullptr;
 };
 

@@ -18,11 +18,22 @@ SymbolKind procedureKind(Stmt::Kind k)
                           : (k == Stmt::Function ? SymbolKind::Function : SymbolKind::Property);
 }
 
+// A script that uses the browser's objects is the script of a page (an .hta that loads a
+// .vbs with src=): the page's element ids are names too, and nobody here knows them.
+bool isPageName(const QString& name)
+{
+    static const QSet<QString> names { "window", "document", "self", "navigator", "location",
+        "event", "external", "screen", "history", "top", "parent", "opener", "frames",
+        "alert", "confirm", "prompt", "settimeout", "setinterval", "cleartimeout",
+        "clearinterval" };
+    return names.contains(foldName(name));
+}
+
 } // namespace
 
 int lookup(const Analysis& a, const ScopeNames& names, const QString& name, int scope)
 {
-    const QString key = name.toLower();
+    const QString key = foldName(name);
     for (int s = scope; s >= 0 && s < names.size(); s = a.scopes[s].parent) {
         const auto it = names[s].constFind(key);
         if (it != names[s].cend())
@@ -31,18 +42,9 @@ int lookup(const Analysis& a, const ScopeNames& names, const QString& name, int 
     return -1;
 }
 
-int classScope(const Analysis& a, const ScopeNames& names, const QString& type)
+int classScope(const Analysis& a, const ScopeNames&, const QString& type)
 {
-    if (type.isEmpty() || names.isEmpty())
-        return -1;
-    const int symbol = names[0].value(type.toLower(), -1);
-    if (symbol < 0 || a.symbols[symbol].kind != SymbolKind::Class)
-        return -1;
-    for (int s = 1; s < a.scopes.size(); ++s) {
-        if (a.scopes[s].symbol == symbol)
-            return s;
-    }
-    return -1;
+    return type.isEmpty() ? -1 : a.classScopes.value(foldName(type), -1);
 }
 
 Analyser::Analyser(Analysis& a, ScopeNames& names, const TypeModel& model)
@@ -90,7 +92,7 @@ int Analyser::addSymbol(const QString& name, SymbolKind kind, int scope, Positio
     m_spoiled.push_back(kind == SymbolKind::Parameter);
     m_typeState.push_back(0);
     // The first definition keeps the name; a second one is the parser checks' report.
-    m_names[scope].insert(name.toLower(), m_names[scope].value(name.toLower(), index));
+    m_names[scope].insert(foldName(name), m_names[scope].value(foldName(name), index));
     m_a.references.append({ index, at, int(name.size()), true, false });
     return index;
 }
@@ -126,6 +128,8 @@ void Analyser::defineStatement(const Stmt& s, int scope)
         const int symbol = addSymbol(s.name, SymbolKind::Class, scope, s.namePosition);
         m_a.symbols[symbol].type = s.name;
         const int own = addScope(ScopeKind::Class, &s, scope, symbol);
+        if (!m_a.classScopes.contains(foldName(s.name)))
+            m_a.classScopes.insert(foldName(s.name), own);
         for (const Branch& b : s.branches)
             defineBody(b.body, own);
     } else {
@@ -139,7 +143,7 @@ void Analyser::defineProcedure(const Stmt& s, int scope)
     if (s.name.isEmpty())
         return;
     // Property Get, Let and Set of one name are one symbol; Get gives the parameters.
-    int symbol = m_names[scope].value(s.name.toLower(), -1);
+    int symbol = m_names[scope].value(foldName(s.name), -1);
     const bool property = s.kind == Stmt::Property;
     if (symbol < 0 || !property || m_a.symbols[symbol].kind != SymbolKind::Property) {
         symbol = addSymbol(s.name, procedureKind(s.kind), scope, s.namePosition);
@@ -257,14 +261,16 @@ void Analyser::bindAssign(const Stmt& s, Place place)
 {
     if (s.exprs.empty())
         return;
+    // The target first: a name nobody declared is reported where the line first has it.
     const Expr& target = *s.exprs[0];
     const Expr* value = s.exprs.size() > 1 ? s.exprs[1].get() : nullptr;
-    bindExpr(value, place);
     if (target.kind != Expr::Name) {
         bindExpr(&target, place);
+        bindExpr(value, place);
         return;
     }
     const int symbol = use(target, place, true);
+    bindExpr(value, place);
     if (value && value->kind == Expr::Constant && value->text.compare(u"nothing", Qt::CaseInsensitive) == 0)
         return; // Set x = Nothing lets go of the object; it says nothing of its type
     assign(symbol, { s.has(Stmt::Set) ? value : nullptr, place, false });
@@ -305,9 +311,9 @@ void Analyser::bindCallArguments(const Expr& call, Place place)
 
 bool Analyser::anyClassHas(const QString& member) const
 {
-    const QString key = member.toLower();
-    for (int s = 1; s < m_a.scopes.size(); ++s) {
-        if (m_a.scopes[s].kind == ScopeKind::Class && m_names[s].contains(key))
+    const QString key = foldName(member);
+    for (const int s : std::as_const(m_a.classScopes)) {
+        if (m_names[s].contains(key))
             return true;
     }
     return false;
@@ -350,13 +356,16 @@ int Analyser::use(const Expr& name, Place place, bool write)
         m_executes = true;
     int symbol = lookup(m_a, m_names, name.text, place.scope);
     if (symbol < 0) {
-        if (isLanguageName(name.text) || !m_model.globalObject(name.text).isEmpty())
+        if (isLanguageName(name.text) || !m_model.globalObject(name.text).isEmpty()) {
+            name.symbol = -1;
             return -1;
+        }
         int scope = place.scope;
         while (m_a.scopes[scope].kind == ScopeKind::Class)
             scope = m_a.scopes[scope].parent;
         symbol = addSymbol(name.text, SymbolKind::Variable, scope, name.position);
         m_a.symbols[symbol].implicit = true;
+        m_pageScript = m_pageScript || isPageName(name.text);
         m_a.references.last().definition = false;
         m_a.references.last().write = write;
         if (m_reportUndeclared) {
@@ -364,15 +373,17 @@ int Analyser::use(const Expr& name, Place place, bool write)
                 name.position,
                 QStringLiteral("'%1' er ikke erklæret (Option Explicit): skriv Dim %1").arg(name.text) });
         }
+        name.symbol = symbol;
         return symbol;
     }
     m_a.references.append({ symbol, name.position, length, false, write });
+    name.symbol = symbol;
     return symbol;
 }
 
 Diagnostics Analyser::undeclared() const
 {
-    return m_executes ? Diagnostics() : m_undeclared;
+    return m_executes || m_pageScript ? Diagnostics() : m_undeclared;
 }
 
 } // namespace Vbs

@@ -34,7 +34,9 @@ const char* const kNames[] = { "abs", "array", "asc", "ascb", "ascw", "atn", "cb
     "vblongtime", "vbshorttime", "vbblack", "vbred", "vbgreen", "vbyellow", "vbblue",
     "vbmagenta", "vbcyan", "vbwhite", "vbempty", "vbnull", "vbinteger", "vblong", "vbsingle",
     "vbdouble", "vbcurrency", "vbdate", "vbstring", "vbobject", "vberror", "vbboolean",
-    "vbvariant", "vbdataobject", "vbdecimal", "vbbyte", "vbarray", "vbobjecterror" };
+    "vbvariant", "vbdataobject", "vbdecimal", "vbbyte", "vbarray", "vbobjecterror",
+    // The error object belongs to the language, not to the host.
+    "err" };
 
 } // namespace
 
@@ -46,7 +48,20 @@ bool isLanguageName(QStringView name)
             s.insert(QString::fromLatin1(n));
         return s;
     }();
-    return names.contains(name.toString().toLower());
+    return names.contains(foldName(name));
+}
+
+QString foldName(QStringView name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80)
+            return name.toString().toLower();
+        out[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
+    }
+    return folded;
 }
 
 } // namespace Vbs

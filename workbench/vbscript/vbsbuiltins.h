@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 // The names the VBScript language itself defines: its functions, its vb... constants and
@@ -8,5 +9,9 @@
 namespace Vbs {
 
 bool isLanguageName(QStringView name);
+
+// A name as VBScript compares names: lower case. The analysis folds every name it looks up,
+// so names of plain ASCII letters (nearly all) skip Unicode's case tables.
+QString foldName(QStringView name);
 
 } // namespace Vbs

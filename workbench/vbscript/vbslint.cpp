@@ -1,9 +1,15 @@
 #include "vbslint.h"
 
+#include "shared/linjelaeser.h"
 #include "shared/textfile.h"
 #include "vbsanalysis.h"
+#include "vbschecks.h"
+#include "vbsparser.h"
+#include "vbsscriptfile.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,6 +39,84 @@ const Rule kRules[] = {
     { Code::Argumenter, "Et kald med forkert antal argumenter", Severity::Fejl },
     { Code::ManglerSet, "Et objekt tildelt uden Set", Severity::Fejl },
 };
+
+// A place between two procedures or classes at the script's top level: the only place a
+// piece may end without cutting a block in two.
+class PieceBoundary {
+public:
+    // True when a piece may end before this line.
+    bool before(const QString& line)
+    {
+        static const QRegularExpression start(QStringLiteral(
+            R"(^\s*(?:(?:public|private)\s+)?(?:default\s+)?(sub|function|class|property)\s)"),
+            QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression end(QStringLiteral(R"(^\s*end\s+(sub|function|class|property)\b)"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch opens = start.match(line);
+        const bool cut = opens.hasMatch() && m_afterEnd && !m_inClass;
+        if (opens.hasMatch() && opens.captured(1).compare(u"class", Qt::CaseInsensitive) == 0)
+            m_inClass = true;
+        const QRegularExpressionMatch closes = end.match(line);
+        if (closes.hasMatch()) {
+            m_afterEnd = true;
+            if (closes.captured(1).compare(u"class", Qt::CaseInsensitive) == 0)
+                m_inClass = false;
+        } else if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(u'\'')) {
+            m_afterEnd = false;
+        }
+        return cut;
+    }
+
+private:
+    bool m_afterEnd = false;
+    bool m_inClass = false;
+};
+
+// A plain script too large to hold whole: read line by line and parsed in pieces cut
+// between top-level procedures, each piece with the file's own line numbers. Only what one
+// piece shows for certain is reported (syntax and the parser's checks): names and types
+// reach across pieces, so the checks that follow them stay silent here.
+Result<Diagnostics> lintInPieces(const QString& path, int pieceLines)
+{
+    LinjeLaeser reader(path);
+    if (const Status opened = reader.open(); !opened)
+        return Result<Diagnostics>::failure(opened.error());
+    Diagnostics found;
+    QString piece;
+    int lines = 0;
+    int pieceStart = 1;
+    PieceBoundary boundary;
+    const auto flush = [&] {
+        const Program program = parse(piece, { pieceStart, 1 });
+        found += program.diagnostics;
+        found += checkProgram(program);
+        pieceStart += lines;
+        piece.clear();
+        lines = 0;
+    };
+    QString line;
+    while (reader.next(line)) {
+        if (boundary.before(line) && lines >= pieceLines)
+            flush();
+        piece += line;
+        piece += u'\n';
+        ++lines;
+    }
+    if (!reader.error().isEmpty())
+        return Result<Diagnostics>::failure(reader.error());
+    flush();
+    return found;
+}
+
+Result<Diagnostics> lintFile(const QString& path, const TypeModel& model, const LintTool& tool)
+{
+    if (QFileInfo(path).size() > tool.wholeFileBytes && !isMarkupFile(path))
+        return lintInPieces(path, tool.pieceLines);
+    const auto read = TextFile::read(path);
+    if (!read)
+        return Result<Diagnostics>::failure(read.error());
+    return analyse(read->text, path, model).diagnostics;
+}
 
 QString level(Severity s)
 {
@@ -122,13 +206,13 @@ int runLint(const QStringList& arguments, const TypeModel& model, const LintTool
     int status = 0;
     QList<FileReport> files;
     for (const QString& path : paths) {
-        const auto read = TextFile::read(path);
-        if (!read) {
-            err << path << ": " << read.error() << '\n';
+        const Result<Diagnostics> found = lintFile(path, model, tool);
+        if (!found) {
+            err << path << ": " << found.error() << '\n';
             status = 2;
             continue;
         }
-        FileReport report { path, analyse(read->text, path, model).diagnostics };
+        FileReport report { path, *found };
         for (const Diagnostic& d : report.diagnostics) {
             if (d.severity == Severity::Fejl && status == 0)
                 status = 1;

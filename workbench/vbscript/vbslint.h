@@ -15,11 +15,17 @@
 //
 // Exit status: 2 when an argument is wrong or a file cannot be read (the other files are
 // still analysed), else 1 when any report is a "fejl", else 0.
+//
+// A plain script above 8 MB is read line by line and parsed in pieces of about 20,000 lines
+// cut between top-level procedures, so memory stays bounded whatever the file's size; for
+// such a file only syntax and the parser's checks are reported.
 namespace Vbs {
 
 struct LintTool {
     QString name; // "ravnpen"
     QString version;
+    qint64 wholeFileBytes = 8 << 20; // larger plain scripts are read in pieces
+    int pieceLines = 20000;
 };
 
 int runLint(const QStringList& arguments, const TypeModel& model, const LintTool& tool,

@@ -33,6 +33,10 @@ struct Expr {
     Position namePosition; // Member and New: where the name after the dot or New is
     QString text;
     std::vector<ExprPtr> children;
+    // Name: the symbol the analysis found it means, -1 for none (a language name);
+    // kNotResolved until the analysis has looked.
+    static constexpr int kNotResolved = -2;
+    mutable int symbol = kNotResolved;
 };
 
 struct Stmt;

@@ -53,6 +53,22 @@ int distance(const QString& a, const QString& b)
     return row.back();
 }
 
+// "FileSystemObject har intet medlem 'FileExist': mente du 'FileExists'?"
+QString unknownMember(const QString& type, const QString& member, const QStringList& known)
+{
+    QString best;
+    int bestDistance = 3;
+    for (const QString& k : known) {
+        const int d = distance(k, member);
+        if (d < bestDistance || (d == bestDistance && !best.isEmpty() && k < best)) {
+            best = k;
+            bestDistance = d;
+        }
+    }
+    const QString text = QStringLiteral("%1 har intet medlem '%2'").arg(type, member);
+    return best.isEmpty() ? text : text + QStringLiteral(": mente du '%1'?").arg(best);
+}
+
 } // namespace
 
 // --- the evaluator
@@ -63,7 +79,7 @@ QString Evaluator::type(const Expr* e, int scope, const QString& withType) const
         return QString();
     switch (e->kind) {
     case Expr::Name: {
-        const int symbol = lookup(m_a, m_names, e->text, scope);
+        const int symbol = resolved(*e, scope);
         if (symbol < 0)
             return m_model.globalObject(e->text);
         const SymbolKind kind = m_a.symbols[symbol].kind;
@@ -97,10 +113,15 @@ QString Evaluator::baseType(const Expr& member, int scope, const QString& withTy
     return member.children.empty() ? withType : type(member.children[0].get(), scope, withType);
 }
 
+int Evaluator::resolved(const Expr& name, int scope) const
+{
+    return name.symbol != Expr::kNotResolved ? name.symbol : lookup(m_a, m_names, name.text, scope);
+}
+
 int Evaluator::classMember(const QString& typeName, const QString& member) const
 {
     const int s = classScope(m_a, m_names, typeName);
-    return s < 0 ? -1 : m_names[s].value(member.toLower(), -1);
+    return s < 0 ? -1 : m_names[s].value(foldName(member), -1);
 }
 
 QString Evaluator::element(const QString& typeName) const
@@ -133,7 +154,8 @@ QString Evaluator::callType(const Expr& call, int scope, const QString& withType
     if (!callee)
         return QString();
     const bool arguments = call.children.size() > 1;
-    const bool ownName = callee->kind == Expr::Name && lookup(m_a, m_names, callee->text, scope) >= 0;
+    const int own = callee->kind == Expr::Name ? resolved(*callee, scope) : -1;
+    const bool ownName = own >= 0;
     const bool wscript = callee->kind == Expr::Member
         && !m_model.globalObject(u"WScript").isEmpty()
         && baseType(*callee, scope, withType) == m_model.globalObject(u"WScript");
@@ -149,11 +171,10 @@ QString Evaluator::callType(const Expr& call, int scope, const QString& withType
     }
     if (callee->kind == Expr::Member)
         return memberType(baseType(*callee, scope, withType), callee->text, arguments);
-    if (callee->kind == Expr::Name && ownName) {
-        const int symbol = lookup(m_a, m_names, callee->text, scope);
-        const SymbolKind kind = m_a.symbols[symbol].kind;
+    if (ownName) {
+        const SymbolKind kind = m_a.symbols[own].kind;
         if (kind == SymbolKind::Function || kind == SymbolKind::Property)
-            return m_symbolType(symbol);
+            return m_symbolType(own);
     }
     // An object with an index: its default member, the element of a collection.
     const QString t = type(callee, scope, withType);
@@ -280,29 +301,20 @@ void Analyser::checkMember(const Expr& e, Place place)
         }
         for (const MemberInfo& m : m_a.membersOf(base))
             known.append(m.name);
-    } else if (m_model.isClosed(base)) {
-        if (m_model.member(base, e.text)) {
-            span(e.namePosition, e.text, m_eval.memberType(base, e.text, false));
+    } else {
+        // One look in the model per member: this runs for every member in the script.
+        const TypeInfo* t = m_model.type(base);
+        if (!t || t->open || t->members.isEmpty())
+            return;
+        const auto m = t->members.constFind(foldName(e.text));
+        if (m != t->members.cend()) {
+            span(e.namePosition, e.text, m->result);
             return;
         }
-        for (const MemberInfo& m : m_model.type(base)->members)
-            known.append(m.name);
-    } else {
-        return;
+        for (const MemberInfo& info : t->members)
+            known.append(info.name);
     }
-    QString text = QStringLiteral("%1 har intet medlem '%2'").arg(base, e.text);
-    QString best;
-    int bestDistance = 3;
-    for (const QString& k : known) {
-        const int d = distance(k, e.text);
-        if (d < bestDistance || (d == bestDistance && !best.isEmpty() && k < best)) {
-            best = k;
-            bestDistance = d;
-        }
-    }
-    if (!best.isEmpty())
-        text += QStringLiteral(": mente du '%1'?").arg(best);
-    report(Code::UkendtMedlem, Severity::Advarsel, e.namePosition, text);
+    report(Code::UkendtMedlem, Severity::Advarsel, e.namePosition, unknownMember(base, e.text, known));
 }
 
 void Analyser::checkArgumentCount(const Expr& callee, int given, Place place)
@@ -312,7 +324,7 @@ void Analyser::checkArgumentCount(const Expr& callee, int given, Place place)
     Severity severity = Severity::Advarsel;
     Position at = callee.position;
     if (callee.kind == Expr::Name) {
-        const int symbol = lookup(m_a, m_names, callee.text, place.scope);
+        const int symbol = m_eval.resolved(callee, place.scope);
         if (symbol >= 0) {
             const Symbol& s = m_a.symbols[symbol];
             if (s.kind != SymbolKind::Sub && s.kind != SymbolKind::Function)

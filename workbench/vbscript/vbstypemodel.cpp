@@ -1,5 +1,7 @@
 #include "vbstypemodel.h"
 
+#include "vbsbuiltins.h"
+
 #include "platform/paths.h"
 #include "shared/textfile.h"
 #include "workbench/scripthelp/objektstruktur.h"
@@ -13,7 +15,7 @@ namespace {
 
 QString key(QStringView name)
 {
-    return name.toString().toLower();
+    return foldName(name);
 }
 
 // "7" or "*" (any number) for a maximum; -2 when it is no count.
