@@ -1,5 +1,7 @@
 #include "lspfeatures.h"
 
+#include "lsptext.h"
+
 #include <QRegularExpression>
 
 namespace Lsp {
@@ -190,10 +192,28 @@ QJsonArray scopeItems(const RequestContext& c, Position at)
     return items;
 }
 
+// True when the place is inside a string or a comment of its line, where nothing is
+// completed. Continued lines start afresh, as their strings cannot run over a line end.
+bool inTextOrComment(const QString& text, Position at)
+{
+    const qsizetype lineStart = offsetAt(text, { at.line - 1, 0 });
+    const qsizetype end = offsetAt(text, { at.line - 1, at.column - 1 });
+    bool inString = false;
+    for (qsizetype i = lineStart; i < end; ++i) {
+        if (text[i] == u'"')
+            inString = !inString;
+        else if (text[i] == u'\'' && !inString)
+            return true;
+    }
+    return inString;
+}
+
 } // namespace
 
 QJsonObject completion(const RequestContext& c, Position at)
 {
+    if (inTextOrComment(c.doc.text, at))
+        return { { "isIncomplete", false }, { "items", QJsonArray() } };
     const int dot = memberDot(c.doc, at);
     QJsonArray items;
     if (dot >= 0) {

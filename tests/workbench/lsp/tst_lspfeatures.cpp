@@ -150,6 +150,12 @@ void TstLspFeatures::membersAfterADot_data()
                                                 << QStringList { "Count" } << QStringList();
     QTest::newRow("own class, private left out") << "k." << QStringList { "Indsaet", "Saldo2" }
                                                  << QStringList { "saldo", "beloeb" };
+    QTest::newRow("inside a comment") << "x = 1 ' se fso." << QStringList()
+                                      << QStringList { "FileExists", "Dim" };
+    QTest::newRow("inside a string") << "x = \"fso." << QStringList()
+                                     << QStringList { "FileExists", "Dim" };
+    QTest::newRow("after a string with a quote in it") << "x = \"it's\" & fso."
+                                                       << QStringList { "FileExists" } << QStringList();
     QTest::newRow("unknown type gives nothing") << "ukendt." << QStringList()
                                                 << QStringList { "FileExists", "Dim" };
 }
