@@ -121,8 +121,8 @@ void figures(const char* what, QList<qint64> times)
     std::sort(times.begin(), times.end());
     const qint64 median = times[times.size() / 2];
     const qint64 p95 = times[qMin(times.size() - 1, qsizetype(times.size() * 95 / 100))];
-    std::printf("%s: median %.2f ms, p95 %.2f ms (%lld requests)\n", what, ms(median),
-        ms(p95), qlonglong(times.size()));
+    std::printf("%s: median %.2f ms, p95 %.2f ms (%lld requests)\n", what, ms(median), ms(p95),
+        qlonglong(times.size()));
     row(QStringLiteral("ravnpen --lsp: %1, p95").arg(QString::fromUtf8(what)), ms(p95));
 }
 
@@ -146,9 +146,11 @@ void diagnosticsAfterOpen(Client& c, int lines)
         return x.value("method").toString() == u"textDocument/publishDiagnostics"
             && x.value("params").toObject().value("uri").toString() == uri;
     });
-    std::printf("didOpen -> diagnostics, %d lines: %.1f ms (%lld reports)\n", lines, ms(t.nsecsElapsed()),
+    std::printf("didOpen -> diagnostics, %d lines: %.1f ms (%lld reports)\n", lines,
+        ms(t.nsecsElapsed()),
         qlonglong(m.value("params").toObject().value("diagnostics").toArray().size()));
-    row(QStringLiteral("ravnpen --lsp: didOpen to diagnostics, %1 lines").arg(lines), ms(t.nsecsElapsed()));
+    row(QStringLiteral("ravnpen --lsp: didOpen to diagnostics, %1 lines").arg(lines),
+        ms(t.nsecsElapsed()));
 }
 
 // A hover on a small document sent right after an edit of the 25,000-line one: answered
@@ -166,16 +168,20 @@ void smallWhileLargeIsRead(Client& c, int& id)
         c.send({ { "method", "textDocument/didChange" },
             { "params",
                 QJsonObject { { "textDocument",
-                                  QJsonObject { { "uri", "file:///bench/25000.vbs" }, { "version", round } } },
+                                  QJsonObject { { "uri", "file:///bench/25000.vbs" },
+                                      { "version", round } } },
                     { "contentChanges",
-                        QJsonArray { QJsonObject { { "range", QJsonObject { { "start", start }, { "end", start } } },
+                        QJsonArray { QJsonObject {
+                            { "range", QJsonObject { { "start", start }, { "end", start } } },
                             { "text", "' rettelse\n" } } } } } } });
         QElapsedTimer t;
         t.start();
         c.send({ { "id", ++id }, { "method", "textDocument/hover" },
             { "params",
-                QJsonObject { { "textDocument", QJsonObject { { "uri", "file:///bench/lille.vbs" } } },
-                    { "position", QJsonObject { { "line", kHeader + 3 }, { "character", 15 } } } } } });
+                QJsonObject {
+                    { "textDocument", QJsonObject { { "uri", "file:///bench/lille.vbs" } } },
+                    { "position",
+                        QJsonObject { { "line", kHeader + 3 }, { "character", 15 } } } } } });
         c.answer(id);
         times.append(t.nsecsElapsed());
     }
@@ -193,7 +199,8 @@ int main(int argc, char** argv)
     QElapsedTimer t;
     t.start();
     Client c(program);
-    c.send({ { "id", 1 }, { "method", "initialize" }, { "params", QJsonObject { { "capabilities", QJsonObject() } } } });
+    c.send({ { "id", 1 }, { "method", "initialize" },
+        { "params", QJsonObject { { "capabilities", QJsonObject() } } } });
     c.answer(1);
     std::printf("initialize: %.1f ms (from the process's start)\n", ms(t.nsecsElapsed()));
     row(QStringLiteral("ravnpen --lsp: initialize answered, from start"), ms(t.nsecsElapsed()));
@@ -213,7 +220,8 @@ int main(int argc, char** argv)
     };
     // After "fil." in "    If fil.Size", on "fso" in "Set fil = fso.GetFile", on "Hilsen".
     const Kind kinds[] = { { "completion", "textDocument/completion", 4, 11 },
-        { "hover", "textDocument/hover", 3, 15 }, { "definition", "textDocument/definition", 6, 10 } };
+        { "hover", "textDocument/hover", 3, 15 },
+        { "definition", "textDocument/definition", 6, 10 } };
     int id = 10;
     for (const Kind& k : kinds) {
         QList<qint64> times;
@@ -223,12 +231,14 @@ int main(int argc, char** argv)
             c.send({ { "id", ++id }, { "method", k.method },
                 { "params",
                     QJsonObject { { "textDocument", QJsonObject { { "uri", uri } } },
-                        { "position", QJsonObject { { "line", line }, { "character", k.character } } } } } });
+                        { "position",
+                            QJsonObject { { "line", line }, { "character", k.character } } } } } });
             const QJsonObject a = c.answer(id);
             times.append(t.nsecsElapsed());
             const QJsonValue r = a.value("result");
             if (r.isNull() || r.isUndefined()
-                || (r.toObject().contains("items") && r.toObject().value("items").toArray().isEmpty())) {
+                || (r.toObject().contains("items")
+                    && r.toObject().value("items").toArray().isEmpty())) {
                 std::fprintf(stderr, "%s at line %d gave no result\n", k.name, line);
                 return 1;
             }

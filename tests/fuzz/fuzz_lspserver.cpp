@@ -45,10 +45,18 @@ struct Watcher {
                 return;
             const QJsonObject p = m.value("params").toObject();
             if (version > 0 && p.contains("version"))
-                Fuzz::check(p.value("version").toInt() == version, "diagnostics for an old version");
+                Fuzz::check(
+                    p.value("version").toInt() == version, "diagnostics for an old version");
             for (const QJsonValue& d : p.value("diagnostics").toArray()) {
-                const int line = d.toObject().value("range").toObject().value("start").toObject().value("line").toInt();
-                Fuzz::check(line >= 0 && (version == 0 || line < lines), "a diagnostic outside the text");
+                const int line = d.toObject()
+                                     .value("range")
+                                     .toObject()
+                                     .value("start")
+                                     .toObject()
+                                     .value("line")
+                                     .toInt();
+                Fuzz::check(
+                    line >= 0 && (version == 0 || line < lines), "a diagnostic outside the text");
             }
             return;
         }
@@ -65,8 +73,10 @@ void rawStream(const QByteArray& input)
 {
     Watcher w;
     Lsp::InlineRunner runner;
-    Lsp::Server server(knowledge(), runner, [&w](const QByteArray& b) { w.seen(b); }, 4096);
-    server.handle(message({ { "id", -1 }, { "method", "initialize" }, { "params", QJsonObject() } }));
+    Lsp::Server server(
+        knowledge(), runner, [&w](const QByteArray& b) { w.seen(b); }, 4096);
+    server.handle(
+        message({ { "id", -1 }, { "method", "initialize" }, { "params", QJsonObject() } }));
     // Cut the input into pieces whose sizes the input itself gives.
     qsizetype at = 1;
     while (at < input.size()) {
@@ -90,37 +100,51 @@ void requests(const QByteArray& input)
     Watcher w;
     Lsp::InlineRunner runner;
     Lsp::Server server(knowledge(), runner, [&w](const QByteArray& b) { w.seen(b); });
-    server.handle(message({ { "id", 0 }, { "method", "initialize" }, { "params", QJsonObject() } }));
+    server.handle(
+        message({ { "id", 0 }, { "method", "initialize" }, { "params", QJsonObject() } }));
     const QString uri = (quint8(input[0]) & 2) ? "file:///f.wsf" : "file:///f.vbs";
     // Edits only insert, so the text never has more lines than it had plus what came in
     // (CR LF counted twice: a bound, not a count).
     w.version = 1;
     w.lines = int(text.count(u'\n') + text.count(u'\r')) + 1;
     server.handle(message({ { "method", "textDocument/didOpen" },
-        { "params", QJsonObject { { "textDocument", QJsonObject { { "uri", uri },
-                        { "languageId", "vbscript" }, { "version", 1 }, { "text", text } } } } } }));
+        { "params",
+            QJsonObject { { "textDocument",
+                QJsonObject { { "uri", uri }, { "languageId", "vbscript" }, { "version", 1 },
+                    { "text", text } } } } } }));
     int id = 1;
     // A bounded number of requests keeps one input's run short; their variety comes from
     // the many inputs.
     for (qsizetype i = 0; i + 2 < plan.size() && i < 3 * 48; i += 3, ++id) {
         const int op = quint8(plan[i]) % 10;
-        const QJsonObject pos { { "line", quint8(plan[i + 1]) % 40 }, { "character", quint8(plan[i + 2]) % 80 } };
+        const QJsonObject pos { { "line", quint8(plan[i + 1]) % 40 },
+            { "character", quint8(plan[i + 2]) % 80 } };
         const QJsonObject doc { { "uri", uri } };
         if (op == 9) {
             ++w.version;
             const QJsonObject range { { "start", pos }, { "end", pos } };
-            const QString piece = text.mid(quint8(plan[i + 1]) % (text.size() + 1), quint8(plan[i + 2]) % 9);
+            const QString piece
+                = text.mid(quint8(plan[i + 1]) % (text.size() + 1), quint8(plan[i + 2]) % 9);
             w.lines += int(piece.count(u'\n') + piece.count(u'\r'));
             server.handle(message({ { "method", "textDocument/didChange" },
-                { "params", QJsonObject { { "textDocument", QJsonObject { { "uri", uri }, { "version", w.version } } },
-                                { "contentChanges", QJsonArray { QJsonObject { { "range", range }, { "text", piece } } } } } } }));
+                { "params",
+                    QJsonObject { { "textDocument",
+                                      QJsonObject { { "uri", uri }, { "version", w.version } } },
+                        { "contentChanges",
+                            QJsonArray {
+                                QJsonObject { { "range", range }, { "text", piece } } } } } } }));
             continue;
         }
-        QJsonObject params { { "textDocument", doc }, { "position", pos }, { "newName", "nyt" },
-            { "context", QJsonObject { { "includeDeclaration", true },
-                             { "diagnostics", QJsonArray { QJsonObject { { "code", "udeklareret" },
-                                                  { "range", QJsonObject { { "start", pos }, { "end", pos } } } } } } } } };
-        server.handle(message({ { "id", id }, { "method", methods[op % 8] }, { "params", params } }));
+        QJsonObject params {
+            { "textDocument", doc }, { "position", pos }, { "newName", "nyt" },
+            { "context",
+                QJsonObject { { "includeDeclaration", true },
+                    { "diagnostics",
+                        QJsonArray { QJsonObject { { "code", "udeklareret" },
+                            { "range", QJsonObject { { "start", pos }, { "end", pos } } } } } } } }
+        };
+        server.handle(
+            message({ { "id", id }, { "method", methods[op % 8] }, { "params", params } }));
         Fuzz::check(w.answered.contains(id), "a request left unanswered");
     }
     server.handle(message({ { "id", 100000 }, { "method", "shutdown" } }));

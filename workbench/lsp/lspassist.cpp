@@ -1,5 +1,4 @@
 #include "lspfeatures.h"
-
 #include "lsptext.h"
 
 #include <QRegularExpression>
@@ -115,8 +114,11 @@ QJsonObject wordItem(const RequestContext& c, int node)
     const int icon = s.ikon(node);
     const auto [syntax, text] = splitDefinition(s.definition(node));
     return { { "label", s.tekst(node) },
-        { "kind", icon == 4 ? Function : icon == 5 ? Constant : Keyword }, { "detail", syntax },
-        { "documentation", markup(c, QString(), { text }) } };
+        { "kind",
+            icon == 4       ? Function
+                : icon == 5 ? Constant
+                            : Keyword },
+        { "detail", syntax }, { "documentation", markup(c, QString(), { text }) } };
 }
 
 // The '.' whose members are being completed at a place, -1 when the place is no member.
@@ -129,7 +131,8 @@ int memberDot(const DocumentAnalysis& doc, Position at)
     if (token.isSymbol(u".") && token.position.line == at.line)
         return t;
     if (token.kind == Vbs::TokenKind::Name && t > 0 && doc.tokens[size_t(t - 1)].isSymbol(u".")
-        && token.position.line == at.line && at.column <= token.position.column + int(token.text.size()))
+        && token.position.line == at.line
+        && at.column <= token.position.column + int(token.text.size()))
         return t - 1;
     return -1;
 }
@@ -143,7 +146,11 @@ QJsonArray memberItems(const RequestContext& c, const QString& type)
     for (const Vbs::MemberInfo& m : c.doc.vbs.membersOf(type)) {
         const int node = c.knowledge.memberNode(type, m.name);
         const int icon = node >= 0 ? s.ikon(node) : (m.method ? 1 : 2);
-        QJsonObject item { { "label", m.name }, { "kind", icon == 1 ? Method : icon == 6 ? Event : Property },
+        QJsonObject item { { "label", m.name },
+            { "kind",
+                icon == 1       ? Method
+                    : icon == 6 ? Event
+                                : Property },
             { "detail", m.result.isEmpty() ? kindWord(icon) : m.result } };
         if (node >= 0)
             item.insert("documentation", markup(c, QString(), { s.definition(node) }));
@@ -163,7 +170,8 @@ const Block blocks[] = {
     { "For … Next", "For ${1:i} = ${2:1} To ${3:10}\n\t$0\nNext" },
     { "For Each … Next", "For Each ${1:element} In ${2:samling}\n\t$0\nNext" },
     { "Do While … Loop", "Do While ${1:betingelse}\n\t$0\nLoop" },
-    { "Select Case … End Select", "Select Case ${1:udtryk}\n\tCase ${2:værdi}\n\t\t$0\nEnd Select" },
+    { "Select Case … End Select",
+        "Select Case ${1:udtryk}\n\tCase ${2:værdi}\n\t\t$0\nEnd Select" },
     { "Sub … End Sub", "Sub ${1:Navn}(${2})\n\t$0\nEnd Sub" },
     { "Function … End Function", "Function ${1:Navn}(${2})\n\t$0\nEnd Function" },
     { "Class … End Class", "Class ${1:Navn}\n\t$0\nEnd Class" },
@@ -175,13 +183,14 @@ QJsonArray scopeItems(const RequestContext& c, Position at)
     QJsonArray items;
     for (int i : c.doc.vbs.visibleAt(at)) {
         const Vbs::Symbol& s = c.doc.vbs.symbols[i];
-        items.append(QJsonObject { { "label", s.name }, { "kind", itemKindOf(s, inClass(c.doc, s)) },
-            { "detail", s.type.isEmpty() ? symbolLine(s) : s.type } });
+        items.append(
+            QJsonObject { { "label", s.name }, { "kind", itemKindOf(s, inClass(c.doc, s)) },
+                { "detail", s.type.isEmpty() ? symbolLine(s) : s.type } });
     }
     const Vbs::TypeModel& model = c.knowledge.typeModel();
     for (const QString& name : model.globalObjects())
-        items.append(QJsonObject { { "label", name }, { "kind", Variable },
-            { "detail", model.globalObject(name) } });
+        items.append(QJsonObject {
+            { "label", name }, { "kind", Variable }, { "detail", model.globalObject(name) } });
     for (int node : c.knowledge.languageWords())
         items.append(wordItem(c, node));
     if (c.client.snippets) {
@@ -341,7 +350,8 @@ CallSite callAt(const DocumentAnalysis& doc, Position at)
     }
     // A statement "a.b.c x, y": the chain's last name is called.
     int callee = i + 1;
-    if (size_t(callee) >= doc.tokens.size() || doc.tokens[size_t(callee)].kind != Vbs::TokenKind::Name
+    if (size_t(callee) >= doc.tokens.size()
+        || doc.tokens[size_t(callee)].kind != Vbs::TokenKind::Name
         || doc.tokens[size_t(callee)].isWord(u"Call"))
         return {};
     while (size_t(callee + 2) < doc.tokens.size() && doc.tokens[size_t(callee + 1)].isSymbol(u".")
@@ -350,7 +360,8 @@ CallSite callAt(const DocumentAnalysis& doc, Position at)
     const Token& last = doc.tokens[size_t(callee)];
     if (!(Position { last.position.line, last.position.column + int(last.text.size()) } == at)
         && (last.position.line > at.line
-            || (last.position.line == at.line && last.position.column + int(last.text.size()) >= at.column)))
+            || (last.position.line == at.line
+                && last.position.column + int(last.text.size()) >= at.column)))
         return {};
     return { callee, commas };
 }
@@ -388,7 +399,8 @@ QJsonValue signatureHelp(const RequestContext& c, Position at)
     }
     if (symbol >= 0) {
         const Vbs::Symbol& s = c.doc.vbs.symbols[symbol];
-        if (s.kind != SymbolKind::Sub && s.kind != SymbolKind::Function && s.kind != SymbolKind::Property)
+        if (s.kind != SymbolKind::Sub && s.kind != SymbolKind::Function
+            && s.kind != SymbolKind::Property)
             return QJsonValue::Null;
         return signature(symbolLine(s), QString(), call.argument);
     }

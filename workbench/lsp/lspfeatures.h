@@ -59,9 +59,10 @@ QJsonArray documentSymbols(const DocumentAnalysis& doc);
 QJsonValue definition(const DocumentAnalysis& doc, const QString& uri, Vbs::Position at);
 QJsonArray references(
     const DocumentAnalysis& doc, const QString& uri, Vbs::Position at, bool withDefinition);
-Answer rename(const DocumentAnalysis& doc, const QString& uri, Vbs::Position at,
-    const QString& newName);
-QJsonArray codeActions(const DocumentAnalysis& doc, const QString& uri, const QJsonArray& diagnostics);
+Answer rename(
+    const DocumentAnalysis& doc, const QString& uri, Vbs::Position at, const QString& newName);
+QJsonArray codeActions(
+    const DocumentAnalysis& doc, const QString& uri, const QJsonArray& diagnostics);
 
 // Help while writing: completion, hover, signature help.
 QJsonObject completion(const RequestContext& context, Vbs::Position at);

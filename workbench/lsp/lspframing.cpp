@@ -27,8 +27,7 @@ qint64 contentLength(const QByteArray& header)
 FrameReader::FrameReader(qint64 maxBody, qint64 maxHeader)
     : m_maxBody(maxBody)
     , m_maxHeader(maxHeader)
-{
-}
+{ }
 
 QList<Frame> FrameReader::feed(const QByteArray& bytes)
 {

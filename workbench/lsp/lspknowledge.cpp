@@ -38,7 +38,8 @@ Knowledge::Knowledge(StrukturListe structure, Vbs::TypeModel model, QString help
     int language = -1;
     for (int i = 0; i < s.antal(); ++i) {
         const QString k = key(s.tekst(i));
-        if (Struktur::erObjekt(s, i) && !Struktur::medlemmer(s, i).isEmpty() && !m_objects.contains(k))
+        if (Struktur::erObjekt(s, i) && !Struktur::medlemmer(s, i).isEmpty()
+            && !m_objects.contains(k))
             m_objects.insert(k, i);
         if (s.foraelder(i) < 0 && k == u"vbscript")
             language = i;
@@ -105,8 +106,8 @@ QStringList Knowledge::helpSummary(int node) const
     QStringList lines;
     static const QRegularExpression syntax(QStringLiteral("<pre class=\"syntaks\">(.*?)</pre>"),
         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression paragraph(QStringLiteral("<p>(.*?)</p>"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression paragraph(
+        QStringLiteral("<p>(.*?)</p>"), QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch s = syntax.match(html);
     if (s.hasMatch())
         lines.append(plainText(s.captured(1)));

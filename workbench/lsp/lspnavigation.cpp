@@ -45,7 +45,8 @@ QJsonObject symbolJson(const DocumentAnalysis& doc, int index, bool inClass)
     const Position start = own >= 0 ? doc.vbs.scopes[own].start : s.position;
     const Position end = own >= 0 ? doc.vbs.scopes[own].end : nameEnd(s);
     QJsonObject o { { "name", s.name }, { "kind", lspSymbolKind(s, inClass) },
-        { "range", rangeJson(start, end) }, { "selectionRange", rangeJson(s.position, nameEnd(s)) } };
+        { "range", rangeJson(start, end) },
+        { "selectionRange", rangeJson(s.position, nameEnd(s)) } };
     if (isProcedure(s))
         o.insert("detail", u'(' + s.parameters.join(QStringLiteral(", ")) + u')');
     else if (!s.type.isEmpty())
@@ -221,7 +222,8 @@ QJsonValue definition(const DocumentAnalysis& doc, const QString& uri, Position 
     return location(uri, s.position, int(s.name.size()));
 }
 
-QJsonArray references(const DocumentAnalysis& doc, const QString& uri, Position at, bool withDefinition)
+QJsonArray references(
+    const DocumentAnalysis& doc, const QString& uri, Position at, bool withDefinition)
 {
     QJsonArray out;
     const int symbol = symbolAt(doc, at);
@@ -252,7 +254,8 @@ Answer rename(const DocumentAnalysis& doc, const QString& uri, Position at, cons
     return Answer(QJsonObject { { "changes", QJsonObject { { uri, edits } } } });
 }
 
-QJsonArray codeActions(const DocumentAnalysis& doc, const QString& uri, const QJsonArray& diagnostics)
+QJsonArray codeActions(
+    const DocumentAnalysis& doc, const QString& uri, const QJsonArray& diagnostics)
 {
     QJsonArray out;
     for (const QJsonValue& v : diagnostics) {
@@ -296,8 +299,8 @@ Answer answerDocumentRequest(const QString& method, const RequestContext& c)
     if (method == u"textDocument/rename")
         return rename(c.doc, c.uri, at, c.params.value("newName").toString());
     if (method == u"textDocument/codeAction")
-        return Answer(codeActions(c.doc, c.uri,
-            c.params.value("context").toObject().value("diagnostics").toArray()));
+        return Answer(codeActions(
+            c.doc, c.uri, c.params.value("context").toObject().value("diagnostics").toArray()));
     if (method == u"textDocument/completion")
         return Answer(completion(c, at));
     if (method == u"textDocument/hover")

@@ -56,8 +56,7 @@ Server::Server(std::shared_ptr<const Knowledge> knowledge, AnalysisRunner& runne
     , m_reader(maxMessage)
     , m_maxMessage(maxMessage)
     , m_self(std::make_shared<Server*>(this))
-{
-}
+{ }
 
 void Server::receive(const QByteArray& bytes)
 {
@@ -91,8 +90,8 @@ void Server::handle(const QByteArray& body)
     const QJsonObject message = json.object();
     const QJsonValue id = message.value("id");
     const bool idOk = id.isUndefined() || id.isString() || id.isDouble();
-    if (!json.isObject() || message.value("jsonrpc").toString() != u"2.0" || !message.value("method").isString()
-        || !idOk) {
+    if (!json.isObject() || message.value("jsonrpc").toString() != u"2.0"
+        || !message.value("method").isString() || !idOk) {
         // Answers to requests we never send are passed over; anything else is no request.
         if (json.isObject() && message.contains("id")
             && (message.contains("result") || message.contains("error")))
@@ -158,7 +157,8 @@ void Server::initialize(const Request& r)
         replyError(r.id, ErrorCode::InvalidRequest, QStringLiteral("initialize er allerede sendt"));
         return;
     }
-    const QJsonObject text = r.params.value("capabilities").toObject().value("textDocument").toObject();
+    const QJsonObject text
+        = r.params.value("capabilities").toObject().value("textDocument").toObject();
     m_client.snippets = text.value("completion")
                             .toObject()
                             .value("completionItem")
@@ -233,8 +233,8 @@ void Server::change(const QJsonObject& params)
         const QJsonObject range = edit.value("range").toObject();
         const Vbs::Position from = positionFromJson(range.value("start"));
         const Vbs::Position to = positionFromJson(range.value("end"));
-        replaceRange(doc.text,
-            { { from.line - 1, from.column - 1 }, { to.line - 1, to.column - 1 } }, text);
+        replaceRange(
+            doc.text, { { from.line - 1, from.column - 1 }, { to.line - 1, to.column - 1 } }, text);
     }
     doc.version = item.value("version").toInt(doc.version + 1);
     doc.analysis.reset();
@@ -252,8 +252,8 @@ void Server::close(const QJsonObject& params)
     m_documents.erase(it);
     finishShutdown();
     // The closed document's marks go with it.
-    sendNotification("textDocument/publishDiagnostics",
-        { { "uri", uri }, { "diagnostics", QJsonArray() } });
+    sendNotification(
+        "textDocument/publishDiagnostics", { { "uri", uri }, { "diagnostics", QJsonArray() } });
 }
 
 void Server::cancel(const QJsonObject& params)
@@ -262,7 +262,8 @@ void Server::cancel(const QJsonObject& params)
     for (Document& doc : m_documents) {
         for (qsizetype i = 0; i < doc.waiting.size(); ++i) {
             if (doc.waiting[i].id == id) {
-                replyError(id, ErrorCode::RequestCancelled, QStringLiteral("Forespørgslen blev afbrudt"));
+                replyError(
+                    id, ErrorCode::RequestCancelled, QStringLiteral("Forespørgslen blev afbrudt"));
                 doc.waiting.removeAt(i);
                 finishShutdown();
                 return;
@@ -286,10 +287,8 @@ void Server::analyse(Document& doc)
     const QString uri = doc.uri;
     const int generation = doc.generation;
     std::weak_ptr<Server*> self = m_self;
-    m_runner.run(
-        [knowledge, text, fileName, version]() {
-            return analyseDocument(text, fileName, version, knowledge);
-        },
+    m_runner.run([knowledge, text, fileName,
+                     version]() { return analyseDocument(text, fileName, version, knowledge); },
         [self, uri, generation](AnalysisPtr result) {
             if (const std::shared_ptr<Server*> server = self.lock())
                 (*server)->analysed(uri, generation, std::move(result));
@@ -352,7 +351,8 @@ void Server::answerFromDocument(const Request& r)
 void Server::answerWith(const Request& r, const DocumentAnalysis& analysis)
 {
     const QString uri = r.params.value("textDocument").toObject().value("uri").toString();
-    const Answer a = answerDocumentRequest(r.method, { analysis, *m_knowledge, r.params, m_client, uri });
+    const Answer a
+        = answerDocumentRequest(r.method, { analysis, *m_knowledge, r.params, m_client, uri });
     if (a.code != 0)
         replyError(r.id, a.code, a.message);
     else

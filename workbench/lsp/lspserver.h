@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lspframing.h"
 #include "lspfeatures.h"
+#include "lspframing.h"
 #include "lsprunner.h"
 
 #include <functional>

@@ -18,8 +18,8 @@ qsizetype offsetAt(const QString& text, TextPosition position)
         ++at;
     }
     const qsizetype lineStart = at;
-    while (at < size && text[at] != u'\n' && text[at] != u'\r'
-        && at - lineStart < position.character)
+    while (
+        at < size && text[at] != u'\n' && text[at] != u'\r' && at - lineStart < position.character)
         ++at;
     return at;
 }

@@ -18,14 +18,14 @@ inline std::shared_ptr<const Lsp::Knowledge> knowledge()
         "Folder", "\tFiles", "\tName", "WScript", "\tEcho", "\tArguments", "Arguments", "\tCount",
         "VBScript", "\tMsgBox", "\tDim", "\tvbOKOnly" };
     const QStringList data { "0FileSystemObject (Scripting.FileSystemObject): adgang til filer",
-        "1fso.FileExists(filnavn): True når filen findes",
-        "1fso.GetFolder(sti): mappen på stien", "2fso.Drives: alle drev",
-        "0Folder: en mappe", "2folder.Files: filerne i mappen", "2folder.Name: mappens navn",
-        "0WScript: scriptværten", "1WScript.Echo [udtryk1[, udtryk2]]: skriver udtrykkene",
+        "1fso.FileExists(filnavn): True når filen findes", "1fso.GetFolder(sti): mappen på stien",
+        "2fso.Drives: alle drev", "0Folder: en mappe", "2folder.Files: filerne i mappen",
+        "2folder.Name: mappens navn", "0WScript: scriptværten",
+        "1WScript.Echo [udtryk1[, udtryk2]]: skriver udtrykkene",
         "2WScript.Arguments: argumenterne", "0Arguments: samlingen af argumenter",
         "1args.Count(): antallet", "7VBScript-sproget",
-        "4MsgBox(tekst[, knapper[, titel]]): viser en beskedboks", "3Dim navn: erklærer en variabel",
-        "5vbOKOnly = 0: kun OK" };
+        "4MsgBox(tekst[, knapper[, titel]]): viser en beskedboks",
+        "3Dim navn: erklærer en variabel", "5vbOKOnly = 0: kun OK" };
     Result<StrukturListe> s = StrukturListe::fraLinjer(tree, data);
     Vbs::TypeModel model;
     model.addStructure(s.value());
@@ -34,7 +34,8 @@ inline std::shared_ptr<const Lsp::Knowledge> knowledge()
                       "standard FileSystemObject -\n"
                       "resultat FileSystemObject.GetFolder Folder\n"
                       "resultat WScript.Arguments Arguments\n");
-    return std::make_shared<const Lsp::Knowledge>(std::move(s.value()), std::move(model), QString());
+    return std::make_shared<const Lsp::Knowledge>(
+        std::move(s.value()), std::move(model), QString());
 }
 
 // Analyses only when told to, so a test decides what is still running.

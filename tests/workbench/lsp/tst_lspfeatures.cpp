@@ -1,5 +1,4 @@
 #include "lspfixture.h"
-
 #include "workbench/vbscript/vbsanalysis.h"
 
 #include <QTest>
@@ -61,7 +60,10 @@ struct Doc {
     explicit Doc(const QString& text, const QString& fileName = QStringLiteral("/t/a.vbs"))
         : analysis(analyseDocument(text, fileName, 1, knowledge))
     { }
-    RequestContext context() { return { *analysis, *knowledge, params, client, "file:///t/a.vbs" }; }
+    RequestContext context()
+    {
+        return { *analysis, *knowledge, params, client, "file:///t/a.vbs" };
+    }
     Vbs::Position place(int line, int character) const { return { line + 1, character + 1 }; }
 };
 
@@ -89,7 +91,13 @@ QString hoverText(const QJsonValue& hover)
 
 int lineOf(const QJsonValue& location)
 {
-    return location.toObject().value("range").toObject().value("start").toObject().value("line").toInt();
+    return location.toObject()
+        .value("range")
+        .toObject()
+        .value("start")
+        .toObject()
+        .value("line")
+        .toInt();
 }
 
 } // namespace
@@ -100,8 +108,10 @@ void TstLspFeatures::diagnosticsAreTheCheckersOwn_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("script") << "a.vbs" << QString::fromUtf8(kScript) + "If x Then\nf(1, 2)\n";
-    QTest::newRow("defined twice") << "a.vbs" << "Dim a\nDim a\nSub s\nEnd Sub\nDim s\n";
-    QTest::newRow("string with quotes") << "a.vbs" << "x = \"a\"\"b\" +\n";
+    QTest::newRow("defined twice") << "a.vbs"
+                                   << "Dim a\nDim a\nSub s\nEnd Sub\nDim s\n";
+    QTest::newRow("string with quotes") << "a.vbs"
+                                        << "x = \"a\"\"b\" +\n";
     QTest::newRow("script file blocks")
         << "job.wsf"
         << "<job>\n<script language=\"VBScript\">\n  Dim a\n  a = (1 +\n</script>\n</job>\n";
@@ -114,7 +124,8 @@ void TstLspFeatures::diagnosticsAreTheCheckersOwn()
     QFETCH(QString, fileName);
     QFETCH(QString, text);
     Doc doc(text, fileName);
-    const Vbs::Diagnostics expected = Vbs::analyse(text, fileName, doc.knowledge->typeModel()).diagnostics;
+    const Vbs::Diagnostics expected
+        = Vbs::analyse(text, fileName, doc.knowledge->typeModel()).diagnostics;
     const QJsonArray got = diagnosticsJson(*doc.analysis);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(got.size(), expected.size());
@@ -138,26 +149,26 @@ void TstLspFeatures::membersAfterADot_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("created object") << "fso." << QStringList { "FileExists", "GetFolder", "Drives" }
-                                    << QStringList { "Files" };
-    QTest::newRow("part of a member typed") << "fso.Fil" << QStringList { "FileExists" }
-                                            << QStringList();
-    QTest::newRow("object a member gave") << "mappe." << QStringList { "Files", "Name" }
-                                          << QStringList { "FileExists" };
-    QTest::newRow("a call's result") << "x = fso.GetFolder(\"c:\\\\\").N"
-                                     << QStringList { "Files", "Name" } << QStringList();
-    QTest::newRow("an object every script has") << "WScript.Arguments."
-                                                << QStringList { "Count" } << QStringList();
-    QTest::newRow("own class, private left out") << "k." << QStringList { "Indsaet", "Saldo2" }
-                                                 << QStringList { "saldo", "beloeb" };
-    QTest::newRow("inside a comment") << "x = 1 ' se fso." << QStringList()
-                                      << QStringList { "FileExists", "Dim" };
-    QTest::newRow("inside a string") << "x = \"fso." << QStringList()
-                                     << QStringList { "FileExists", "Dim" };
-    QTest::newRow("after a string with a quote in it") << "x = \"it's\" & fso."
-                                                       << QStringList { "FileExists" } << QStringList();
-    QTest::newRow("unknown type gives nothing") << "ukendt." << QStringList()
-                                                << QStringList { "FileExists", "Dim" };
+    QTest::newRow("created object")
+        << "fso." << QStringList { "FileExists", "GetFolder", "Drives" } << QStringList { "Files" };
+    QTest::newRow("part of a member typed")
+        << "fso.Fil" << QStringList { "FileExists" } << QStringList();
+    QTest::newRow("object a member gave")
+        << "mappe." << QStringList { "Files", "Name" } << QStringList { "FileExists" };
+    QTest::newRow("a call's result")
+        << "x = fso.GetFolder(\"c:\\\\\").N" << QStringList { "Files", "Name" } << QStringList();
+    QTest::newRow("an object every script has")
+        << "WScript.Arguments." << QStringList { "Count" } << QStringList();
+    QTest::newRow("own class, private left out")
+        << "k." << QStringList { "Indsaet", "Saldo2" } << QStringList { "saldo", "beloeb" };
+    QTest::newRow("inside a comment")
+        << "x = 1 ' se fso." << QStringList() << QStringList { "FileExists", "Dim" };
+    QTest::newRow("inside a string")
+        << "x = \"fso." << QStringList() << QStringList { "FileExists", "Dim" };
+    QTest::newRow("after a string with a quote in it")
+        << "x = \"it's\" & fso." << QStringList { "FileExists" } << QStringList();
+    QTest::newRow("unknown type gives nothing")
+        << "ukendt." << QStringList() << QStringList { "FileExists", "Dim" };
 }
 
 void TstLspFeatures::membersAfterADot()
@@ -181,7 +192,8 @@ void TstLspFeatures::namesInScopeKeywordsAndSnippets()
     Doc doc(QString::fromUtf8(kScript));
     // Inside Hilsen: its parameters, the script's names, the language's words.
     QStringList names = labels(completion(doc.context(), doc.place(14, 4)));
-    for (const char* e : { "navn", "tekst", "fso", "Hilsen", "Konto", "MsgBox", "vbOKOnly", "WScript" })
+    for (const char* e :
+        { "navn", "tekst", "fso", "Hilsen", "Konto", "MsgBox", "vbOKOnly", "WScript" })
         QVERIFY2(names.contains(QLatin1String(e)), e);
     QVERIFY(!names.contains("beloeb"));
     QVERIFY(!names.contains("If … End If"));
@@ -196,8 +208,11 @@ void TstLspFeatures::namesInScopeKeywordsAndSnippets()
 
     const QJsonObject member = item(completion(doc.context(), doc.place(3, 16)), "GetFolder");
     QCOMPARE(member.value("detail").toString(), QStringLiteral("Folder"));
-    QVERIFY(member.value("documentation").toObject().value("value").toString().contains(
-        QStringLiteral("mappen på stien")));
+    QVERIFY(member.value("documentation")
+                .toObject()
+                .value("value")
+                .toString()
+                .contains(QStringLiteral("mappen på stien")));
 }
 
 void TstLspFeatures::hover_data()
@@ -206,7 +221,8 @@ void TstLspFeatures::hover_data()
     QTest::addColumn<int>("character");
     QTest::addColumn<QStringList>("expected"); // empty: no hover
 
-    QTest::newRow("variable with a type") << 2 << 5 << QStringList { "Dim fso", "FileSystemObject" };
+    QTest::newRow("variable with a type")
+        << 2 << 5 << QStringList { "Dim fso", "FileSystemObject" };
     QTest::newRow("member: syntax and definition")
         << 3 << 17 << QStringList { "fso.GetFolder(sti)", "mappen på stien", "Folder" };
     QTest::newRow("language function") << 20 << 5 << QStringList { "MsgBox(tekst", "beskedboks" };
@@ -257,7 +273,8 @@ void TstLspFeatures::definitionAndReferences()
     Doc doc(QString::fromUtf8(kScript));
     const QJsonValue def = definition(*doc.analysis, "u", doc.place(line, character));
     QCOMPARE(lineOf(def), definitionLine);
-    QCOMPARE(Lsp::references(*doc.analysis, "u", doc.place(line, character), true).size(), references);
+    QCOMPARE(
+        Lsp::references(*doc.analysis, "u", doc.place(line, character), true).size(), references);
     QCOMPARE(Lsp::references(*doc.analysis, "u", doc.place(line, character), false).size(),
         references - 1);
 }
@@ -276,7 +293,8 @@ void TstLspFeatures::renameWithinTheDocument()
     }
     QCOMPARE(lines, (QSet<int> { 13, 14 }));
     QCOMPARE(rename(*doc.analysis, "u", doc.place(14, 18), "1navn").code, ErrorCode::InvalidParams);
-    QCOMPARE(rename(*doc.analysis, "u", doc.place(14, 18), "to ord").code, ErrorCode::InvalidParams);
+    QCOMPARE(
+        rename(*doc.analysis, "u", doc.place(14, 18), "to ord").code, ErrorCode::InvalidParams);
     QCOMPARE(rename(*doc.analysis, "u", doc.place(2, 30), "y").code, ErrorCode::RequestFailed);
 }
 
@@ -306,12 +324,16 @@ void TstLspFeatures::signatureHelp_data()
     QTest::addColumn<QString>("label"); // empty: no help
     QTest::addColumn<int>("parameter");
 
-    QTest::newRow("own Sub without parentheses") << "Hilsen \"a\", " << "Sub Hilsen(navn, tekst)" << 1;
-    QTest::newRow("language function") << "y = MsgBox(\"hej\", " << "MsgBox(tekst[, knapper[, titel]])" << 1;
-    QTest::newRow("nested call counts its own commas")
-        << "y = MsgBox(Left(\"a\", 1), vbOKOnly, " << "MsgBox(tekst[, knapper[, titel]])" << 2;
-    QTest::newRow("member of an object") << "fso.FileExists(" << "fso.FileExists(filnavn)" << 0;
-    QTest::newRow("member without parentheses") << "WScript.Echo 1, " << "WScript.Echo [udtryk1[, udtryk2]]" << 1;
+    QTest::newRow("own Sub without parentheses") << "Hilsen \"a\", "
+                                                 << "Sub Hilsen(navn, tekst)" << 1;
+    QTest::newRow("language function") << "y = MsgBox(\"hej\", "
+                                       << "MsgBox(tekst[, knapper[, titel]])" << 1;
+    QTest::newRow("nested call counts its own commas") << "y = MsgBox(Left(\"a\", 1), vbOKOnly, "
+                                                       << "MsgBox(tekst[, knapper[, titel]])" << 2;
+    QTest::newRow("member of an object") << "fso.FileExists("
+                                         << "fso.FileExists(filnavn)" << 0;
+    QTest::newRow("member without parentheses") << "WScript.Echo 1, "
+                                                << "WScript.Echo [udtryk1[, udtryk2]]" << 1;
     QTest::newRow("not in a call") << "y = 1 + " << QString() << 0;
 }
 
@@ -347,15 +369,24 @@ void TstLspFeatures::certainFixes()
             "x = 2\n"); // 6
     QJsonArray diagnostics = diagnosticsJson(*doc.analysis);
     QCOMPARE(diagnostics.size(), 3);
-    diagnostics.append(QJsonObject { { "code", "syntaks" }, { "range", diagnostics[0].toObject().value("range") } });
+    diagnostics.append(QJsonObject {
+        { "code", "syntaks" }, { "range", diagnostics[0].toObject().value("range") } });
     const QJsonArray actions = codeActions(*doc.analysis, "u", diagnostics);
     QCOMPARE(actions.size(), 3);
     QMap<int, QJsonObject> byLine; // the diagnostic's line -> its fix's edit
     for (const QJsonValue& a : actions) {
         QCOMPARE(a.toObject().value("kind").toString(), QStringLiteral("quickfix"));
         const QJsonObject d = a.toObject().value("diagnostics").toArray().at(0).toObject();
-        byLine.insert(lineOf(d), a.toObject().value("edit").toObject().value("changes").toObject()
-                                     .value("u").toArray().at(0).toObject());
+        byLine.insert(lineOf(d),
+            a.toObject()
+                .value("edit")
+                .toObject()
+                .value("changes")
+                .toObject()
+                .value("u")
+                .toArray()
+                .at(0)
+                .toObject());
     }
     QCOMPARE(byLine[2].value("newText").toString(), QStringLiteral("Set "));
     QCOMPARE(lineOf(byLine[2]), 2);
@@ -371,7 +402,8 @@ void TstLspFeatures::shippedStructureAndHelpPages()
     Result<Knowledge> loaded = Knowledge::load(folder, folder);
     QVERIFY2(loaded.ok(), qPrintable(loaded.error()));
     const auto shipped = std::make_shared<const Knowledge>(std::move(loaded.value()));
-    const QString text = "Set fso = CreateObject(\"Scripting.FileSystemObject\")\nfso.FileExists \"a\"\nfso.";
+    const QString text
+        = "Set fso = CreateObject(\"Scripting.FileSystemObject\")\nfso.FileExists \"a\"\nfso.";
     const AnalysisPtr a = analyseDocument(text, "a.vbs", 1, shipped);
     const QJsonObject params;
     const ClientOptions client { false, true };

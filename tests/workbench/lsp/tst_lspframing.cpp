@@ -20,7 +20,8 @@ QList<QByteArray> bodies(const QList<Frame>& frames)
 {
     QList<QByteArray> out;
     for (const Frame& f : frames)
-        out.append(f.kind == Frame::Message ? f.body : QByteArray("<") + QByteArray::number(f.kind) + '>');
+        out.append(
+            f.kind == Frame::Message ? f.body : QByteArray("<") + QByteArray::number(f.kind) + '>');
     return out;
 }
 

@@ -43,7 +43,8 @@ QStringList lint(const QString& file, const QProcessEnvironment& env)
     static const QRegularExpression gcc(
         QStringLiteral("^.*:(\\d+):(\\d+): (fejl|advarsel): (.*) \\[([^\\]]+)\\]$"));
     QStringList out;
-    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+    for (const QString& line :
+        QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch m = gcc.match(line);
         if (!m.hasMatch())
             return { "not a --lint line: " + line };
@@ -97,7 +98,8 @@ void TstLspNeovim::neovimGetsTheScriptHelp()
     p.setWorkingDirectory(dir.path());
     p.start(nvim,
         { "--headless", "--clean", "-n", "-i", "NONE", "-c",
-            "luafile " + qEnvironmentVariable("RAVN_SOURCE_DIR") + "/tests/workbench/lsp/neovim.lua" });
+            "luafile " + qEnvironmentVariable("RAVN_SOURCE_DIR")
+                + "/tests/workbench/lsp/neovim.lua" });
     QVERIFY(p.waitForFinished(280000));
     QFile resultFile(dir.filePath("result.json"));
     QVERIFY2(resultFile.open(QIODevice::ReadOnly), p.readAllStandardError().constData());
@@ -127,12 +129,13 @@ void TstLspNeovim::neovimGetsTheScriptHelp()
     }
     QVERIFY(fileExists);
 
-    const QString hover = result.value("hover").toObject().value("contents").toObject().value("value").toString();
+    const QString hover
+        = result.value("hover").toObject().value("contents").toObject().value("value").toString();
     QVERIFY2(hover.contains("FileSystemObject"), qPrintable(hover));
 
     const QJsonValue definition = result.value("definition");
-    const QJsonObject location = definition.isArray() ? definition.toArray().at(0).toObject()
-                                                      : definition.toObject();
+    const QJsonObject location
+        = definition.isArray() ? definition.toArray().at(0).toObject() : definition.toObject();
     QCOMPARE(location.value("range").toObject().value("start").toObject().value("line").toInt(), 3);
     const QString uri = location.value("uri").toString();
     QVERIFY2(QUrl(uri).toLocalFile() == script, qPrintable(uri));

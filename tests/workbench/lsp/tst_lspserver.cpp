@@ -82,13 +82,14 @@ void TstLspServer::brokenMessagesAreAnsweredAndServingGoesOn_data()
                               << QJsonValue(QJsonValue::Null);
     QTest::newRow("no method") << QByteArray("{\"jsonrpc\":\"2.0\",\"id\":5}")
                                << ErrorCode::InvalidRequest << QJsonValue(5);
-    QTest::newRow("wrong version") << QByteArray("{\"jsonrpc\":\"1.0\",\"id\":\"s\",\"method\":\"x\"}")
-                                   << ErrorCode::InvalidRequest << QJsonValue("s");
+    QTest::newRow("wrong version")
+        << QByteArray("{\"jsonrpc\":\"1.0\",\"id\":\"s\",\"method\":\"x\"}")
+        << ErrorCode::InvalidRequest << QJsonValue("s");
     QTest::newRow("id that is an object")
         << QByteArray("{\"jsonrpc\":\"2.0\",\"id\":{},\"method\":\"shutdown\"}")
         << ErrorCode::InvalidRequest << QJsonValue(QJsonValue::Null);
-    QTest::newRow("unknown method") << request(6, "workspace/executeCommand")
-                                    << ErrorCode::MethodNotFound << QJsonValue(6);
+    QTest::newRow("unknown method")
+        << request(6, "workspace/executeCommand") << ErrorCode::MethodNotFound << QJsonValue(6);
     QTest::newRow("unknown notification") << notification("$/setTrace") << 0 << QJsonValue();
     QTest::newRow("an answer to nothing we asked")
         << QByteArray("{\"jsonrpc\":\"2.0\",\"id\":9,\"result\":null}") << 0 << QJsonValue();
@@ -176,7 +177,8 @@ void TstLspServer::resultsForAnOldVersionAreNeverSent()
             { "contentChanges",
                 QJsonArray { QJsonObject {
                     { "range",
-                        QJsonObject { { "start", QJsonObject { { "line", 1 }, { "character", 0 } } },
+                        QJsonObject {
+                            { "start", QJsonObject { { "line", 1 }, { "character", 0 } } },
                             { "end", QJsonObject { { "line", 1 }, { "character", 0 } } } } },
                     { "text", "End If\n" } } } } }));
     client.take();
@@ -294,7 +296,8 @@ void TstLspServer::worksWithAnalysisOnThreads()
     ThreadRunner runner;
     Server server(knowledge(), runner, client.sink());
     server.handle(request(1, "initialize", initialize()));
-    server.handle(didOpen("file:///a.vbs", "Set fso = CreateObject(\"Scripting.FileSystemObject\")\n"));
+    server.handle(
+        didOpen("file:///a.vbs", "Set fso = CreateObject(\"Scripting.FileSystemObject\")\n"));
     server.handle(request(2, "textDocument/completion", at("file:///a.vbs", 1, 0)));
     QTRY_COMPARE_WITH_TIMEOUT(client.received.size(), 3, 20000);
     QCOMPARE(client.received[1].value("method").toString(),

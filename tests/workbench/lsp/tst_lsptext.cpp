@@ -66,7 +66,8 @@ void TstLspText::randomRangedEditsEndAsTheWholeText()
             // Never cut a CR LF pair or a surrogate pair: a real editor has no place there.
             auto fit = [&client](qsizetype at) {
                 if (at > 0 && at < client.size()
-                    && ((client[at - 1] == u'\r' && client[at] == u'\n') || client[at].isLowSurrogate()))
+                    && ((client[at - 1] == u'\r' && client[at] == u'\n')
+                        || client[at].isLowSurrogate()))
                     return at - 1;
                 return at;
             };
