@@ -83,6 +83,8 @@ int itemKindOf(const Vbs::Symbol& s, bool inClass)
 // How a symbol is written where it is defined, for hover and signatures.
 QString symbolLine(const Vbs::Symbol& s)
 {
+    if (s.implicit)
+        return s.name + QStringLiteral(" (ikke erklæret)");
     const QString parameters = s.parameters.join(QStringLiteral(", "));
     switch (s.kind) {
     case SymbolKind::Sub:

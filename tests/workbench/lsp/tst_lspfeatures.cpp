@@ -230,6 +230,7 @@ void TstLspFeatures::hover_data()
     QTest::newRow("own class's member") << 18 << 3 << QStringList { "Sub Indsaet(beloeb)" };
     QTest::newRow("object every script has") << 14 << 6 << QStringList { "scriptværten" };
     QTest::newRow("a string") << 2 << 30 << QStringList();
+    QTest::newRow("a name never declared") << 20 << 0 << QStringList { "x (ikke erklæret)" };
 }
 
 void TstLspFeatures::hover()

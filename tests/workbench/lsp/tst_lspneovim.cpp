@@ -94,6 +94,8 @@ void TstLspNeovim::neovimGetsTheScriptHelp()
     env.insert("RAVNPEN_HOME", dir.filePath("home")); // none there: the shipped structure
     env.insert("XDG_STATE_HOME", dir.filePath("state"));
     env.insert("XDG_DATA_HOME", dir.filePath("data"));
+    env.insert("XDG_CACHE_HOME", dir.filePath("cache")); // Neovim's lsp.log
+    env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir.path());
     p.start(nvim,
