@@ -8,6 +8,7 @@
 #include "shared/widgets/qtprompter.h"
 #include "shared/widgets/settingsreports.h"
 #include "workbench/info/websidevisning.h"
+#include "workbench/lsp/lspstdio.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
 #include "workbench/vbscript/vbslint.h"
@@ -31,6 +32,9 @@ CommandLine::Program ravnpenProgram()
             QStringLiteral(
                 "kontrollér scripts uden vindue: 0 uden fejl, 1 ved fejl, 2 når en fil ikke "
                 "kan læses") },
+        { QStringLiteral("--lsp"), QString(),
+            QStringLiteral("sprogserver for VBScript over standard ind og ud (Language Server "
+                           "Protocol), til andre editorer") },
         { QStringLiteral("--lint"), QStringLiteral("FIL..."),
             QStringLiteral("analysér VBScript: én linje pr. fund, med --format=sarif en SARIF-log; "
                            "0 uden fejl, 1 ved fejl, 2 når en fil ikke kan læses") }
@@ -54,6 +58,24 @@ int checkScripts(int argc, char* argv[], const QStringList& filer)
     if (!QFileInfo(mappe + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
         mappe = WorkFolder::seedFolder(platform->programDir());
     return runCheck(filer, CheckKilder::fraArbejdsmappe(mappe), ud, fejl);
+}
+
+// "ravnpen --lsp": the script help served to other editors, over the same structure and
+// type model as "--lint". Without an object structure it still checks scripts; it only
+// knows no objects then.
+int serveLanguage(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    std::unique_ptr<Platform> platform = makeSystemPlatform();
+    const QString seed = WorkFolder::seedFolder(platform->programDir());
+    QString mappe = platform->workFolder();
+    if (!QFileInfo(mappe + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
+        mappe = seed;
+    Result<Lsp::Knowledge> knowledge = Lsp::Knowledge::load(mappe, seed);
+    if (!knowledge)
+        QTextStream(stderr) << "Objektstrukturen kunne ikke indlæses: " << knowledge.error() << '\n';
+    return Lsp::serveStdio(std::make_shared<const Lsp::Knowledge>(
+        knowledge ? std::move(knowledge.value()) : Lsp::Knowledge()));
 }
 
 // "ravnpen --lint FILE...": the VBScript analysis without a window, over the type model
@@ -82,6 +104,8 @@ int main(int argc, char* argv[])
         = CommandLine::parse(CommandLine::fromArgv(argc, argv), program);
     if (const std::optional<int> code = CommandLine::answer(early, program))
         return *code;
+    if (early.action == CommandLine::Parsed::Action::Mode && early.mode == u"--lsp")
+        return serveLanguage(argc, argv);
     if (early.action == CommandLine::Parsed::Action::Mode && early.mode == u"--lint")
         return lintScripts(argc, argv, early.files);
     if (early.action == CommandLine::Parsed::Action::Mode)
