@@ -71,11 +71,11 @@ void DocumentActions::updateActions()
     const bool doc = c != nullptr;
     int modified = 0;
     for (const TMDIChild* d : docs.windows())
-        modified += d->Edit()->isModified() ? 1 : 0;
+        modified += d->document().isModified() ? 1 : 0;
     auto set = [this](const char* name, bool enabled) {
         m_wb.actions().get(QString::fromLatin1(name))->setEnabled(enabled);
     };
-    set("AGem", doc && c->Edit()->isModified());
+    set("AGem", doc && c->document().isModified());
     set("FileSaveAs1", doc);
     set("AgemAlle", docs.count() > 1 && modified > 0);
     set("FileClose1", doc);

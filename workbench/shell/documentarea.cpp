@@ -1,6 +1,5 @@
 #include "documentarea.h"
 
-#include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 
 #include <QIcon>
@@ -51,6 +50,10 @@ void DocumentArea::add(TMDIChild* child)
 {
     m_children.append(child);
     m_stack->addWidget(child);
+    // A document named anew (saved under another name, renamed in the browser) keeps its
+    // place in the row under its new caption.
+    connect(&child->document(), &Document::named, this, [this] { MakePU(0); });
+    MakePU(0);
 }
 
 void DocumentArea::remove(TMDIChild* child)
@@ -76,7 +79,7 @@ void DocumentArea::activate(TMDIChild* child)
     const bool changed = m_active != child;
     m_active = child;
     m_stack->setCurrentWidget(child);
-    if (changed || child->firstActivation())
+    if (changed)
         child->FormActivate();
     SetTCindex();
 }
@@ -135,7 +138,7 @@ void DocumentArea::MakePU(int notNum)
         if (c->docNo() != notNum || notNum == 0) {
             const int i = m_tc->addTab(c->capNavn());
             m_tc->setTabToolTip(i, c->filnavn().isEmpty() ? c->capNavn() : c->filnavn());
-            if (c->Edit()->isModified())
+            if (c->document().isModified())
                 m_tc->setTabIcon(i, modifiedMark());
         }
     }
@@ -152,16 +155,6 @@ void DocumentArea::SetTCindex()
             m_rebuilding = true;
             m_tc->setCurrentIndex(i);
             m_rebuilding = false;
-            return;
-        }
-    }
-}
-
-void DocumentArea::RenameTab(const QString& oldName, const QString& newName)
-{
-    for (int i = 0; i < std::min(m_tc->count(), int(m_children.size())); ++i) {
-        if (m_tc->tabText(i) == oldName) {
-            m_tc->setTabText(i, newName);
             return;
         }
     }

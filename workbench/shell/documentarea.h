@@ -19,6 +19,7 @@ public:
     TMDIChild* active() const { return m_active; }
     int count() const { return int(m_children.size()); }
 
+    // Puts the window in, its tab at the end of the row.
     void add(TMDIChild* child);
     // Takes the window out; the next one becomes active. The caller destroys it.
     void remove(TMDIChild* child);
@@ -30,7 +31,6 @@ public:
     void showModified(TMDIChild* child, bool modified);
     void MakePU(int notNum);
     void SetTCindex();
-    void RenameTab(const QString& oldName, const QString& newName);
 
 signals:
     void tabChosen(TMDIChild* child);
