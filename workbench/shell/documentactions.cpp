@@ -41,7 +41,7 @@ DocumentActions::DocumentActions(Workbench& workbench)
     on("AGem", [&docs] { docs.Gem(docs.active(), false); });
     on("FileSaveAs1", [&docs] { docs.GemSomDokument(docs.active(), false); });
     on("AgemAlle", [&docs] { docs.gemAlle(); });
-    on("FileClose1", [&docs] { docs.closeDocument(docs.active()); });
+    on("FileClose1", [&docs] { docs.Luk(docs.active()); });
     on("AlukAlle", [&docs] { docs.LukAlle(); });
     on("APrint", [this] { printDocument(); });
     on("AdokuInfo", [this] { showDocumentInformation(); });
@@ -61,7 +61,7 @@ void DocumentActions::registerSettings(SettingsWindows& windows)
 {
     windows.add(
         QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
-        [this] { return m_printShown; }, [this] { m_printform->GemOpt(); });
+        [this] { return m_printShown; }, [this] { return m_printform->GemOpt(); });
 }
 
 void DocumentActions::updateActions()

@@ -40,7 +40,7 @@ Documents::Documents(Workbench& workbench, DocumentHost& host, DocumentArea& are
     , m_host(host)
     , m_area(area)
 {
-    connect(&m_area, &DocumentArea::closeRequested, this, [this] { closeDocument(active()); });
+    connect(&m_area, &DocumentArea::closeRequested, this, [this] { Luk(active()); });
     connect(&m_area, &DocumentArea::closeAllRequested, this, &Documents::LukAlle);
 }
 
@@ -330,7 +330,7 @@ void Documents::gemAlle()
     }
 }
 
-bool Documents::closeDocument(TMDIChild* child)
+bool Documents::Luk(TMDIChild* child)
 {
     if (!child || !child->FormClose())
         return false;
@@ -350,7 +350,7 @@ void Documents::lukDokument(const QString& filnavn, TMDIChild* except)
 {
     for (TMDIChild* c : m_area.children()) {
         if (c != except && c->filnavn().compare(filnavn, Qt::CaseInsensitive) == 0) {
-            closeDocument(c);
+            Luk(c);
             return;
         }
     }
@@ -360,7 +360,7 @@ void Documents::LukAlle()
 {
     m_programLukkes = true;
     while (m_area.count() > 0) {
-        closeDocument(active());
+        Luk(active());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!m_programLukkes)
             break;

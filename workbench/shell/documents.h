@@ -80,7 +80,7 @@ public:
     // Every modified document written; unnamed ones ask for a name.
     void gemAlle();
     // Closes after asking about unsaved changes; false when the window stays.
-    bool closeDocument(TMDIChild* child);
+    bool Luk(TMDIChild* child);
     // Closes the document of that name (any letter case), unless it is `except`.
     void lukDokument(const QString& filnavn, TMDIChild* except = nullptr);
     // Closes every document; stops at the first that is kept open.

@@ -79,7 +79,7 @@ public:
     bool Gem(TMDIChild* child) { return m_documents->Gem(child); }
     bool GemSomDokument(TMDIChild* child) { return m_documents->GemSomDokument(child); }
     void gemAlle() { m_documents->gemAlle(); }
-    bool closeDocument(TMDIChild* child) { return m_documents->closeDocument(child); }
+    bool Luk(TMDIChild* child) { return m_documents->Luk(child); }
     void lukDokument(const QString& filnavn, TMDIChild* except = nullptr)
     {
         m_documents->lukDokument(filnavn, except);

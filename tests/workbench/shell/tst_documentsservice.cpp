@@ -203,10 +203,10 @@ private slots:
         QSignalSpy closed(&s.docs, &Documents::documentClosed);
 
         s.prompter.yesNoCancelAnswers = { Prompter::Answer::Cancel };
-        QVERIFY(!s.docs.closeDocument(s.docs.window(id)));
+        QVERIFY(!s.docs.Luk(s.docs.window(id)));
         QCOMPARE(s.docs.count(), 1);
         s.prompter.yesNoCancelAnswers = { Prompter::Answer::No };
-        QVERIFY(s.docs.closeDocument(s.docs.window(id)));
+        QVERIFY(s.docs.Luk(s.docs.window(id)));
         QCOMPARE(s.docs.count(), 0);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(Service::read(path), QByteArray("en"));
