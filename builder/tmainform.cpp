@@ -564,8 +564,11 @@ void TMainForm::GemOpt() const
 {
     const QString options = m_bygger->optionsDir() + u'/';
     m_editForm->GemOpt();
-    m_printForm->GemOpt();
-    Vinduesplads::save(options + QStringLiteral("mainopt.txt"), geometry());
+    for (const Status& s : { m_printForm->GemOpt(),
+             Vinduesplads::save(options + QStringLiteral("mainopt.txt"), geometry()) }) {
+        if (!s)
+            m_prompter->information(s.error());
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -271,7 +271,10 @@ void TMainForm::GemOpt()
     const Status saved = ::GemOpt(stier.optfil, m_opt);
     if (!saved)
         prompter().information(saved.error());
-    m_settingsWindows.saveAll();
+    QStringList failures;
+    m_settingsWindows.saveAll(&failures);
+    for (const QString& failure : std::as_const(failures))
+        prompter().information(failure);
 }
 
 QFont TMainForm::documentFont() const
@@ -373,12 +376,8 @@ void TMainForm::registerSettingsWindows()
     // In the order the windows' settings have always been written at the end.
     Topenform* open = m_fileTypes->openform();
     Ttypeform* types = m_fileTypes->typeform();
-    m_settingsWindows.add(
-        QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
-        [open] { return !open->opstart; }, [open] { open->GemOpt(); });
-    m_settingsWindows.add(
-        QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
-        [types] { return !types->opstart; }, [types] { types->GemOpt(); });
+    m_settingsWindows.add(QStringLiteral("filtyper"), open->plads());
+    m_settingsWindows.add(QStringLiteral("filtyperoptions"), types->plads());
     for (const auto& part : m_parts)
         part->registerSettings(m_settingsWindows);
 }
