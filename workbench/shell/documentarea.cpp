@@ -1,5 +1,6 @@
 #include "documentarea.h"
 
+#include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"
 
 #include <QIcon>
@@ -70,6 +71,8 @@ void DocumentArea::remove(TMDIChild* child)
         else
             m_stack->setCurrentWidget(m_empty);
     }
+    if (m_children.isEmpty())
+        emit emptied();
 }
 
 void DocumentArea::activate(TMDIChild* child)
@@ -82,6 +85,15 @@ void DocumentArea::activate(TMDIChild* child)
     if (changed)
         child->FormActivate();
     SetTCindex();
+}
+
+void DocumentArea::focus(TMDIChild* child)
+{
+    if (!child)
+        return;
+    if (child != m_active)
+        activate(child);
+    child->Edit()->widget()->setFocus();
 }
 
 TMDIChild* DocumentArea::findByCapNavn(const QString& capNavn) const

@@ -24,6 +24,8 @@ public:
     // Takes the window out; the next one becomes active. The caller destroys it.
     void remove(TMDIChild* child);
     void activate(TMDIChild* child);
+    // Brings the window forward with the keyboard focus in its text.
+    void focus(TMDIChild* child);
     TMDIChild* findByCapNavn(const QString& capNavn) const;
     TMDIChild* findByFilnavn(const QString& filnavn, Qt::CaseSensitivity cs) const;
 
@@ -36,6 +38,8 @@ signals:
     void tabChosen(TMDIChild* child);
     void closeRequested();
     void closeAllRequested();
+    // The last window was taken out: no caret to show in the status bar.
+    void emptied();
 
 private:
     void tcChange(int index);

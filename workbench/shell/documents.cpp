@@ -138,8 +138,7 @@ void Documents::show(TMDIChild* child)
 {
     child->readScript(false);
     m_area.add(child);
-    m_area.activate(child);
-    child->Edit()->widget()->setFocus();
+    m_area.focus(child);
     emit documentOpened(idOf(child));
 }
 
@@ -307,7 +306,7 @@ bool Documents::GemSom(TMDIChild* child, const QString& filnavnet)
     child->renameTo(target);
     m_wb.folderView().refresh();
     showSaved(child, target);
-    child->Edit()->widget()->setFocus();
+    m_area.focus(child);
     return true;
 }
 
@@ -338,10 +337,6 @@ bool Documents::Luk(TMDIChild* child)
     m_area.remove(child);
     m_ids.remove(child);
     child->deleteLater();
-    if (!m_area.active()) {
-        m_wb.frame().setStatusPanel(1, QString());
-        m_wb.frame().setStatusPanel(3, QString());
-    }
     emit documentClosed(id);
     return true;
 }
@@ -431,10 +426,8 @@ bool Documents::select(int id, int start, int length)
     TMDIChild* c = window(id);
     if (!c)
         return false;
-    if (c != active())
-        m_area.activate(c);
     c->Edit()->select(start, length);
-    c->Edit()->widget()->setFocus();
+    m_area.focus(c);
     return true;
 }
 

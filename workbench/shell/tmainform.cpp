@@ -86,6 +86,10 @@ void TMainForm::FormCreate()
         m_platform, stier, folders, m_opt, m_prompter, *m_actions, *m_frame);
     m_documents = new Documents(*m_workbench, *this, *m_frame->documentArea(), this);
     m_workbench->setDocuments(*m_documents);
+    connect(documentArea(), &DocumentArea::emptied, this, [this] {
+        m_frame->setStatusPanel(1, QString());
+        m_frame->setStatusPanel(3, QString());
+    });
     createParts();
     m_fileTypes
         = new FileTypes(stier.optdir, prompter(), filtypeBox(), &m_workbench->folderView(), this);
