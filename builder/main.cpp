@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
         QtPrompter start(nullptr, QStringLiteral("Tavlebygger"));
         AfbrudteGem::tilbyd(start);
     }
-    Tmainform main(work);
+    Tavlebygger::TMainForm main(work);
     QtPrompter prompter(&main, QStringLiteral("Tavlebygger"));
     const SettingsReports reports(main, prompter);
     main.show();

@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace Tavlebygger {
+
 namespace {
 
 template <typename W> W* hinted(W* w, const QString& hint)
@@ -82,7 +84,7 @@ const TNodeAttachMode kFlytModes[5] = { TNodeAttachMode::naAdd, TNodeAttachMode:
 
 } // namespace
 
-Tmainform::Tmainform(QString progdir, Prompter* prompter, QWidget* parent)
+TMainForm::TMainForm(QString progdir, Prompter* prompter, QWidget* parent)
     : QMainWindow(parent)
     , m_progdir(std::move(progdir))
     , m_prompter(prompter)
@@ -101,7 +103,7 @@ Tmainform::Tmainform(QString progdir, Prompter* prompter, QWidget* parent)
     const QString options = programdir + QStringLiteral("/options/");
     QDir().mkpath(programdir);
 
-    m_mappeForm = new TmappeForm(*m_prompter, m_progdir, this);
+    m_mappeForm = new Tmappeform(*m_prompter, m_progdir, this);
     m_editForm = new TeditForm(options + QStringLiteral("editopt.txt"), this);
     m_editForm->setWindowFlag(Qt::Window);
     m_printForm = new Tprintform(Tprintform::Program::Tavlebygger, *m_prompter,
@@ -130,14 +132,14 @@ Tmainform::Tmainform(QString progdir, Prompter* prompter, QWidget* parent)
     m_edits[2]->setText(QDir::toNativeSeparators(programdir));
 
     auto* idle = new QTimer(this);
-    connect(idle, &QTimer::timeout, this, &Tmainform::updateActions);
+    connect(idle, &QTimer::timeout, this, &TMainForm::updateActions);
     idle->start(200);
     updateActions();
 }
 
-Tmainform::~Tmainform() = default;
+TMainForm::~TMainForm() = default;
 
-void Tmainform::createActions()
+void TMainForm::createActions()
 {
     auto make = [this](const QString& text, const QString& hint) {
         auto* a = new QAction(text, this);
@@ -170,7 +172,7 @@ void Tmainform::createActions()
         if (m_bygger->sletNode())
             ClearToNew(true);
     });
-    connect(m_gem, &QAction::triggered, this, &Tmainform::gem);
+    connect(m_gem, &QAction::triggered, this, &TMainForm::gem);
     connect(m_reload, &QAction::triggered, this, [this] {
         if (!m_bygger->tekstKanGaa())
             return;
@@ -181,7 +183,7 @@ void Tmainform::createActions()
     });
 }
 
-QWidget* Tmainform::createProjekter()
+QWidget* TMainForm::createProjekter()
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
@@ -250,11 +252,11 @@ QWidget* Tmainform::createProjekter()
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 3);
 
-    connect(m_strukturboks, &QListWidget::itemClicked, this, &Tmainform::strukturboksClick);
-    connect(m_strukturboks, &QListWidget::itemDoubleClicked, this, &Tmainform::redigerKnapClick);
-    connect(redigerKnap, &QPushButton::clicked, this, &Tmainform::redigerKnapClick);
-    connect(sletKnap, &QPushButton::clicked, this, &Tmainform::sletKnapClick);
-    connect(opretKnap, &QPushButton::clicked, this, &Tmainform::opretKnapClick);
+    connect(m_strukturboks, &QListWidget::itemClicked, this, &TMainForm::strukturboksClick);
+    connect(m_strukturboks, &QListWidget::itemDoubleClicked, this, &TMainForm::redigerKnapClick);
+    connect(redigerKnap, &QPushButton::clicked, this, &TMainForm::redigerKnapClick);
+    connect(sletKnap, &QPushButton::clicked, this, &TMainForm::sletKnapClick);
+    connect(opretKnap, &QPushButton::clicked, this, &TMainForm::opretKnapClick);
     connect(speed, &QPushButton::clicked, this, [this] {
         if (m_mappeForm->exec() == QDialog::Accepted)
             m_strukturmappeEdit->setText(m_mappeForm->path());
@@ -271,7 +273,7 @@ QWidget* Tmainform::createProjekter()
     return page;
 }
 
-QWidget* Tmainform::createStrukturen()
+QWidget* TMainForm::createStrukturen()
 {
     auto* page = new QWidget;
     auto* row = new QHBoxLayout(page);
@@ -328,11 +330,11 @@ QWidget* Tmainform::createStrukturen()
         m_model.sortAll();
         m_model.setModified(true);
     }));
-    connect(m_tree, &TStruktur::nodeActivated, this, &Tmainform::nodeClick);
+    connect(m_tree, &TStruktur::nodeActivated, this, &TMainForm::nodeClick);
     return page;
 }
 
-QWidget* Tmainform::createNodeFields()
+QWidget* TMainForm::createNodeFields()
 {
     auto* box = new QGroupBox(QStringLiteral("Element"));
     auto* grid = new QGridLayout(box);
@@ -379,12 +381,12 @@ QWidget* Tmainform::createNodeFields()
         else if (m_bygger->tekstKanGaa())
             m_editForm->hide();
     });
-    connect(m_tekstEdit, &QLineEdit::returnPressed, this, &Tmainform::enterInField);
-    connect(m_dataEdit, &QLineEdit::returnPressed, this, &Tmainform::enterInField);
+    connect(m_tekstEdit, &QLineEdit::returnPressed, this, &TMainForm::enterInField);
+    connect(m_dataEdit, &QLineEdit::returnPressed, this, &TMainForm::enterInField);
     return box;
 }
 
-QWidget* Tmainform::createChoices()
+QWidget* TMainForm::createChoices()
 {
     auto* w = new QWidget;
     auto* row = new QHBoxLayout(w);
@@ -419,7 +421,7 @@ QWidget* Tmainform::createChoices()
     return w;
 }
 
-void Tmainform::updateActions()
+void TMainForm::updateActions()
 {
     const bool tekst = !m_tekstEdit->text().isEmpty();
     const bool valgt = m_model.selected() != nullptr;
@@ -433,19 +435,19 @@ void Tmainform::updateActions()
     m_editForm->setAndetFil(andet ? m_bygger->nodeFil(m_dataEdit->text()) : QString());
 }
 
-QString Tmainform::chosenEntry() const
+QString TMainForm::chosenEntry() const
 {
     const QListWidgetItem* item = m_strukturboks->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
-NodeFelter Tmainform::felter() const
+NodeFelter TMainForm::felter() const
 {
     return { m_tekstEdit->text(), m_dataEdit->text(), std::max(0, m_ikonBox->checkedId()),
         m_sorterCheck->isChecked(), m_gemCheck->isChecked() };
 }
 
-void Tmainform::showFelter(const NodeFelter& f)
+void TMainForm::showFelter(const NodeFelter& f)
 {
     m_tekstEdit->setText(f.tekst);
     m_dataEdit->setText(f.data);
@@ -453,13 +455,13 @@ void Tmainform::showFelter(const NodeFelter& f)
         b->setChecked(true);
 }
 
-void Tmainform::LoadStrukturBoks()
+void TMainForm::LoadStrukturBoks()
 {
     m_strukturboks->clear();
     m_strukturboks->addItems(m_bygger->LoadStrukturBoks());
 }
 
-void Tmainform::ClearToNew(bool focus)
+void TMainForm::ClearToNew(bool focus)
 {
     m_tekstEdit->clear();
     m_dataEdit->clear();
@@ -469,14 +471,14 @@ void Tmainform::ClearToNew(bool focus)
         m_tekstEdit->setFocus();
 }
 
-void Tmainform::showStructure(const QString& entry)
+void TMainForm::showStructure(const QString& entry)
 {
     m_pages->setCurrentIndex(1);
     m_infoLabel->setText(QStringLiteral("Strukturnavn: ") + entry);
     m_editForm->show();
 }
 
-void Tmainform::opretKnapClick()
+void TMainForm::opretKnapClick()
 {
     if (!m_bygger->tekstKanGaa())
         return;
@@ -487,7 +489,7 @@ void Tmainform::opretKnapClick()
     }
 }
 
-void Tmainform::redigerKnapClick()
+void TMainForm::redigerKnapClick()
 {
     if (!m_bygger->tekstKanGaa())
         return;
@@ -496,7 +498,7 @@ void Tmainform::redigerKnapClick()
         showStructure(*entry);
 }
 
-void Tmainform::strukturboksClick()
+void TMainForm::strukturboksClick()
 {
     const auto reg = m_bygger->stier(chosenEntry());
     if (!reg)
@@ -508,14 +510,14 @@ void Tmainform::strukturboksClick()
     m_filbox->setRootIndex(m_files->index(reg->tekstmappe));
 }
 
-void Tmainform::sletKnapClick()
+void TMainForm::sletKnapClick()
 {
     const QString entry = chosenEntry();
     if (m_bygger->sletStruktur(entry))
         delete m_strukturboks->takeItem(m_strukturboks->currentRow());
 }
 
-void Tmainform::nodeClick()
+void TMainForm::nodeClick()
 {
     if (!m_bygger->tekstKanGaa())
         return;
@@ -524,7 +526,7 @@ void Tmainform::nodeClick()
         showFelter(*f);
 }
 
-void Tmainform::enterInField()
+void TMainForm::enterInField()
 {
     NodeFelter f = felter();
     const bool done = m_bygger->indsaetVedEnter(f, m_autoNavn->isChecked());
@@ -533,7 +535,7 @@ void Tmainform::enterInField()
         ClearToNew(true);
 }
 
-void Tmainform::shell(const QString& verb, const QString& path)
+void TMainForm::shell(const QString& verb, const QString& path)
 {
     const int code = m_shell->execute({ verb, path, {}, {} });
     if (!ShellStart::succeeded(code))
@@ -542,7 +544,7 @@ void Tmainform::shell(const QString& verb, const QString& path)
                                     .arg(code));
 }
 
-bool Tmainform::gem()
+bool TMainForm::gem()
 {
     // A tree that was read only in part overwrites its file only when the user says so.
     if (m_model.partlyLoaded()) {
@@ -558,15 +560,18 @@ bool Tmainform::gem()
     return r.ok();
 }
 
-void Tmainform::GemOpt() const
+void TMainForm::GemOpt() const
 {
     const QString options = m_bygger->optionsDir() + u'/';
     m_editForm->GemOpt();
-    m_printForm->GemOpt();
-    Vinduesplads::save(options + QStringLiteral("mainopt.txt"), geometry());
+    for (const Status& s : { m_printForm->GemOpt(),
+             Vinduesplads::save(options + QStringLiteral("mainopt.txt"), geometry()) }) {
+        if (!s)
+            m_prompter->information(s.error());
+    }
 }
 
-void Tmainform::closeEvent(QCloseEvent* event)
+void TMainForm::closeEvent(QCloseEvent* event)
 {
     // Unsaved changes to the tree or the text are not dropped without a word.
     if (!m_bygger->tekstKanGaa()) {
@@ -590,3 +595,5 @@ void Tmainform::closeEvent(QCloseEvent* event)
     m_printForm->hide();
     event->accept();
 }
+
+} // namespace Tavlebygger

@@ -20,24 +20,27 @@ class Launcher;
 class ScriptHost;
 class ShellStart;
 class TeditForm;
-class TmappeForm;
 class Tprintform;
 class TStruktur;
+
+namespace Tavlebygger {
+
+class Tmappeform;
 
 // Tavlebygger's main window "Struktur konstruktøren": the registered structures on the
 // page "Projekter", the loaded structure's tree and node fields on the page "Strukturen".
 // It wires the controls to Bygger, which does the work.
-class Tmainform : public QMainWindow {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // `prompter` may be null: the window then asks through its own question boxes.
-    explicit Tmainform(QString progdir, Prompter* prompter = nullptr, QWidget* parent = nullptr);
-    ~Tmainform() override;
+    explicit TMainForm(QString progdir, Prompter* prompter = nullptr, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     Bygger& bygger() { return *m_bygger; }
     StrukturModel& model() { return m_model; }
     TeditForm* editForm() const { return m_editForm; }
-    TmappeForm* mappeForm() const { return m_mappeForm; }
+    Tmappeform* mappeForm() const { return m_mappeForm; }
     Tprintform* printForm() const { return m_printForm; }
     TStruktur* tree() const { return m_tree; }
     QTabWidget* pages() const { return m_pages; }
@@ -80,7 +83,7 @@ private:
     std::unique_ptr<ScriptHost> m_host;
     std::unique_ptr<ShellStart> m_shell;
     TeditForm* m_editForm = nullptr;
-    TmappeForm* m_mappeForm = nullptr;
+    Tmappeform* m_mappeForm = nullptr;
     Tprintform* m_printForm = nullptr;
     std::unique_ptr<Bygger> m_bygger;
 
@@ -109,3 +112,5 @@ private:
     QAction* m_gem = nullptr;
     QAction* m_reload = nullptr;
 };
+
+} // namespace Tavlebygger

@@ -17,7 +17,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-TmappeForm::TmappeForm(Prompter& prompter, QString progdir, QWidget* parent)
+namespace Tavlebygger {
+
+Tmappeform::Tmappeform(Prompter& prompter, QString progdir, QWidget* parent)
     : QDialog(parent)
     , m_prompter(prompter)
     , m_progdir(std::move(progdir))
@@ -94,7 +96,7 @@ TmappeForm::TmappeForm(Prompter& prompter, QString progdir, QWidget* parent)
                 compose();
             }
         });
-    connect(m_mappeEdit, &QLineEdit::textChanged, this, &TmappeForm::compose);
+    connect(m_mappeEdit, &QLineEdit::textChanged, this, &Tmappeform::compose);
     connect(desktop, &QToolButton::clicked, this, [this] {
         if (m_valg.useSpecial(SpecialFolders::desktop(),
                 QStringLiteral("Kunne ikke finde skrivebordsmappen."), m_prompter))
@@ -106,13 +108,13 @@ TmappeForm::TmappeForm(Prompter& prompter, QString progdir, QWidget* parent)
             setBase(m_valg.base());
     });
     connect(program, &QToolButton::clicked, this, [this] { setBase(m_progdir); });
-    connect(slet, &QPushButton::clicked, this, &TmappeForm::sletKnapClick);
+    connect(slet, &QPushButton::clicked, this, &Tmappeform::sletKnapClick);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     setBase(QStringLiteral("/"));
 }
 
-void TmappeForm::fillDrives()
+void Tmappeform::fillDrives()
 {
     m_driveBox->clear();
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
@@ -123,7 +125,7 @@ void TmappeForm::fillDrives()
     }
 }
 
-void TmappeForm::setBase(const QString& folder)
+void Tmappeform::setBase(const QString& folder)
 {
     m_valg.setBase(folder);
     const QModelIndex at = m_dirs->index(QDir::cleanPath(m_valg.base()));
@@ -134,17 +136,17 @@ void TmappeForm::setBase(const QString& folder)
     compose();
 }
 
-QString TmappeForm::path() const
+QString Tmappeform::path() const
 {
     return m_dirMemo->text();
 }
 
-void TmappeForm::compose()
+void Tmappeform::compose()
 {
     m_dirMemo->setText(m_valg.compose(m_mappeEdit->text()));
 }
 
-void TmappeForm::showEvent(QShowEvent* event)
+void Tmappeform::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_mappeEdit->clear();
@@ -152,8 +154,10 @@ void TmappeForm::showEvent(QShowEvent* event)
     m_mappeEdit->setFocus();
 }
 
-void TmappeForm::sletKnapClick()
+void Tmappeform::sletKnapClick()
 {
     m_valg.slet(m_prompter);
     setBase(m_valg.base());
 }
+
+} // namespace Tavlebygger

@@ -11,12 +11,14 @@ class QLineEdit;
 class QListView;
 class QTreeView;
 
+namespace Tavlebygger {
+
 // The folder chooser "Strukturmappe": a base folder chosen on a volume and in a folder
 // tree, a new folder name typed after it, and the resulting path. It creates nothing.
-class TmappeForm : public QDialog {
+class Tmappeform : public QDialog {
     Q_OBJECT
 public:
-    TmappeForm(Prompter& prompter, QString progdir, QWidget* parent = nullptr);
+    Tmappeform(Prompter& prompter, QString progdir, QWidget* parent = nullptr);
 
     QString path() const;
     MappeValg& valg() { return m_valg; }
@@ -43,3 +45,5 @@ private:
     QLineEdit* m_mappeEdit = nullptr;
     QLineEdit* m_dirMemo = nullptr;
 };
+
+} // namespace Tavlebygger

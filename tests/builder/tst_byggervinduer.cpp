@@ -31,7 +31,7 @@ private slots:
     {
         FakePrompter p;
         {
-            Tmainform main(m_dir.path(), &p);
+            Tavlebygger::TMainForm main(m_dir.path(), &p);
             QCOMPARE(main.windowTitle(), QString("Struktur konstruktøren"));
             QCOMPARE(main.pages()->tabText(0), QString("Projekter"));
             QCOMPARE(main.pages()->tabText(1), QString("Strukturen"));
@@ -58,7 +58,7 @@ private slots:
     void closingAModifiedStructureAsks()
     {
         FakePrompter p;
-        Tmainform main(m_dir.path(), &p);
+        Tavlebygger::TMainForm main(m_dir.path(), &p);
         main.show();
         main.model().NyNode("Ny", "ny", 0, false, false);
         p.yesNoCancelAnswers.enqueue(Prompter::Answer::Cancel);
@@ -71,7 +71,7 @@ private slots:
     void partlyLoadedStructureIsSavedOnlyWhenConfirmed()
     {
         FakePrompter p;
-        Tmainform main(m_dir.path(), &p);
+        Tavlebygger::TMainForm main(m_dir.path(), &p);
         QVERIFY(main.bygger().opret("Delvis", m_dir.filePath("Delvis")));
         const QByteArray broken("A\r\n\t\t\tB\r\nC\r\n");
         QFile f(main.model().Strukturfile());
@@ -102,7 +102,7 @@ private slots:
     void closingTheTextWindowOffersTheTypedText()
     {
         FakePrompter p;
-        Tmainform main(m_dir.path(), &p);
+        Tavlebygger::TMainForm main(m_dir.path(), &p);
         QVERIFY(main.bygger().opret("Tekst", m_dir.filePath("Tekst")));
         main.editForm()->show();
         QVERIFY(main.bygger().indsaet({ "Emne", "emne", 0, false, true }));
@@ -160,7 +160,7 @@ private slots:
     void folderChooserComposesAndForgetsTheName()
     {
         FakePrompter p;
-        TmappeForm form(p, m_dir.path());
+        Tavlebygger::Tmappeform form(p, m_dir.path());
         QCOMPARE(form.windowTitle(), QString("Strukturmappe"));
         form.setBase(m_dir.path());
         form.show();

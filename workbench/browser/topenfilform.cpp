@@ -334,10 +334,11 @@ void Topenfilform::HentOpt()
             f.integer(3, 20), f.integer(4, 20), size.width(), size.height()));
 }
 
-void Topenfilform::GemOpt() const
+Status Topenfilform::GemOpt() const
 {
     const QString folder = m_funk->Grundmappe().isEmpty() ? m_startMappe : m_funk->Grundmappe();
-    SettingsFile().add(width()).add(height()).add(x()).add(y()).add(folder).save(m_optFilnavn);
+    return SettingsFile().add(width()).add(height()).add(x()).add(y()).add(folder).save(
+        m_optFilnavn);
 }
 
 void Topenfilform::showEvent(QShowEvent* event)

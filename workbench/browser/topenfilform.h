@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/result.h"
 #include "workbench/filemanager/filesystem.h"
 #include "workbench/filemanager/qtfilemanagerui.h"
 #include "workbench/filemanager/thandlinger.h"
@@ -90,7 +91,7 @@ public:
     void refreshFromDisk();
 
     void HentOpt();
-    void GemOpt() const;
+    Status GemOpt() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -14,7 +14,8 @@ class QTextDocument;
 class QTextEdit;
 class QWidget;
 
-// Tells the document window what happens in its editor.
+// What happens in an editor. Its Document passes the text's changes on (the document's own
+// signals outlive the editor); the window follows the caret.
 class EditorNotifier : public QObject {
     Q_OBJECT
 signals:
@@ -23,7 +24,7 @@ signals:
     void textChanged();
 };
 
-// The one small interface the document window uses for either editor, so find,
+// The one small interface to either editor, so the document's text buffer, find,
 // bookmarks, the checker and printing are written once. Positions are characters
 // (UTF-16 units, as in QString), a line break counting as one; lines and columns from 0.
 class DocumentEditor {

@@ -1,11 +1,25 @@
 #pragma once
 
-#include "documentfile.h"
+#include "document.h"
 
-class DocumentEditor;
+#include <memory>
+#include <QElapsedTimer>
+#include <QString>
+
+class QProgressDialog;
 class QWidget;
 
-// Reads a plain document into the editor piece by piece. A load that takes more than a
-// moment shows its progress in a small window over `window`; the program keeps being drawn
-// meanwhile, and what the user does waits until the text is in.
-Result<PlainLoad> loadIntoEditor(const QString& path, DocumentEditor& editor, QWidget* window);
+// Shows a load's progress in a small window over `window` once it takes more than a moment;
+// the program keeps being drawn meanwhile, and what the user does waits until the text is in.
+class LoadProgressWindow : public LoadProgress {
+public:
+    LoadProgressWindow(QWidget* window, const QString& fileName);
+    ~LoadProgressWindow() override;
+    void progress(double share) override;
+
+private:
+    QWidget* m_window;
+    QString m_name;
+    QElapsedTimer m_clock;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};

@@ -43,14 +43,13 @@ enum class HostAction {
     IndsaetISenesteFiler
 };
 
-// What a document window needs from the window that holds it: fonts, folders, actions, the
-// tab row and the status bar. The main window implements it; the document window never
-// reaches further up.
+// What a document window needs from the window that holds it: fonts, folders, actions and
+// the status bar. The main window implements it; the document window never reaches further
+// up. Its tab is the document area's business.
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
 
-    virtual int newCount() const = 0;
     virtual QFont documentFont() const = 0; // optname, optsize
     virtual QString scriptMappe() const = 0;
     virtual QString objektdir() const = 0;
@@ -58,11 +57,6 @@ public:
     virtual void setScriptSwitches(const ScriptSwitches& switches) = 0;
     virtual QAction* hostAction(HostAction which) = 0;
     virtual Prompter& prompter() = 0;
-
-    // The tab row.
-    virtual void MakePU(int notNum) = 0;
-    virtual void SetTCindex() = 0;
-    virtual void RenameTab(const QString& oldCapNavn, const QString& newCapNavn) = 0;
 
     // Status bar panels: 1 line count, 3 caret position, 4 messages.
     virtual void setStatusPanel(int panel, const QString& text) = 0;

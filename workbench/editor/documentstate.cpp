@@ -49,11 +49,3 @@ void DocumentState::setPlainFormat(const PlainFormat& format)
     m_format = format;
     emit changed();
 }
-
-void DocumentState::setModified(bool modified)
-{
-    if (m_modified == modified)
-        return;
-    m_modified = modified;
-    emit changed();
-}

@@ -7,11 +7,12 @@
 #include <QObject>
 #include <QString>
 
-// What an open document is, apart from its window: its number, name, folder, caption, kind
-// and the format its file has on disk, and whether it has unsaved changes. The setters keep
-// the caption, folder and kind in step with the name, so no caller fixes them up afterwards.
+// What an open document is: its number, name, folder, caption, kind and the format its file
+// has on disk. The setters keep the caption, folder and kind in step with the name, so no
+// caller fixes them up afterwards.
 //
-// `changed()` is emitted after any of these changes; the text itself lives in the editor.
+// `changed()` is emitted after any of these changes. The text and whether it has unsaved
+// changes belong to the Document that holds this state.
 class DocumentState : public QObject {
     Q_OBJECT
 public:
@@ -29,7 +30,6 @@ public:
     const PlainFormat& plainFormat() const { return m_format; }
     const RichFileState& richFile() const { return m_rich; }
     RichFileState& richFile() { return m_rich; }
-    bool isModified() const { return m_modified; }
 
     // A document without a file, of the kind of `docExt` (may be empty).
     void nameNew(const QString& docExt);
@@ -37,7 +37,6 @@ public:
     void nameFile(const QString& filnavn);
     void setDocScript(bool on);
     void setPlainFormat(const PlainFormat& format);
-    void setModified(bool modified);
 
 signals:
     void changed();
@@ -55,5 +54,4 @@ private:
     bool m_docScript = false;
     PlainFormat m_format;
     RichFileState m_rich;
-    bool m_modified = false;
 };

@@ -1,6 +1,7 @@
 #include "vbsmarks.h"
 
 #include "documenteditor.h"
+#include "document.h"
 #include "tmdichild.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,8 @@ VbsMarks::VbsMarks(TMDIChild& window, std::shared_ptr<const Vbs::TypeModel> mode
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &VbsMarks::analyseInBackground);
-    connect(window.notifier(), &EditorNotifier::textChanged, this, &VbsMarks::textChanged);
+    // The document's signal, not the editor's: it survives the editor being swapped.
+    connect(&window.document(), &Document::textChanged, this, &VbsMarks::textChanged);
     m_timer.start();
 }
 
@@ -73,7 +75,7 @@ void VbsMarks::analyseInBackground()
     }
     const quint64 generation = m_generation;
     const QPointer<VbsMarks> self(this);
-    const QString text = m_window.Edit()->text();
+    const QString text = m_window.document().text();
     const QString name = QStringLiteral("dokument") + m_window.docExt();
     const std::shared_ptr<const Vbs::TypeModel> model = m_model;
     QThreadPool::globalInstance()->start([self, generation, text, name, model] {
@@ -110,7 +112,7 @@ void VbsMarks::refresh()
     }
     // The name decides whether the text is a plain script or a page with script blocks.
     const QString name = QStringLiteral("dokument") + m_window.docExt();
-    m_diagnostics = Vbs::analyse(m_window.Edit()->text(), name, *m_model).diagnostics;
+    m_diagnostics = Vbs::analyse(m_window.document().text(), name, *m_model).diagnostics;
     apply();
     emit updated();
 }

@@ -103,17 +103,17 @@ bool FindVaerktoej::bmVist() const
     return !m_bm->opstart;
 }
 
-void FindVaerktoej::gemFindOpt() const
+Status FindVaerktoej::gemFindOpt() const
 {
-    m_findform->GemOpt();
+    return m_findform->GemOpt();
 }
 
-void FindVaerktoej::gemBmOpt() const
+Status FindVaerktoej::gemBmOpt() const
 {
-    m_bm->GemOpt();
+    return m_bm->GemOpt();
 }
 
-void FindVaerktoej::gemTeksOpt() const
+Status FindVaerktoej::gemTeksOpt() const
 {
-    m_teks->GemOpt();
+    return m_teks->GemOpt();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/result.h"
+
 #include <functional>
 #include <QObject>
 
@@ -29,9 +31,9 @@ public:
     // For the settings written at program end.
     bool findformVist() const;
     bool bmVist() const;
-    void gemFindOpt() const;
-    void gemBmOpt() const;
-    void gemTeksOpt() const;
+    Status gemFindOpt() const;
+    Status gemBmOpt() const;
+    Status gemTeksOpt() const;
 
     TFindDialog* findDialog() const { return m_find; }
     TErstatDialog* erstatDialog() const { return m_erstat; }

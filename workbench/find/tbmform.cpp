@@ -422,7 +422,7 @@ void TBmForm::opdaterHandlinger()
         action(QString::fromLatin1(navn))->setEnabled(liste);
 }
 
-void TBmForm::GemOpt()
+Status TBmForm::GemOpt()
 {
     husk();
     BmIndstillinger s;
@@ -436,7 +436,7 @@ void TBmForm::GemOpt()
     s.storeSmaa = v.storeSmaa;
     s.synlig = isVisible();
     s.indlejret = ErIndlejret;
-    s.gem(m_optfil);
+    return s.gem(m_optfil);
 }
 
 bool TBmForm::eventFilter(QObject* watched, QEvent* event)

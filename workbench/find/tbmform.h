@@ -2,6 +2,7 @@
 
 #include "aktivsoegning.h"
 #include "bogmaerker.h"
+#include "shared/result.h"
 
 #include <QDockWidget>
 
@@ -36,7 +37,7 @@ public:
     void gemListe();
     void gemListeSom();
     void indlejr(); // dock or float
-    void GemOpt();
+    Status GemOpt();
     void opdaterHandlinger();
 
     const Bogmaerker& liste() const { return m_liste; }

@@ -207,7 +207,7 @@ void TeksForm::opdaterHandlinger()
     m_agem->setEnabled(eks && uds);
 }
 
-void TeksForm::GemOpt() const
+Status TeksForm::GemOpt() const
 {
     BeskrivIndstillinger s;
     const QRect place = Vinduessted::hent(*this);
@@ -216,5 +216,5 @@ void TeksForm::GemOpt() const
     s.width = place.width();
     s.height = place.height();
     s.synlig = isVisible();
-    s.gem(m_optfil);
+    return s.gem(m_optfil);
 }

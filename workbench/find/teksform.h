@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/result.h"
 #include "shared/textfile.h"
 #include "workbench/scripthelp/beskrivelsesmodtager.h"
 
@@ -21,7 +22,7 @@ public:
     // Called with the files of the element the panel has loaded: a memo whose file does
     // not exist is emptied.
     void setFileVar(const QString& fName1, const QString& fName2);
-    void GemOpt() const;
+    Status GemOpt() const;
     // The main window's "Udskriv" (insert the printout into the document) on the tool bar.
     void setUdskrivHandling(QAction* udskriv);
     // The program information topic "Beskrivelse".

@@ -439,7 +439,7 @@ void Tfindform::FormShow()
     m_filter->setCurrentIndex(qBound(0, m_host.valgtFilter(), int(m_filter->count()) - 1));
 }
 
-void Tfindform::GemOpt() const
+Status Tfindform::GemOpt() const
 {
-    FindIndstillinger { y(), x() }.gem(m_optfil);
+    return FindIndstillinger { y(), x() }.gem(m_optfil);
 }

@@ -3,6 +3,7 @@
 #include "aktivsoegning.h"
 #include "fundmodel.h"
 #include "mappesoegning.h"
+#include "shared/result.h"
 
 #include <QWidget>
 
@@ -30,7 +31,7 @@ public:
     void Find(bool ReplaceF);
     void FindSD(bool ReplaceF);
     void InsertInDis(const QString& Dname, const QString& Tekst, int Pos);
-    void GemOpt() const;
+    Status GemOpt() const;
     // Every enabled state, from the current state; the main window may call it at idle.
     void opdaterHandlinger();
 

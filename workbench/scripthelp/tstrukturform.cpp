@@ -66,14 +66,13 @@ void Tstrukturform::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void Tstrukturform::GemOpt() const
+Status Tstrukturform::GemOpt() const
 {
     Strukturpanel::StrukturboksIndstillinger ind;
     ind.top = pos().y();
     ind.left = pos().x();
     ind.medtagHovedstruktur = m_medtag->isChecked();
-    if (const Status s = ind.gem(m_optionsfil); !s)
-        m_prompter.information(s.error());
+    return ind.gem(m_optionsfil);
 }
 
 void Tstrukturform::LoadStrukturBoks()

@@ -23,7 +23,7 @@ public:
     void valgteStrukturer(); // "Valgte strukturer"
     void hovedstruktur(); // "Hovedstruktur"
     bool vist() const { return m_vist; }
-    void GemOpt() const;
+    Status GemOpt() const;
 
     QListWidget* strukturBoks() const { return m_liste; }
     QCheckBox* medtagBox() const { return m_medtag; }

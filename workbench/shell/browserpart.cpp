@@ -60,7 +60,7 @@ void BrowserPart::registerSettings(SettingsWindows& windows)
 {
     // The browser keeps its size, place and folder at every end of the program.
     windows.add(QStringLiteral("opentekstfil.txt"), SettingsWindows::When::Always, nullptr,
-        [this] { m_dialog->GemOpt(); });
+        [this] { return m_dialog->GemOpt(); });
 }
 
 void BrowserPart::openDocument(const QString& path)

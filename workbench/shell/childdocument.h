@@ -13,7 +13,7 @@ public:
         , m_child(child)
     { }
     QString fileName() const override { return m_child->filnavn(); }
-    bool isModified() const override { return m_child->Edit()->isModified(); }
+    bool isModified() const override { return m_child->document().isModified(); }
     bool save() override { return m_documents.Gem(m_child); }
 
 private:

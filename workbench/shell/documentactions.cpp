@@ -41,7 +41,7 @@ DocumentActions::DocumentActions(Workbench& workbench)
     on("AGem", [&docs] { docs.Gem(docs.active(), false); });
     on("FileSaveAs1", [&docs] { docs.GemSomDokument(docs.active(), false); });
     on("AgemAlle", [&docs] { docs.gemAlle(); });
-    on("FileClose1", [&docs] { docs.closeDocument(docs.active()); });
+    on("FileClose1", [&docs] { docs.Luk(docs.active()); });
     on("AlukAlle", [&docs] { docs.LukAlle(); });
     on("APrint", [this] { printDocument(); });
     on("AdokuInfo", [this] { showDocumentInformation(); });
@@ -61,7 +61,7 @@ void DocumentActions::registerSettings(SettingsWindows& windows)
 {
     windows.add(
         QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
-        [this] { return m_printShown; }, [this] { m_printform->GemOpt(); });
+        [this] { return m_printShown; }, [this] { return m_printform->GemOpt(); });
 }
 
 void DocumentActions::updateActions()
@@ -71,11 +71,11 @@ void DocumentActions::updateActions()
     const bool doc = c != nullptr;
     int modified = 0;
     for (const TMDIChild* d : docs.windows())
-        modified += d->Edit()->isModified() ? 1 : 0;
+        modified += d->document().isModified() ? 1 : 0;
     auto set = [this](const char* name, bool enabled) {
         m_wb.actions().get(QString::fromLatin1(name))->setEnabled(enabled);
     };
-    set("AGem", doc && c->Edit()->isModified());
+    set("AGem", doc && c->document().isModified());
     set("FileSaveAs1", doc);
     set("AgemAlle", docs.count() > 1 && modified > 0);
     set("FileClose1", doc);

@@ -51,6 +51,10 @@ void DocumentArea::add(TMDIChild* child)
 {
     m_children.append(child);
     m_stack->addWidget(child);
+    // A document named anew (saved under another name, renamed in the browser) keeps its
+    // place in the row under its new caption.
+    connect(&child->document(), &Document::named, this, [this] { MakePU(0); });
+    MakePU(0);
 }
 
 void DocumentArea::remove(TMDIChild* child)
@@ -67,6 +71,8 @@ void DocumentArea::remove(TMDIChild* child)
         else
             m_stack->setCurrentWidget(m_empty);
     }
+    if (m_children.isEmpty())
+        emit emptied();
 }
 
 void DocumentArea::activate(TMDIChild* child)
@@ -76,9 +82,18 @@ void DocumentArea::activate(TMDIChild* child)
     const bool changed = m_active != child;
     m_active = child;
     m_stack->setCurrentWidget(child);
-    if (changed || child->firstActivation())
+    if (changed)
         child->FormActivate();
     SetTCindex();
+}
+
+void DocumentArea::focus(TMDIChild* child)
+{
+    if (!child)
+        return;
+    if (child != m_active)
+        activate(child);
+    child->Edit()->widget()->setFocus();
 }
 
 TMDIChild* DocumentArea::findByCapNavn(const QString& capNavn) const
@@ -135,7 +150,7 @@ void DocumentArea::MakePU(int notNum)
         if (c->docNo() != notNum || notNum == 0) {
             const int i = m_tc->addTab(c->capNavn());
             m_tc->setTabToolTip(i, c->filnavn().isEmpty() ? c->capNavn() : c->filnavn());
-            if (c->Edit()->isModified())
+            if (c->document().isModified())
                 m_tc->setTabIcon(i, modifiedMark());
         }
     }
@@ -152,16 +167,6 @@ void DocumentArea::SetTCindex()
             m_rebuilding = true;
             m_tc->setCurrentIndex(i);
             m_rebuilding = false;
-            return;
-        }
-    }
-}
-
-void DocumentArea::RenameTab(const QString& oldName, const QString& newName)
-{
-    for (int i = 0; i < std::min(m_tc->count(), int(m_children.size())); ++i) {
-        if (m_tc->tabText(i) == oldName) {
-            m_tc->setTabText(i, newName);
             return;
         }
     }

@@ -19,10 +19,13 @@ public:
     TMDIChild* active() const { return m_active; }
     int count() const { return int(m_children.size()); }
 
+    // Puts the window in, its tab at the end of the row.
     void add(TMDIChild* child);
     // Takes the window out; the next one becomes active. The caller destroys it.
     void remove(TMDIChild* child);
     void activate(TMDIChild* child);
+    // Brings the window forward with the keyboard focus in its text.
+    void focus(TMDIChild* child);
     TMDIChild* findByCapNavn(const QString& capNavn) const;
     TMDIChild* findByFilnavn(const QString& filnavn, Qt::CaseSensitivity cs) const;
 
@@ -30,12 +33,13 @@ public:
     void showModified(TMDIChild* child, bool modified);
     void MakePU(int notNum);
     void SetTCindex();
-    void RenameTab(const QString& oldName, const QString& newName);
 
 signals:
     void tabChosen(TMDIChild* child);
     void closeRequested();
     void closeAllRequested();
+    // The last window was taken out: no caret to show in the status bar.
+    void emptied();
 
 private:
     void tcChange(int index);

@@ -11,7 +11,6 @@
 #include "stier.h"
 #include "workbench.h"
 #include "workbench/editor/documenteditor.h"
-#include "workbench/editor/richdocumentfile.h"
 #include "workbench/editor/tmdichild.h"
 
 #include <QCoreApplication>
@@ -41,7 +40,7 @@ Documents::Documents(Workbench& workbench, DocumentHost& host, DocumentArea& are
     , m_host(host)
     , m_area(area)
 {
-    connect(&m_area, &DocumentArea::closeRequested, this, [this] { closeDocument(active()); });
+    connect(&m_area, &DocumentArea::closeRequested, this, [this] { Luk(active()); });
     connect(&m_area, &DocumentArea::closeAllRequested, this, &Documents::LukAlle);
 }
 
@@ -109,21 +108,51 @@ void Documents::toScriptFolder()
         m_wb.folderView().setFolder(scripts);
 }
 
-TMDIChild* Documents::createChild()
+// Numbered by the open requests counted so far.
+std::unique_ptr<Document> Documents::makeDocument()
 {
-    auto* child = new TMDIChild(m_host, *this, &m_area);
-    const int id = m_nextId++;
-    m_ids.insert(child, id);
-    connect(child->notifier(), &EditorNotifier::textChanged, this,
-        [this, child] { emit documentChanged(idOf(child)); });
-    connect(&child->state(), &DocumentState::changed, this,
-        [this, child] { emit documentChanged(idOf(child)); });
+    return std::make_unique<Document>(m_newCount, m_host.scriptMappe(), m_wb.prompter());
+}
+
+TMDIChild* Documents::makeWindow(std::unique_ptr<Document> document)
+{
+    auto* child = new TMDIChild(std::move(document), m_host, *this, &m_area);
+    m_ids.insert(child, m_nextId++);
+    const Document* doc = &child->document();
+    auto changed = [this, child] { emit documentChanged(idOf(child)); };
+    connect(doc, &Document::textChanged, this, changed);
+    connect(doc, &Document::stateChanged, this, changed);
+    connect(doc, &Document::modificationChanged, this, [this, child](bool modified) {
+        m_area.showModified(child, modified);
+        emit documentChanged(idOf(child));
+    });
     connect(child, &QWidget::windowTitleChanged, this,
         [this, child] { emit captionChanged(idOf(child)); });
-    connect(child->notifier(), &EditorNotifier::modificationChanged, this,
-        [this, child](bool modified) { m_area.showModified(child, modified); });
+    return child;
+}
+
+// Every document is named, read in and its script read before its window joins the row and
+// comes forward, so whoever follows the active document (the file panel, the checker) sees
+// it once, under its final name.
+void Documents::show(TMDIChild* child)
+{
+    child->readScript(false);
     m_area.add(child);
-    m_area.activate(child);
+    m_area.focus(child);
+    emit documentOpened(idOf(child));
+}
+
+TMDIChild* Documents::openNamed(const QString& filnavn, const QString& docExt)
+{
+    std::unique_ptr<Document> doc = makeDocument();
+    if (filnavn.isEmpty())
+        doc->nameNew(docExt);
+    else
+        doc->nameFile(filnavn);
+    TMDIChild* child = makeWindow(std::move(doc));
+    if (!filnavn.isEmpty())
+        child->readFile();
+    show(child);
     return child;
 }
 
@@ -132,10 +161,7 @@ void Documents::openWin(const QString& name)
     ++m_newCount;
     if (name.isEmpty()) {
         toScriptFolder();
-        TMDIChild* child = createChild();
-        child->newDocument(m_newType ? extensionFromTypeEntry(m_newType()) : QString());
-        child->Edit()->widget()->setFocus();
-        emit documentOpened(idOf(child));
+        openNamed(QString(), m_newType ? extensionFromTypeEntry(m_newType()) : QString());
         return;
     }
     if (const Route route = routeFor(name); route != Route::Document) {
@@ -147,30 +173,13 @@ void Documents::openWin(const QString& name)
         m_area.activate(open);
         return;
     }
-    TMDIChild* child = createChild();
-    child->openFile(name);
-    followFolder(Paths::folderPart(name));
-    child->readScript(false);
-    child->Edit()->widget()->setFocus();
-    emit documentOpened(idOf(child));
+    openNamed(name, QString());
 }
 
-void Documents::loadTemplate(TMDIChild* child, const QString& kliche)
+TMDIChild* Documents::openRestored(const QString& filnavn, const QString& docExt)
 {
-    // A rich document's template is RTF: it is read as such, not shown as its code. The
-    // new document stays unnamed and is written as RTF.
-    if (QTextDocument* rich = child->Edit()->richDocument()) {
-        RichFileState state;
-        if (const Status read = readRichDocument(kliche, rich, &state); !read)
-            m_wb.prompter().information(read.error());
-        child->Edit()->setModified(false);
-        child->Edit()->setCaretPosition(0);
-        return;
-    }
-    if (auto text = readPlainDocument(kliche))
-        child->Edit()->loadText(text->text);
-    else
-        m_wb.prompter().information(text.error());
+    ++m_newCount;
+    return openNamed(filnavn, docExt);
 }
 
 void Documents::newFromTemplate(const std::optional<TemplateRow>& row)
@@ -183,14 +192,19 @@ void Documents::newFromTemplate(const std::optional<TemplateRow>& row)
     const QString ext = Typeliste::extensionOfMask(row->mask);
     const QString kliche = m_wb.stier().klichedir + QStringLiteral("/kliche") + ext;
     ++m_newCount;
-    TMDIChild* child = createChild();
-    child->newDocument(ext);
-    emit documentOpened(idOf(child));
     if (QFileInfo(kliche).isFile()) {
-        if (row->useTemplate)
-            loadTemplate(child, kliche);
+        std::unique_ptr<Document> doc = makeDocument();
+        doc->nameNew(ext);
+        TMDIChild* child = makeWindow(std::move(doc));
+        // The template's text is in before the script is read, so its objects are known.
+        if (row->useTemplate) {
+            if (const Status read = child->document().readTemplate(kliche); !read)
+                m_wb.prompter().information(read.error());
+        }
+        show(child);
         return;
     }
+    openNamed(QString(), ext);
     // A mask from the type list names the template; it must not lead out of its folder.
     Status made = Navneregler::checkFileName(
         QStringLiteral("kliche") + ext, QStringLiteral("Klichenavnet"));
@@ -210,14 +224,10 @@ void Documents::newFromTemplate(const std::optional<TemplateRow>& row)
 
 bool Documents::writeDocument(TMDIChild* child, const QString& path)
 {
-    const Status written = child->writeTo(path);
-    if (!written) {
-        if (!written.error().isEmpty()) // empty: the user cancelled
-            m_wb.prompter().information(written.error());
-        return false;
-    }
-    child->Edit()->setModified(false);
-    return true;
+    const Status written = child->document().writeTo(path);
+    if (!written && !written.error().isEmpty()) // empty: the user cancelled
+        m_wb.prompter().information(written.error());
+    return written.ok();
 }
 
 void Documents::showSaved(TMDIChild* child, const QString& filnavn)
@@ -294,10 +304,9 @@ bool Documents::GemSom(TMDIChild* child, const QString& filnavnet)
     if (!writeDocument(child, target))
         return false;
     child->renameTo(target);
-    child->Edit()->setModified(false);
     m_wb.folderView().refresh();
     showSaved(child, target);
-    child->Edit()->widget()->setFocus();
+    m_area.focus(child);
     return true;
 }
 
@@ -305,7 +314,7 @@ void Documents::gemAlle()
 {
     const QList<TMDIChild*> all = m_area.children();
     for (TMDIChild* c : all) {
-        if (!c->Edit()->isModified())
+        if (!c->document().isModified())
             continue;
         if (!c->filnavn().isEmpty()) {
             if (writeDocument(c, c->filnavn()))
@@ -320,7 +329,7 @@ void Documents::gemAlle()
     }
 }
 
-bool Documents::closeDocument(TMDIChild* child)
+bool Documents::Luk(TMDIChild* child)
 {
     if (!child || !child->FormClose())
         return false;
@@ -328,10 +337,6 @@ bool Documents::closeDocument(TMDIChild* child)
     m_area.remove(child);
     m_ids.remove(child);
     child->deleteLater();
-    if (!m_area.active()) {
-        m_wb.frame().setStatusPanel(1, QString());
-        m_wb.frame().setStatusPanel(3, QString());
-    }
     emit documentClosed(id);
     return true;
 }
@@ -340,7 +345,7 @@ void Documents::lukDokument(const QString& filnavn, TMDIChild* except)
 {
     for (TMDIChild* c : m_area.children()) {
         if (c != except && c->filnavn().compare(filnavn, Qt::CaseInsensitive) == 0) {
-            closeDocument(c);
+            Luk(c);
             return;
         }
     }
@@ -350,7 +355,7 @@ void Documents::LukAlle()
 {
     m_programLukkes = true;
     while (m_area.count() > 0) {
-        closeDocument(active());
+        Luk(active());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (!m_programLukkes)
             break;
@@ -375,14 +380,20 @@ OpenDocument Documents::info(int id) const
     const TMDIChild* c = window(id);
     if (!c)
         return {};
-    return { id, c->filnavn(), c->capNavn(), c->docExt(), c->Edit()->isRich(),
-        c->Edit()->isModified() };
+    return { id, c->filnavn(), c->capNavn(), c->docExt(), c->kind().rich,
+        c->document().isModified() };
 }
 
 const DocumentState* Documents::state(int id) const
 {
     const TMDIChild* c = window(id);
     return c ? &c->state() : nullptr;
+}
+
+Document* Documents::document(int id) const
+{
+    const TMDIChild* c = window(id);
+    return c ? &c->document() : nullptr;
 }
 
 PlainFormat Documents::format(int id) const
@@ -407,7 +418,7 @@ int Documents::activeId() const
 QString Documents::text(int id) const
 {
     const TMDIChild* c = window(id);
-    return c ? c->Edit()->text() : QString();
+    return c ? c->document().text() : QString();
 }
 
 bool Documents::select(int id, int start, int length)
@@ -415,10 +426,8 @@ bool Documents::select(int id, int start, int length)
     TMDIChild* c = window(id);
     if (!c)
         return false;
-    if (c != active())
-        m_area.activate(c);
     c->Edit()->select(start, length);
-    c->Edit()->widget()->setFocus();
+    m_area.focus(c);
     return true;
 }
 

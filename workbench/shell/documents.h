@@ -6,10 +6,12 @@
 #include "workbench/editor/opendocuments.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QHash>
 #include <QObject>
 
+class Document;
 class DocumentArea;
 class DocumentState;
 class TMDIChild;
@@ -55,6 +57,9 @@ public:
     // "Ny fil...": a new document of the row's type, its template's text in when asked; no
     // row gives a plain new document.
     void newFromTemplate(const std::optional<TemplateRow>& row);
+    // A window for a crash copy: the named file read in (even when it is open already), or a
+    // new document of the kind of `docExt` when the copy had no file.
+    TMDIChild* openRestored(const QString& filnavn, const QString& docExt);
     // The document browser: shown in save mode for a document and a proposed name, or in
     // open mode. The waiting save returns once the document was written (true) or the user
     // gave up (false); without it nothing unnamed can be saved where a caller must wait.
@@ -75,7 +80,7 @@ public:
     // Every modified document written; unnamed ones ask for a name.
     void gemAlle();
     // Closes after asking about unsaved changes; false when the window stays.
-    bool closeDocument(TMDIChild* child);
+    bool Luk(TMDIChild* child);
     // Closes the document of that name (any letter case), unless it is `except`.
     void lukDokument(const QString& filnavn, TMDIChild* except = nullptr);
     // Closes every document; stops at the first that is kept open.
@@ -95,8 +100,10 @@ public:
     TMDIChild* window(int id) const; // null for an unknown id
     // How a plain document is written back; the default for rich or unknown ones.
     PlainFormat format(int id) const;
-    // Name, kind, format and modified state of a document; null for an unknown id.
+    // Name, kind and format of a document; null for an unknown id.
     const DocumentState* state(int id) const;
+    // The document itself (its text, its changes, its file); null for an unknown id.
+    Document* document(int id) const;
     OpenDocument info(int id) const;
 
     // DocumentOwner: what the document windows report.
@@ -122,8 +129,10 @@ signals:
     void captionChanged(int id);
 
 private:
-    void loadTemplate(TMDIChild* child, const QString& kliche);
-    TMDIChild* createChild();
+    std::unique_ptr<Document> makeDocument();
+    TMDIChild* makeWindow(std::unique_ptr<Document> document);
+    TMDIChild* openNamed(const QString& filnavn, const QString& docExt);
+    void show(TMDIChild* child);
     bool writeDocument(TMDIChild* child, const QString& path);
     void showSaved(TMDIChild* child, const QString& filnavn);
     void followFolder(const QString& folder);

@@ -101,12 +101,8 @@ void FilpanelHandlinger::updateActions()
 
 void FilpanelHandlinger::registerSettings(SettingsWindows& windows)
 {
-    windows.add(
-        QStringLiteral("kopieroptions.txt"), SettingsWindows::When::IfShown,
-        [this] { return !m_kopi->opstart; }, [this] { m_kopi->GemOpt(); });
-    windows.add(
-        QStringLiteral("renameoptions.txt"), SettingsWindows::When::IfShown,
-        [this] { return !m_omdoeb->opstart; }, [this] { m_omdoeb->GemOpt(); });
+    windows.add(QStringLiteral("kopieroptions.txt"), m_kopi->plads());
+    windows.add(QStringLiteral("renameoptions.txt"), m_omdoeb->plads());
 }
 
 void FilpanelHandlinger::AsletValgteExecute()

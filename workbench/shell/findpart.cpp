@@ -26,12 +26,12 @@ void FindPart::registerSettings(SettingsWindows& windows)
     FindVaerktoej* v = m_vaerktoej;
     windows.add(
         QStringLiteral("findoptions.txt"), SettingsWindows::When::IfShown,
-        [v] { return v->findformVist(); }, [v] { v->gemFindOpt(); });
+        [v] { return v->findformVist(); }, [v] { return v->gemFindOpt(); });
     windows.add(
         QStringLiteral("bm.txt"), SettingsWindows::When::IfShown, [v] { return v->bmVist(); },
-        [v] { v->gemBmOpt(); });
+        [v] { return v->gemBmOpt(); });
     windows.add(QStringLiteral("beskriv_eks.txt"), SettingsWindows::When::Always, {},
-        [v] { v->gemTeksOpt(); });
+        [v] { return v->gemTeksOpt(); });
 }
 
 void FindPart::updateActions()

@@ -113,7 +113,7 @@ void MainScriptHelp::registerSettings(SettingsWindows& windows)
     Tstrukturform* form = m_strukturform;
     windows.add(
         QStringLiteral("strukturoptions"), SettingsWindows::When::IfShown,
-        [form] { return form->vist(); }, [form] { form->GemOpt(); });
+        [form] { return form->vist(); }, [form] { return form->GemOpt(); });
 }
 
 const StrukturOpslag* MainScriptHelp::strukturOpslag() const

@@ -104,17 +104,11 @@ void RecentListsPart::registerSettings(SettingsWindows& windows)
     // Written after the windows' own files, as they always were; a list that cannot be
     // written is reported.
     windows.add(QStringLiteral("reopen"), SettingsWindows::When::Always, {},
-        [this] { report(ReopenFiler.GemReopenFiler()); });
+        [this] { return ReopenFiler.GemReopenFiler(); });
     windows.add(QStringLiteral("reopendir"), SettingsWindows::When::Always, {},
-        [this] { report(ReopenDir.GemReopenFiler()); });
+        [this] { return ReopenDir.GemReopenFiler(); });
     windows.add(QStringLiteral("fitem"), SettingsWindows::When::Always, {},
-        [this] { report(RItem.save(optFile("fitem.txt"), optFile("fitemcap.txt"))); });
-}
-
-void RecentListsPart::report(const Status& saved) const
-{
-    if (!saved)
-        m_wb.prompter().information(saved.error());
+        [this] { return RItem.save(optFile("fitem.txt"), optFile("fitemcap.txt")); });
 }
 
 void RecentListsPart::updateActions()

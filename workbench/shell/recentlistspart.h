@@ -39,7 +39,6 @@ private:
     void connectDocuments();
     void insertPanelFolder();
     QString optFile(const char* name) const;
-    void report(const Status& saved) const;
 
     Workbench& m_wb;
     ReopenMenu* m_files = nullptr;

@@ -68,7 +68,7 @@ RecoveryPart::~RecoveryPart() = default;
 void RecoveryPart::changed(int id)
 {
     const TMDIChild* child = m_wb.documents().window(id);
-    if (child && child->Edit()->isModified()) {
+    if (child && child->document().isModified()) {
         m_keeper->changed(id, m_clock.elapsed());
         schedule();
     } else {
@@ -98,7 +98,7 @@ void RecoveryPart::tick()
 std::optional<RecoveryEntry> RecoveryPart::snapshot(int documentId) const
 {
     const TMDIChild* child = m_wb.documents().window(documentId);
-    if (!child || !child->Edit()->isModified())
+    if (!child || !child->document().isModified())
         return std::nullopt;
     RecoveryEntry e;
     e.documentId = documentId;
@@ -124,19 +124,12 @@ void RecoveryPart::firstShow()
 void RecoveryPart::restore(const RecoveryEntry& e)
 {
     Documents& docs = m_wb.documents();
-    docs.openWin(QString());
-    TMDIChild* child = docs.active();
-    if (!child)
-        return;
     // The file on disk (if there is one) is read first and the copy goes over it as an edit:
     // nothing is written until the user saves, and Undo brings back the saved text.
-    if (e.filnavn.isEmpty())
-        child->newDocument(e.docExt);
-    else
-        child->openFile(e.filnavn);
-    child->setPlainFormat({ e.encoding, e.lineEnding });
+    TMDIChild* child = docs.openRestored(e.filnavn, e.docExt);
+    child->document().setPlainFormat({ e.encoding, e.lineEnding });
     putCopy(*child->Edit(), e.text);
-    child->Edit()->setModified(true);
+    child->document().setModified(true);
     // The old copy goes only once this run holds its own.
     if (m_keeper->copyNow(docs.idOf(child)).ok())
         m_store->discard(e);

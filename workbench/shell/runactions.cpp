@@ -102,10 +102,7 @@ void RunActions::collectOptions(MainOptions& options) const
 
 void RunActions::registerSettings(SettingsWindows& windows)
 {
-    Tkommandoform* kommando = m_kommando;
-    windows.add(
-        QStringLiteral("kommandoptions"), SettingsWindows::When::IfShown,
-        [kommando] { return !kommando->opstart; }, [kommando] { kommando->GemOpt(); });
+    windows.add(QStringLiteral("kommandoptions"), m_kommando->plads());
 }
 
 RunActions::~RunActions()

@@ -1,8 +1,8 @@
 #include "tkommandoform.h"
 
 #include "shared/settingsfile.h"
-#include "shared/vinduesplads.h"
 #include "shared/widgets/appicons.h"
+#include "shared/widgets/vinduespladsfil.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 
 Tkommandoform::Tkommandoform(QString optfil, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
-    , m_optfil(std::move(optfil))
+    , m_plads(new VinduespladsFil(*this, std::move(optfil)))
     , m_kommandoEdit(new QLineEdit(QStringLiteral("cmd"), this))
     , m_parameterEdit(new QLineEdit(this))
 {
@@ -61,24 +61,4 @@ QString Tkommandoform::kommando() const
 QString Tkommandoform::parametre() const
 {
     return m_parameterEdit->text();
-}
-
-void Tkommandoform::showEvent(QShowEvent* event)
-{
-    if (opstart)
-        HentOpt();
-    QDialog::showEvent(event);
-}
-
-void Tkommandoform::HentOpt()
-{
-    opstart = false;
-    const SettingsFile f = SettingsFile::load(m_optfil);
-    if (f.count() >= 2)
-        move(Vinduesplads::position(f, size(), pos()));
-}
-
-void Tkommandoform::GemOpt() const
-{
-    SettingsFile().add(y()).add(x()).save(m_optfil);
 }

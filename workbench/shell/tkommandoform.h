@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class VinduespladsFil;
 
 // "Kommandoboks": a command and its parameters, run on "Kør" or Enter; the box stays open
 // until "Annuller" or Escape. Its position is kept in kommandoptions.txt.
@@ -11,24 +12,20 @@ class Tkommandoform : public QDialog {
 public:
     Tkommandoform(QString optfil, QWidget* parent);
 
-    bool opstart = true;
     QString kommando() const;
     QString parametre() const;
     QLineEdit* kommandoEdit() const { return m_kommandoEdit; }
     QLineEdit* parameterEdit() const { return m_parameterEdit; }
 
-    void HentOpt();
-    void GemOpt() const;
+    // Its place, read when it is first shown and kept in its settings file.
+    const VinduespladsFil& plads() const { return *m_plads; }
 
 signals:
     void runRequested(const QString& command, const QString& parameters);
     void informationRequested(const QString& topic);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    QString m_optfil;
+    VinduespladsFil* m_plads;
     QLineEdit* m_kommandoEdit;
     QLineEdit* m_parameterEdit;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/paths.h"
 #include "shared/settingsfile.h"
-#include "shared/vinduesplads.h"
+#include "shared/widgets/vinduespladsfil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +21,7 @@
 
 Tkopiform::Tkopiform(QString optfil, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
-    , m_optfil(std::move(optfil))
+    , m_plads(new VinduespladsFil(*this, std::move(optfil)))
     , m_mappeEdit(new QLineEdit(this))
     , m_filnavnEdit(new QLineEdit(this))
     , m_extEdit(new QLineEdit(this))
@@ -137,24 +137,9 @@ void Tkopiform::DriveBoxChange(int index)
 
 void Tkopiform::showEvent(QShowEvent* event)
 {
-    if (opstart)
-        HentOpt();
     QDialog::showEvent(event);
     for (QPushButton* b : findChildren<QPushButton*>()) {
         if (b->isDefault())
             b->setFocus();
     }
-}
-
-void Tkopiform::HentOpt()
-{
-    opstart = false;
-    const SettingsFile f = SettingsFile::load(m_optfil);
-    if (f.count() >= 2)
-        move(Vinduesplads::position(f, size(), pos()));
-}
-
-void Tkopiform::GemOpt() const
-{
-    SettingsFile().add(y()).add(x()).save(m_optfil);
 }

@@ -8,6 +8,7 @@ class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QTreeView;
+class VinduespladsFil;
 
 // "Kopier fil": where the file panel's selected file is copied to, under which name, and
 // whether the original then goes to the recycle bin. Its position is kept in
@@ -17,7 +18,6 @@ class Tkopiform : public QDialog {
 public:
     Tkopiform(QString optfil, QWidget* parent);
 
-    bool opstart = true;
     // Fills the window for a file: its information text, the folder shown in the folder
     // list, and the destination folder, name and extension taken from the file.
     void fyld(const QString& src, const QString& info, const QString& panelMappe);
@@ -33,8 +33,8 @@ public:
     QCheckBox* sletBox() const { return m_sletBox; }
     QLabel* infoLabel() const { return m_infoLabel; }
 
-    void HentOpt();
-    void GemOpt() const;
+    // Its place, read when it is first shown and kept in its settings file.
+    const VinduespladsFil& plads() const { return *m_plads; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,7 +43,7 @@ private:
     void DirboxChange(const QString& mappe);
     void DriveBoxChange(int index);
 
-    QString m_optfil;
+    VinduespladsFil* m_plads;
     QLineEdit* m_mappeEdit;
     QLineEdit* m_filnavnEdit;
     QLineEdit* m_extEdit;

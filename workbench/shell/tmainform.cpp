@@ -87,6 +87,10 @@ void TMainForm::FormCreate()
         m_platform, stier, folders, m_opt, m_prompter, *m_actions, *m_frame);
     m_documents = new Documents(*m_workbench, *this, *m_frame->documentArea(), this);
     m_workbench->setDocuments(*m_documents);
+    connect(documentArea(), &DocumentArea::emptied, this, [this] {
+        m_frame->setStatusPanel(1, QString());
+        m_frame->setStatusPanel(3, QString());
+    });
     createParts();
     m_fileTypes
         = new FileTypes(stier.optdir, prompter(), filtypeBox(), &m_workbench->folderView(), this);
@@ -273,7 +277,10 @@ void TMainForm::GemOpt()
     const Status saved = ::GemOpt(stier.optfil, m_opt);
     if (!saved)
         prompter().information(saved.error());
-    m_settingsWindows.saveAll();
+    QStringList failures;
+    m_settingsWindows.saveAll(&failures);
+    for (const QString& failure : std::as_const(failures))
+        prompter().information(failure);
 }
 
 QFont TMainForm::documentFont() const
@@ -375,12 +382,8 @@ void TMainForm::registerSettingsWindows()
     // In the order the windows' settings have always been written at the end.
     Topenform* open = m_fileTypes->openform();
     Ttypeform* types = m_fileTypes->typeform();
-    m_settingsWindows.add(
-        QStringLiteral("filtyper"), SettingsWindows::When::IfShown,
-        [open] { return !open->opstart; }, [open] { open->GemOpt(); });
-    m_settingsWindows.add(
-        QStringLiteral("filtyperoptions"), SettingsWindows::When::IfShown,
-        [types] { return !types->opstart; }, [types] { types->GemOpt(); });
+    m_settingsWindows.add(QStringLiteral("filtyper"), open->plads());
+    m_settingsWindows.add(QStringLiteral("filtyperoptions"), types->plads());
     for (const auto& part : m_parts)
         part->registerSettings(m_settingsWindows);
 }

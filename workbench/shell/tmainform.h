@@ -79,7 +79,7 @@ public:
     bool Gem(TMDIChild* child) { return m_documents->Gem(child); }
     bool GemSomDokument(TMDIChild* child) { return m_documents->GemSomDokument(child); }
     void gemAlle() { m_documents->gemAlle(); }
-    bool closeDocument(TMDIChild* child) { return m_documents->closeDocument(child); }
+    bool Luk(TMDIChild* child) { return m_documents->Luk(child); }
     void lukDokument(const QString& filnavn, TMDIChild* except = nullptr)
     {
         m_documents->lukDokument(filnavn, except);
@@ -127,7 +127,6 @@ public:
     SettingsWindows& settingsWindows() { return m_settingsWindows; }
 
     // DocumentHost
-    int newCount() const override { return m_documents->newCount(); }
     QFont documentFont() const override;
     QString scriptMappe() const override { return folders.scriptMappe; }
     QString objektdir() const override { return stier.objektdir; }
@@ -138,12 +137,6 @@ public:
     void setScriptSwitches(const ScriptSwitches& switches) override;
     QAction* hostAction(HostAction which) override;
     Prompter& prompter() override { return m_prompter; }
-    void MakePU(int notNum) override { documentArea()->MakePU(notNum); }
-    void SetTCindex() override { documentArea()->SetTCindex(); }
-    void RenameTab(const QString& oldCapNavn, const QString& newCapNavn) override
-    {
-        documentArea()->RenameTab(oldCapNavn, newCapNavn);
-    }
     void setStatusPanel(int panel, const QString& text) override
     {
         m_frame->setStatusPanel(panel, text);

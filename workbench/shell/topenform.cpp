@@ -1,7 +1,7 @@
 #include "topenform.h"
 
 #include "shared/settingsfile.h"
-#include "shared/vinduesplads.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "typelistwidget.h"
 
 #include <QHBoxLayout>
@@ -10,7 +10,9 @@
 
 Topenform::Topenform(QString optfil, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
-    , m_optfil(std::move(optfil))
+    , m_plads(new VinduespladsFil(*this, std::move(optfil),
+          { [this](const SettingsFile& f) { readChecks(f); },
+              [this](SettingsFile& f) { writeChecks(f); } }))
     , m_list(new TypeListWidget(QStringLiteral("Dokument type"), QStringLiteral("Type"), this))
 {
     setWindowTitle(QStringLiteral("Vælg filtype"));
@@ -76,8 +78,6 @@ void Topenform::selectRow(int row)
 
 void Topenform::showEvent(QShowEvent* event)
 {
-    if (opstart)
-        HentOpt();
     // The list marks its first row as current when it gets the focus, which looks chosen;
     // make it chosen, so "OK" gives what the user sees.
     if (!selectedRow() && m_list->topLevelItemCount() > 0) {
@@ -87,23 +87,16 @@ void Topenform::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void Topenform::HentOpt()
+// Lines 3 on: whether each row starts from its template.
+void Topenform::readChecks(const SettingsFile& f)
 {
-    opstart = false;
-    const SettingsFile f = SettingsFile::load(m_optfil);
-    if (f.count() < 3)
-        return;
-    move(Vinduesplads::position(f, size(), pos()));
     for (int i = 0; i < m_list->topLevelItemCount() && i + 3 <= f.count(); ++i)
         m_list->topLevelItem(i)->setCheckState(
             0, f.truth(i + 3, false) ? Qt::Checked : Qt::Unchecked);
 }
 
-void Topenform::GemOpt() const
+void Topenform::writeChecks(SettingsFile& f) const
 {
-    SettingsFile f;
-    f.add(y()).add(x());
     for (const TemplateRow& r : rows())
         f.add(r.useTemplate);
-    f.save(m_optfil);
 }

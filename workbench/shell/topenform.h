@@ -5,6 +5,8 @@
 #include <QDialog>
 
 class TypeListWidget;
+class SettingsFile;
+class VinduespladsFil;
 
 // "Vælg filtype": the types a new document can be started from, each with a box for
 // "start from its template".
@@ -13,7 +15,6 @@ class Topenform : public QDialog {
 public:
     Topenform(QString optfil, QWidget* parent);
 
-    bool opstart = true;
     void setRows(const QList<TemplateRow>& rows);
     void fillisteAdd(const QString& aTekst, const QString& aType, bool check);
     QList<TemplateRow> rows() const;
@@ -22,8 +23,8 @@ public:
     void selectRow(int row);
     TypeListWidget* list() const { return m_list; }
 
-    void HentOpt();
-    void GemOpt() const;
+    // Its place, read when it is first shown and kept in its settings file.
+    const VinduespladsFil& plads() const { return *m_plads; }
 
 signals:
     void informationRequested(const QString& topic);
@@ -32,6 +33,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString m_optfil;
+    void readChecks(const SettingsFile& f);
+    void writeChecks(SettingsFile& f) const;
+
+    VinduespladsFil* m_plads;
     TypeListWidget* m_list;
 };

@@ -2,7 +2,7 @@
 
 #include "platform/paths.h"
 #include "shared/settingsfile.h"
-#include "shared/vinduesplads.h"
+#include "shared/widgets/vinduespladsfil.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,7 +12,7 @@
 
 Trenameform::Trenameform(QString optfil, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint)
-    , m_optfil(std::move(optfil))
+    , m_plads(new VinduespladsFil(*this, std::move(optfil)))
     , m_filnavnEdit(new QLineEdit(this))
     , m_extEdit(new QLineEdit(this))
 {
@@ -53,21 +53,6 @@ QString Trenameform::ext() const
 
 void Trenameform::showEvent(QShowEvent* event)
 {
-    if (opstart)
-        HentOpt();
     QDialog::showEvent(event);
     m_filnavnEdit->setFocus();
-}
-
-void Trenameform::HentOpt()
-{
-    opstart = false;
-    const SettingsFile f = SettingsFile::load(m_optfil);
-    if (f.count() >= 2)
-        move(Vinduesplads::position(f, size(), pos()));
-}
-
-void Trenameform::GemOpt() const
-{
-    SettingsFile().add(y()).add(x()).save(m_optfil);
 }

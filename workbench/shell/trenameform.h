@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class VinduespladsFil;
 
 // "Omdøb fil": the new name and extension of the file panel's selected file. Its position
 // is kept in renameoptions.txt.
@@ -11,7 +12,6 @@ class Trenameform : public QDialog {
 public:
     Trenameform(QString optfil, QWidget* parent);
 
-    bool opstart = true;
     // The name and extension of this file in the fields.
     void fyld(const QString& sti);
     QString filnavn() const;
@@ -19,14 +19,14 @@ public:
     QLineEdit* filnavnEdit() const { return m_filnavnEdit; }
     QLineEdit* extEdit() const { return m_extEdit; }
 
-    void HentOpt();
-    void GemOpt() const;
+    // Its place, read when it is first shown and kept in its settings file.
+    const VinduespladsFil& plads() const { return *m_plads; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString m_optfil;
+    VinduespladsFil* m_plads;
     QLineEdit* m_filnavnEdit;
     QLineEdit* m_extEdit;
 };

@@ -2,7 +2,7 @@
 
 #include "shared/prompter.h"
 #include "shared/settingsfile.h"
-#include "shared/vinduesplads.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "typelistwidget.h"
 
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@
 Ttypeform::Ttypeform(Prompter& prompter, QString optfil, QWidget* parent)
     : QDialog(parent)
     , m_prompter(prompter)
-    , m_optfil(std::move(optfil))
+    , m_plads(new VinduespladsFil(*this, std::move(optfil)))
     , m_list(new TypeListWidget(QStringLiteral("Tekst"), QStringLiteral("Type"), this))
     , m_tekst(new QLineEdit(this))
     , m_type(new QLineEdit(this))
@@ -131,26 +131,4 @@ void Ttypeform::moveSelected(int by)
     QTreeWidgetItem* item = m_list->takeTopLevelItem(row);
     m_list->insertTopLevelItem(to, item);
     m_list->setCurrentItem(item);
-}
-
-void Ttypeform::showEvent(QShowEvent* event)
-{
-    if (opstart)
-        HentOpt();
-    QDialog::showEvent(event);
-}
-
-void Ttypeform::HentOpt()
-{
-    opstart = false;
-    const SettingsFile f = SettingsFile::load(m_optfil);
-    if (f.count() >= 2)
-        move(Vinduesplads::position(f, size(), pos()));
-}
-
-void Ttypeform::GemOpt() const
-{
-    SettingsFile f;
-    f.add(y()).add(x());
-    f.save(m_optfil);
 }

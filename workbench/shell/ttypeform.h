@@ -7,6 +7,7 @@
 class Prompter;
 class QLineEdit;
 class TypeListWidget;
+class VinduespladsFil;
 
 // "Filtyper": the user's list of file types, with its active flags. The list keeps the
 // order the user gives it (the file-type box and the filters follow that order); new
@@ -16,7 +17,6 @@ class Ttypeform : public QDialog {
 public:
     Ttypeform(Prompter& prompter, QString optfil, QWidget* parent);
 
-    bool opstart = true;
     void LoadTypeliste(const QList<FileType>& types);
     QList<FileType> types() const;
     void typelisteAdd(const QString& aTekst, const QString& aType, bool check);
@@ -27,20 +27,17 @@ public:
     void indsaet();
     void slet();
     void moveSelected(int by);
-    void HentOpt();
-    void GemOpt() const;
+    // Its place, read when it is first shown and kept in its settings file.
+    const VinduespladsFil& plads() const { return *m_plads; }
 
 signals:
     // "Gem og luk": the list is to be saved and the derived lists rebuilt.
     void gemTypeliste();
     void informationRequested(const QString& topic);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     Prompter& m_prompter;
-    QString m_optfil;
+    VinduespladsFil* m_plads;
     TypeListWidget* m_list;
     QLineEdit* m_tekst;
     QLineEdit* m_type;

@@ -141,10 +141,10 @@ void Tprintform::printClicked()
         close();
 }
 
-void Tprintform::GemOpt() const
+Status Tprintform::GemOpt() const
 {
     QDir().mkpath(QFileInfo(m_optfil).absolutePath());
-    SettingsFile().add(y()).add(x()).save(m_optfil);
+    return SettingsFile().add(y()).add(x()).save(m_optfil);
 }
 
 void Tprintform::HentOpt()

@@ -2,6 +2,7 @@
 
 #include "printmath.h"
 #include "shared/prompter.h"
+#include "shared/result.h"
 
 #include <functional>
 #include <QDialog>
@@ -31,7 +32,7 @@ public:
     bool udskriv(const QTextDocument& document);
 
     void Standard();
-    void GemOpt() const;
+    Status GemOpt() const;
     void HentOpt();
 
     QLineEdit* field(int i) const { return m_edits[i]; } // 0..3 margins, 4 copies

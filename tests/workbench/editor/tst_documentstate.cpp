@@ -60,13 +60,11 @@ private slots:
     {
         DocumentState s(1, "/s");
         QSignalSpy changed(&s, &DocumentState::changed);
-        s.setModified(false);
         s.setDocScript(false);
         QCOMPARE(changed.size(), 0);
-        s.setModified(true);
         s.setDocScript(true);
         s.setPlainFormat({ TextEncoding::Utf8Bom, LineEnding::Lf });
-        QCOMPARE(changed.size(), 3);
+        QCOMPARE(changed.size(), 2);
         QCOMPARE(s.plainFormat().lineEnding, LineEnding::Lf);
     }
 };

@@ -183,7 +183,7 @@ private slots:
         fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
         fx.prompter.yesNoAnswers = { false }; // not over gammel.txt
         fx.answerBrowser({ folder + "/gammel.txt", folder + "/ny.txt" });
-        QVERIFY(w.closeDocument(doc));
+        QVERIFY(w.Luk(doc));
         QCOMPARE(w.documents()->count(), 0);
         QCOMPARE(fx.read(folder + "/gammel.txt"), QByteArray("gammel"));
         QCOMPARE(fx.read(folder + "/ny.txt"), QByteArray("vigtig"));
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(b->windowTitle(), QString("Åben dokument"));
 
         // Without a document there is nothing to save.
-        QVERIFY(w.closeDocument(w.activeDocument()));
+        QVERIFY(w.Luk(w.activeDocument()));
         b->updateActions();
         QVERIFY(!b->action("aGemFunk")->isEnabled());
         QVERIFY(!b->action("aGemAktiv")->isEnabled());

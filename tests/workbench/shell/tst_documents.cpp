@@ -33,7 +33,7 @@ private slots:
         QCOMPARE(docs.format(all[0].id).lineEnding, LineEnding::CrLf);
 
         // Closing one keeps the others' ids; an id is never given again.
-        QVERIFY(w.closeDocument(docs.window(all[1].id)));
+        QVERIFY(w.Luk(docs.window(all[1].id)));
         QCOMPARE(docs.text(all[1].id), QString());
         QVERIFY(!docs.select(all[1].id, 0, 1));
         w.openWin(QString());
@@ -119,10 +119,10 @@ private slots:
         // A close the user cancels is no close.
         w.activeDocument()->Edit()->setPlainText("mere");
         fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Cancel };
-        QVERIFY(!w.closeDocument(w.activeDocument()));
+        QVERIFY(!w.Luk(w.activeDocument()));
         QCOMPARE(closing.size(), 0);
         fx.prompter.yesNoCancelAnswers = { Prompter::Answer::No };
-        QVERIFY(w.closeDocument(w.activeDocument()));
+        QVERIFY(w.Luk(w.activeDocument()));
         QCOMPARE(closing.size(), 1);
         QCOMPARE(namesWhileClosing, QList<QString>({ fx.dir.filePath("ny.txt") }));
         QCOMPARE(closed.size(), 1);

@@ -62,7 +62,7 @@ private slots:
         QVERIFY(w.Gem(doc));
         QVERIFY(!doc->Edit()->isModified());
         QCOMPARE(w.statusPanel(4), QString("Filen: ") + path + " er gemt!");
-        w.closeDocument(doc);
+        w.Luk(doc);
 
         w.openWin(path);
         QCOMPARE(w.activeDocument()->Edit()->text(), before + typed);
@@ -195,7 +195,7 @@ private slots:
         doc->Edit()->setPlainText("vigtig tekst");
         fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
         fx.answerBrowser({ QString() }); // the browser is closed
-        QVERIFY(!w.closeDocument(doc));
+        QVERIFY(!w.Luk(doc));
         QCOMPARE(w.documents()->count(), 1);
         QCOMPARE(doc->Edit()->text(), QString("vigtig tekst"));
         QVERIFY(doc->Edit()->isModified());
@@ -203,7 +203,7 @@ private slots:
         const QString target = fx.dir.filePath("gemt.txt");
         fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
         fx.answerBrowser({ target });
-        QVERIFY(w.closeDocument(doc));
+        QVERIFY(w.Luk(doc));
         QCOMPARE(w.documents()->count(), 0);
         QCOMPARE(MainFormFixture::read(target), QByteArray("vigtig tekst"));
     }
@@ -342,7 +342,7 @@ private slots:
         QVERIFY(fx.prompter.texts("information")[0].contains("kunne ikke gemmes"));
         // Closing with "Ja" keeps the window when the save fails.
         fx.prompter.yesNoCancelAnswers = { Prompter::Answer::Yes };
-        QVERIFY(!w.closeDocument(doc));
+        QVERIFY(!w.Luk(doc));
         QCOMPARE(w.documents()->count(), 1);
     }
 

@@ -1,4 +1,5 @@
 #include "shared/settingsfile.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "workbench/shell/tkopiform.h"
 #include "workbench/shell/trenameform.h"
 
@@ -23,12 +24,12 @@ class TestFilpanelVinduer : public QObject {
         Vindue v(opt, nullptr);
         v.show();
         QCOMPARE(v.pos(), QPoint(30, 40));
-        QVERIFY(!v.opstart);
+        QVERIFY(v.plads().read());
         v.hide();
         v.move(50, 60);
         v.show(); // not read again
         QCOMPARE(v.pos(), QPoint(50, 60));
-        v.GemOpt();
+        QVERIFY(v.plads().save().ok());
         const SettingsFile f = SettingsFile::load(opt);
         QCOMPARE(f.lines(), QStringList({ "60", "50" }));
     }

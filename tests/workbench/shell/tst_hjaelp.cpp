@@ -117,7 +117,7 @@ private slots:
         QVERIFY(!udskriv->isEnabled());
         o.fx.main->openWin(QString());
         QVERIFY(udskriv->isEnabled());
-        QVERIFY(o.fx.main->closeDocument(o.fx.active()));
+        QVERIFY(o.fx.main->Luk(o.fx.active()));
         QVERIFY(!udskriv->isEnabled());
         // Ctrl+G works from anywhere in the main window, the editor of a document included.
         o.fx.main->openWin(QString());

@@ -253,7 +253,7 @@ private slots:
         QVERIFY(w.activeDocument()->Edit()->isRich());
         QCOMPARE(w.activeDocument()->Edit()->text(), QString("Hej med dig"));
         QVERIFY(!w.activeDocument()->Edit()->isModified());
-        w.documents()->closeDocument(w.activeDocument());
+        w.documents()->Luk(w.activeDocument());
 
         // Without the box ticked the template is not used.
         w.newFromTemplate(TemplateRow { "Hjemmeside", "*.html", false });
@@ -295,7 +295,7 @@ private slots:
         MainFormFixture::write(a, "x");
         w.filePanel()->setFolder(fx.work("anna/Scripts"));
         w.openWin(a);
-        w.closeDocument(w.activeDocument());
+        w.Luk(w.activeDocument());
         RecentListsPart* recent = w.part<RecentListsPart>();
         QCOMPARE(recent->ReopenFiler.Antal(), 1);
         QCOMPARE(recent->ReopenFiler.GetCaption(0), QString("1. a.vbs"));

@@ -304,15 +304,25 @@ private slots:
         bool shown = false;
         w.settingsWindows().add(
             "find", SettingsWindows::When::IfShown, [&] { return shown; },
-            [&] { written << "find"; });
-        w.settingsWindows().add(
-            "beskriv", SettingsWindows::When::Always, nullptr, [&] { written << "beskriv"; });
+            [&] {
+                written << "find";
+                return Status::failure("Filen find kunne ikke gemmes: Disken er fuld");
+            });
+        w.settingsWindows().add("beskriv", SettingsWindows::When::Always, nullptr, [&] {
+            written << "beskriv";
+            return Status();
+        });
+        const qsizetype before = fx.prompter.texts("information").size();
         w.GemOpt();
         QCOMPARE(written, QStringList { "beskriv" });
+        QCOMPARE(fx.prompter.texts("information").size(), before);
         shown = true;
         written.clear();
         w.GemOpt();
         QCOMPARE(written, QStringList({ "find", "beskriv" }));
+        // A settings file that could not be written is said, not passed over.
+        QCOMPARE(fx.prompter.texts("information").mid(before),
+            QStringList { "Filen find kunne ikke gemmes: Disken er fuld" });
     }
 
     void newDocumentsTakeTheChosenType()

@@ -99,7 +99,7 @@ private slots:
         unnamed->Edit()->setPlainText("kladde");
         QTRY_COMPARE_WITH_TIMEOUT(copies(f).size(), 1, 5000);
         f.prompter.yesNoCancelAnswers = { Prompter::Answer::No };
-        QVERIFY(main.closeDocument(unnamed));
+        QVERIFY(main.Luk(unnamed));
         QVERIFY(copies(f).isEmpty());
         QVERIFY(f.prompter.asked.size() == 1); // the question about saving, no other
     }

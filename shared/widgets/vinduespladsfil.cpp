@@ -1,0 +1,43 @@
+#include "vinduespladsfil.h"
+
+#include "shared/settingsfile.h"
+#include "shared/vinduesplads.h"
+
+#include <QEvent>
+#include <QWidget>
+
+VinduespladsFil::VinduespladsFil(QWidget& window, QString path, Lines lines)
+    : QObject(&window)
+    , m_window(window)
+    , m_path(std::move(path))
+    , m_lines(std::move(lines))
+{
+    window.installEventFilter(this);
+}
+
+void VinduespladsFil::load()
+{
+    m_read = true;
+    const SettingsFile f = SettingsFile::load(m_path);
+    if (f.count() >= 2)
+        m_window.move(Vinduesplads::position(f, m_window.size(), m_window.pos()));
+    if (m_lines.read)
+        m_lines.read(f);
+}
+
+Status VinduespladsFil::save() const
+{
+    SettingsFile f;
+    f.add(m_window.y()).add(m_window.x());
+    if (m_lines.write)
+        m_lines.write(f);
+    return f.save(m_path);
+}
+
+// Before the window's own showEvent, as the place was always read.
+bool VinduespladsFil::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Show && !m_read)
+        load();
+    return QObject::eventFilter(watched, event);
+}
