@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen bench_vbsmarks [lines] [keystrokes]
 
 #include "tests/support/fakeprompter.h"
+#include "workbench/editor/document.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/documenthost.h"
 #include "workbench/editor/tmdichild.h"
@@ -21,7 +22,6 @@ namespace {
 
 class Host : public DocumentHost, public DocumentOwner {
 public:
-    int newCount() const override { return 1; }
     QFont documentFont() const override { return QFont(QStringLiteral("Monospace"), 10); }
     QString scriptMappe() const override { return QString(); }
     QString objektdir() const override { return QString(); }
@@ -29,9 +29,6 @@ public:
     void setScriptSwitches(const ScriptSwitches&) override { }
     QAction* hostAction(HostAction) override { return nullptr; }
     Prompter& prompter() override { return m_prompter; }
-    void MakePU(int) override { }
-    void SetTCindex() override { }
-    void RenameTab(const QString&, const QString&) override { }
     void setStatusPanel(int, const QString&) override { }
     void showDocumentFont(const QFont&) override { }
     bool saveBeforeClose(TMDIChild*) override { return true; }
@@ -111,8 +108,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(p));
 
     Host host;
-    TMDIChild window(host, host);
-    window.newDocument(QStringLiteral(".vbs"));
+    auto document = std::make_unique<Document>(1, QString(), host.prompter());
+    document->nameNew(QStringLiteral(".vbs"));
+    TMDIChild window(std::move(document), host, host);
     window.Edit()->setPlainText(script(lines));
     auto* edit = qobject_cast<QsciScintilla*>(window.Edit()->widget());
     window.resize(900, 700);

@@ -93,7 +93,7 @@ void ProblemsPart::applyOptions(const MainOptions&)
 void ProblemsPart::registerSettings(SettingsWindows& windows)
 {
     windows.add(QStringLiteral("vbsmarker.txt"), SettingsWindows::When::Always, {},
-        [this] { SettingsFile().add(m_on).save(settingsPath()); });
+        [this] { return SettingsFile().add(m_on).save(settingsPath()); });
 }
 
 void ProblemsPart::setMarksOn(bool on)
