@@ -10,6 +10,21 @@ SLAGS = {
     "5": "konstant", "6": "hændelse", "7": "gruppe", "8": "nøgleord",
 }
 
+# File system examples work in a folder of their own under the temporary folder, with a
+# text file and a subfolder in it, and remove it again at the end.
+ARBEJDE = [
+    'Set fso = CreateObject("Scripting.FileSystemObject")',
+    'arbejde = fso.BuildPath(fso.GetSpecialFolder(2), "Ravnpen eksempel")',
+    "If fso.FolderExists(arbejde) Then fso.DeleteFolder arbejde, True",
+    "fso.CreateFolder arbejde",
+    'fso.CreateFolder arbejde & "\\Mappe"',
+    'Set ny = fso.CreateTextFile(arbejde & "\\notat.txt", True)',
+    'ny.WriteLine "Første linje"',
+    'ny.WriteLine "Anden linje"',
+    "ny.Close",
+]
+RYD_OP = ["fso.DeleteFolder arbejde, True"]
+
 # How an example gets hold of each object, by the variable name its definitions use.
 OPSAET = {
     "WScript": [],
@@ -20,28 +35,24 @@ OPSAET = {
     "env": ['Set shell = CreateObject("WScript.Shell")', 'Set env = shell.Environment("Process")'],
     "exec": ['Set shell = CreateObject("WScript.Shell")', 'Set exec = shell.Exec("cmd /c ver")'],
     "sf": ['Set shell = CreateObject("WScript.Shell")', "Set sf = shell.SpecialFolders"],
-    "lnk": ['Set shell = CreateObject("WScript.Shell")',
-            'Set lnk = shell.CreateShortcut(shell.SpecialFolders("Desktop") & "\\Notesblok.lnk")'],
+    "lnk": ARBEJDE + ['Set shell = CreateObject("WScript.Shell")',
+                      'Set lnk = shell.CreateShortcut(arbejde & "\\Notesblok.lnk")'],
     "net": ['Set net = CreateObject("WScript.Network")'],
     "drev": ['Set net = CreateObject("WScript.Network")', "Set drev = net.EnumNetworkDrives"],
     "printere": ['Set net = CreateObject("WScript.Network")',
                  "Set printere = net.EnumPrinterConnections"],
     "ctl": ['Set ctl = CreateObject("WshController")'],
     "remote": ['Set ctl = CreateObject("WshController")',
-               'Set remote = ctl.CreateScript("C:\\Scripts\\opgave.vbs", "server1")'],
-    "fso": ['Set fso = CreateObject("Scripting.FileSystemObject")'],
+               'Set remote = ctl.CreateScript("opgave.vbs", "server1")'],
+    "fso": ARBEJDE,
     "drives": ['Set fso = CreateObject("Scripting.FileSystemObject")', "Set drives = fso.Drives"],
-    "drv": ['Set fso = CreateObject("Scripting.FileSystemObject")', 'Set drv = fso.GetDrive("C:")'],
-    "fld": ['Set fso = CreateObject("Scripting.FileSystemObject")',
-            'Set fld = fso.GetFolder("C:\\Windows")'],
-    "files": ['Set fso = CreateObject("Scripting.FileSystemObject")',
-              'Set files = fso.GetFolder("C:\\Windows").Files'],
-    "subs": ['Set fso = CreateObject("Scripting.FileSystemObject")',
-             'Set subs = fso.GetFolder("C:\\Windows").SubFolders'],
-    "fil": ['Set fso = CreateObject("Scripting.FileSystemObject")',
-            'Set fil = fso.GetFile("C:\\Windows\\win.ini")'],
-    "ts": ['Set fso = CreateObject("Scripting.FileSystemObject")',
-           'Set ts = fso.OpenTextFile("C:\\Windows\\win.ini", 1)'],
+    "drv": ['Set fso = CreateObject("Scripting.FileSystemObject")',
+            "Set drv = fso.GetDrive(fso.GetDriveName(fso.GetSpecialFolder(2)))"],
+    "fld": ARBEJDE + ['Set fld = fso.GetFolder(arbejde & "\\Mappe")'],
+    "files": ARBEJDE + ["Set files = fso.GetFolder(arbejde).Files"],
+    "subs": ARBEJDE + ["Set subs = fso.GetFolder(arbejde).SubFolders"],
+    "fil": ARBEJDE + ['Set fil = fso.GetFile(arbejde & "\\notat.txt")'],
+    "ts": ARBEJDE + ['Set ts = fso.OpenTextFile(arbejde & "\\notat.txt", 1)'],
     "std": ['Set fso = CreateObject("Scripting.FileSystemObject")',
             "Set std = fso.GetStandardStream(1)"],
     "dic": ['Set dic = CreateObject("Scripting.Dictionary")', 'dic.Add "dk", "Danmark"',
@@ -56,9 +67,8 @@ OPSAET = {
     "Err": ["On Error Resume Next", "x = 1 / 0"],
 }
 
-# Writing members need a file opened for writing.
-SKRIVE_TS = ['Set fso = CreateObject("Scripting.FileSystemObject")',
-             'Set ts = fso.CreateTextFile(fso.GetSpecialFolder(2) & "\\eksempel.txt", True)']
+# Writing members need the file opened for appending.
+SKRIVE_TS = ARBEJDE + ['Set ts = fso.OpenTextFile(arbejde & "\\notat.txt", 8)']
 
 # Sample values for the argument names the definitions use.
 VAERDIER = {
@@ -69,17 +79,46 @@ VAERDIER = {
     "ny": '"til"', "skilletegn": '" "', "interval": '"d"', "kode": "65", "unicode": "248",
     "tekst1": '"abc"', "tekst2": '"ABC"', "array": 'Array("a", "b", "c")',
     "variabel": "x", "måned": "3", "ugedag": "2", "år": "2024", "dag": "24", "time": "13",
-    "minut": "45", "sekund": "0", "rød": "255", "grøn": "128", "blå": "0", "nummer": "1030",
+    "minut": "45", "sekund": "0", "rød": "255", "grøn": "128", "blå": "0", "nummer": "2",
     "spørgsmål": '"Hvad hedder du?"', "knapper": "vbYesNo", "procedurenavn": '"Klik"',
-    "sti": '"C:\\Windows\\win.ini"', "filnavn": '"C:\\Windows\\win.ini"',
-    "mappe": '"C:\\Windows"', "drev": '"C:"', "nøgle": '"se"', "navn": '"PATH"',
-    "format": "2", "afslutningskode": "0", "progID": '"Scripting.Dictionary"',
-    "dato1": "#1/1/2024#", "dato2": "Date", "type": '"Process"', "objekt": "WScript",
-    "kommando": '"notepad.exe"', "vinduesstil": "1", "vent": "False", "taster": '"Hej"',
-    "besked": '"Hej"', "beskrivelse": '"Egen fejl"', "mål": '"C:\\Temp\\"',
-    "kilde": '"C:\\Temp\\a.txt"', "overskriv": "True", "tving": "False", "medtag": "True",
-    "sammenligning": "vbTextCompare", "forkortet": "True", "førsteDag": "vbMonday",
-    "standardsvar": '"Ravn"', "dimension": "1", "iomode": "1", "opret": "False",
+    "sti": 'arbejde & "\\notat.txt"', "filnavn": 'arbejde & "\\notat.txt"',
+    "mappe": 'arbejde & "\\Mappe"', "drev": "fso.GetDriveName(arbejde)", "nøgle": '"se"',
+    "navn": '"Mappe"', "format": "2", "afslutningskode": "0",
+    "progID": '"Scripting.Dictionary"', "dato1": "#1/1/2024#", "dato2": "Date",
+    "type": '"Process"', "objekt": "WScript", "kommando": '"cmd /c echo Hej"',
+    "vinduesstil": "0", "vent": "True", "taster": '"Hej"', "besked": '"Hej"',
+    "beskrivelse": '"Egen fejl"', "mål": 'arbejde & "\\kopi.txt"',
+    "kilde": 'arbejde & "\\notat.txt"', "overskriv": "True", "tving": "False",
+    "medtag": "True", "sammenligning": "vbTextCompare", "forkortet": "True",
+    "førsteDag": "vbMonday", "standardsvar": '"Ravn"', "dimension": "1", "iomode": "1",
+    "opret": "False",
+}
+
+# Values that depend on the object: the name an environment, the named arguments or a
+# folder's collections look up.
+VAERDIER_FOR = {
+    "env": {"navn": '"TEMP"'},
+    "named": {"navn": '"fil"'},
+    "sf": {"navn": '"Desktop"'},
+    "files": {"navn": '"notat.txt"'},
+    "subs": {"navn": '"Mappe"'},
+    "drives": {"drev": "fso.GetDriveName(fso.GetSpecialFolder(2))"},
+}
+# Members that make something new need a name that is not taken yet.
+VAERDIER_FOR_MEDLEM = {
+    "fso.CreateFolder": {"sti": 'arbejde & "\\Ny mappe"'},
+    "subs.Add": {"navn": '"Ny mappe"'},
+}
+MAPPEVAERDIER = {"sti": 'arbejde & "\\Mappe"', "kilde": 'arbejde & "\\Mappe"',
+                 "mål": 'arbejde & "\\Kopi"'}
+
+# How an example shows an object a member gives: by its type, as the definition names it.
+VIS_OBJEKT = {
+    "Folder": ["WScript.Echo resultat.Path"],
+    "File": ["WScript.Echo resultat.Path & \" (\" & resultat.Size & \" byte)\""],
+    "Drive": ["WScript.Echo resultat.Path"],
+    "TextStream": ["WScript.Echo resultat.ReadLine", "resultat.Close"],
+    "samling": ["WScript.Echo \"Antal: \" & resultat.Count"],
 }
 
 
@@ -127,17 +166,43 @@ def saetning(tekst):
     return tekst if tekst.endswith((".", "!", "?", '"')) else tekst + "."
 
 
-OBJEKTRESULTAT = ("samling", "objekt", "TextStream", "som Folder", "som File", "som Drive",
-                  "mappen som", "filen som", "drevet som")
+def resultattype(beskrivelse):
+    """The kind of object a member gives, as VIS_OBJEKT knows it; None for a plain value."""
+    m = re.search(r"(?:\bsom |\()(Folder|File|Drive|TextStream)\b", beskrivelse)
+    if m:
+        return m.group(1)
+    if re.search(r"TextStream", beskrivelse):
+        return "TextStream"
+    if re.search(r"^(?:samlingen|samling) \(|^samlingen af|fundene som en samling", beskrivelse):
+        return "samling"
+    return None
+
+
+def vis_resultat(udtryk, beskrivelse):
+    if re.search(r"\barray\b", beskrivelse.lower()):
+        return [f"liste = {udtryk}", "For Each element In liste", "    WScript.Echo element",
+                "Next"]
+    type_ = resultattype(beskrivelse)
+    if type_ == "TextStream" and "skrivning" in beskrivelse:
+        return [f"Set resultat = {udtryk}", 'resultat.WriteLine "Skrevet af eksemplet"',
+                "resultat.Close"]
+    if type_:
+        return [f"Set resultat = {udtryk}"] + VIS_OBJEKT[type_]
+    if re.search(r"\bobjekt\b|\(\w+\)$", beskrivelse) and "navnet på" not in beskrivelse:
+        return None  # an object this generator cannot show; the page gets a note instead
+    return ["WScript.Echo " + udtryk]
 
 
 def eksempel_linjer(syntaks, slags, titel, beskrivelse):
     """Lines that use the member with sample values; None when a value is unknown."""
     if not syntaks or " ... " in syntaks or "|" in syntaks:
         return None
+    var = syntaks.split(".")[0] if "." in syntaks else ""
     vaerdier = dict(VAERDIER)
+    vaerdier.update(VAERDIER_FOR.get(var, {}))
     if "Folder" in titel or "mappe" in beskrivelse:
-        vaerdier["sti"] = '"C:\\Windows"'
+        vaerdier.update(MAPPEVAERDIER)
+    vaerdier.update(VAERDIER_FOR_MEDLEM.get(f"{var}.{titel}", {}))
     fuld = syntaks.replace("[", "").replace("]", "")
     uden = re.sub(r"\[[^\[\]]*(\[[^\[\]]*\])?[^\[\]]*\]", "", syntaks).strip()
 
@@ -147,13 +212,6 @@ def eksempel_linjer(syntaks, slags, titel, beskrivelse):
             raise KeyError
         return ", ".join(vaerdier[n] for n in navne)
 
-    def vis(udtryk):
-        if "array" in beskrivelse.lower():
-            return [f'WScript.Echo Join({udtryk}, ", ")']
-        if any(o in beskrivelse for o in OBJEKTRESULTAT):
-            return [f"Set resultat = {udtryk}", "WScript.Echo TypeName(resultat)"]
-        return ["WScript.Echo " + udtryk]
-
     for brug in (fuld, uden):
         if "[" in brug or "]" in brug:
             continue
@@ -161,25 +219,110 @@ def eksempel_linjer(syntaks, slags, titel, beskrivelse):
             m = re.match(r"^([\w.]+)\((.*)\)$", brug)
             if m:
                 kald = f"{m.group(1)}({erstat(m.group(2))})"
-                return vis(kald) if slags in ("funktion", "egenskab", "metode") else [kald]
+                if slags in ("funktion", "egenskab", "metode"):
+                    return vis_resultat(kald, beskrivelse)
+                return [kald]
             m = re.match(r"^([\w.]+) (.+)$", brug)
             if m and slags == "metode":
                 return [f"{m.group(1)} {erstat(m.group(2))}"]
             if re.match(r"^[\w.]+$", brug):
                 if slags in ("egenskab", "funktion"):
-                    return vis(brug)
+                    return vis_resultat(brug, beskrivelse)
                 return [brug]
         except KeyError:
             continue
     return None
 
 
-def konstant_linjer(titel, gruppe):
-    if gruppe.startswith("Tekst"):
-        return [f'WScript.Echo "Før" & {titel} & "efter"']
-    if "MsgBox" in gruppe or "Beskedboks" in gruppe:
-        return [f'WScript.Echo "{titel} = " & {titel}']
-    return [f'WScript.Echo "{titel} = " & {titel}']
+TEKSTKONSTANTER = {
+    "vbCr": ['tekst = "Linje 1" & vbCr & "Linje 2"', 'WScript.Echo Replace(tekst, vbCr, " / ")'],
+    "vbCrLf": ['tekst = "Navn: Ravnpen" & vbCrLf & "By: Aarhus"', "WScript.Echo tekst",
+               'WScript.Echo "Linjer: " & (UBound(Split(tekst, vbCrLf)) + 1)'],
+    "vbFormFeed": ['tekst = "Side 1" & vbFormFeed & "Side 2"',
+                   'WScript.Echo "Sider: " & (UBound(Split(tekst, vbFormFeed)) + 1)'],
+    "vbLf": ['tekst = "a" & vbLf & "b" & vbLf & "c"',
+             'WScript.Echo "Unix-linjer: " & (UBound(Split(tekst, vbLf)) + 1)'],
+    "vbNewLine": ['WScript.Echo "Første linje" & vbNewLine & "Anden linje"'],
+    "vbNullChar": ['tekst = "navn" & vbNullChar', 'WScript.Echo Len(tekst) & " tegn"',
+                   'WScript.Echo "Uden nultegnet: " & Replace(tekst, vbNullChar, "")'],
+    "vbNullString": ["tekst = vbNullString", 'If tekst = "" Then WScript.Echo "tom tekst"',
+                     'WScript.Echo "Længde: " & Len(tekst)'],
+    "vbTab": ['WScript.Echo "Navn" & vbTab & "By"', 'WScript.Echo "Jens" & vbTab & "Aarhus"'],
+    "vbVerticalTab": ['tekst = "a" & vbVerticalTab & "b"',
+                      'WScript.Echo "Tegnkode " & Asc(Mid(tekst, 2, 1))'],
+}
+
+TYPEVAERDIER = {
+    "vbEmpty": ["Dim x"], "vbNull": ["x = Null"], "vbInteger": ["x = 42"],
+    "vbLong": ["x = 100000"], "vbSingle": ["x = CSng(1.5)"], "vbDouble": ["x = 1.5"],
+    "vbCurrency": ["x = CCur(9.95)"], "vbDate": ["x = Date"], "vbString": ['x = "tekst"'],
+    "vbObject": ["Set x = Nothing"], "vbBoolean": ["x = True"], "vbByte": ["x = CByte(200)"],
+    "vbVariant": ["Dim x(2)"], "vbArray": ["Dim x(2)"],
+}
+
+FILKONSTANTER = {
+    "ForReading": ["Set ts = fso.OpenTextFile(fil, 2, True)", 'ts.WriteLine "Hej"',
+                   "ts.Close", "Set ts = fso.OpenTextFile(fil, ForReading)",
+                   "WScript.Echo ts.ReadLine"],
+    "ForWriting": ["Set ts = fso.OpenTextFile(fil, ForWriting, True)",
+                   'ts.WriteLine "Filens nye indhold"'],
+    "ForAppending": ["Set ts = fso.OpenTextFile(fil, ForAppending, True)", "ts.WriteLine Now",
+                     "ts.Close", "Set ts = fso.OpenTextFile(fil, ForAppending, True)",
+                     "ts.WriteLine Now"],
+    "TristateUseDefault": ["Set ts = fso.OpenTextFile(fil, 2, True, TristateUseDefault)",
+                           'ts.Write "abc"'],
+    "TristateTrue": ["Set ts = fso.OpenTextFile(fil, 2, True, TristateTrue)", 'ts.Write "abc"'],
+    "TristateFalse": ["Set ts = fso.OpenTextFile(fil, 2, True, TristateFalse)", 'ts.Write "abc"'],
+}
+
+
+def konstant_linjer(titel, gruppe, syntaks):
+    """An example that uses the constant where it belongs; None for one with no use a
+    script can show."""
+    if titel in TEKSTKONSTANTER:
+        return TEKSTKONSTANTER[titel]
+    if gruppe.startswith("Beskedboks"):
+        if re.match(r"vb(OK|Cancel|Abort|Retry|Ignore|Yes|No)$", titel):
+            return ['svar = MsgBox("Vælg en knap", vbYesNoCancel + vbQuestion, "Ravnpen")',
+                    f'If svar = {titel} Then WScript.Echo "Svaret var {titel}"']
+        return [f'svar = MsgBox("Fortsætter scriptet?", vbOKCancel + {titel}, "Ravnpen")'
+                if titel not in ("vbOKCancel",) and not titel.startswith(("vbYes", "vbAbort",
+                                                                          "vbRetry", "vbOK"))
+                else f'svar = MsgBox("Fortsætter scriptet?", {titel} + vbQuestion, "Ravnpen")',
+                'WScript.Echo "Svar nummer " & svar']
+    if gruppe.startswith("Sammenligning"):
+        if titel in ("vbBinaryCompare", "vbTextCompare"):
+            return [f'WScript.Echo InStr(1, "Ravnpen", "PEN", {titel})',
+                    f'WScript.Echo StrComp("abc", "ABC", {titel})']
+        return [f"WScript.Echo FormatNumber(0.5, 2, {titel})"]
+    if gruppe.startswith("Dato"):
+        if titel.startswith("vbFirst"):
+            return [f'WScript.Echo "Uge " & DatePart("ww", Date, vbMonday, {titel})']
+        if titel.endswith("Date") or titel.endswith("Time"):
+            return [f"WScript.Echo FormatDateTime(Now, {titel})"]
+        if titel == "vbUseSystemDayOfWeek":
+            return [f'WScript.Echo "Ugedag nummer " & Weekday(Date, {titel})']
+        return [f'WScript.Echo "Når ugen begynder " & WeekdayName({titel}) & ", er i dag dag " '
+                f"& Weekday(Date, {titel})"]
+    if gruppe.startswith("Farve"):
+        return [f"farve = {titel}",
+                'WScript.Echo "Rød " & (farve And &HFF) & ", grøn " & ((farve \\ &H100) And &HFF) '
+                '& ", blå " & ((farve \\ &H10000) And &HFF)']
+    if gruppe.startswith("Type") and titel in TYPEVAERDIER:
+        tjek = "vbArray + vbVariant" if titel in ("vbVariant", "vbArray") else titel
+        return TYPEVAERDIER[titel] + [
+            f'If VarType(x) = {tjek} Then WScript.Echo TypeName(x) & " har typenummeret " '
+            f"& VarType(x)"]
+    if titel == "vbObjectError":
+        return ["On Error Resume Next", 'Err.Raise vbObjectError + 1, "Eksempel", "Egen fejl"',
+                'WScript.Echo "Egen fejl nummer " & (Err.Number - vbObjectError) & ": " '
+                "& Err.Description"]
+    if titel in FILKONSTANTER:
+        return [syntaks, 'Set fso = CreateObject("Scripting.FileSystemObject")',
+                'fil = fso.BuildPath(fso.GetSpecialFolder(2), "ravnpen-konstant.txt")'
+                ] + FILKONSTANTER[titel] + [
+                "ts.Close", 'WScript.Echo fso.GetFile(fil).Size & " byte"', "fso.DeleteFile fil"]
+    return None
 
 
 def kodeblok(linjer):
@@ -205,7 +348,7 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
         return "\n".join(dele)
     var = syntaks.split(".")[0] if "." in syntaks else ""
     if slags == "konstant" and re.match(r"^\w+$", titel):
-        linjer = konstant_linjer(titel, gruppe)
+        linjer = konstant_linjer(titel, gruppe, syntaks)
     else:
         linjer = eksempel_linjer(syntaks, slags, titel, beskrivelse)
     if linjer and (var in OPSAET or not objekt or var == ""):
@@ -213,6 +356,8 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
         if var == "ts" and titel.startswith("Write"):
             opsaet = SKRIVE_TS
         luk = ["ts.Close"] if var in ("ts",) and titel != "Close" else []
+        if opsaet[: len(ARBEJDE)] == ARBEJDE:
+            luk += RYD_OP
         dele.append("<h2>Eksempel</h2>")
         dele.append(kodeblok(opsaet + linjer + luk))
     return "\n".join(dele)
