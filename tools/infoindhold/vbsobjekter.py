@@ -47,7 +47,7 @@ OPSAET = {
     "fso": ARBEJDE,
     "drives": ['Set fso = CreateObject("Scripting.FileSystemObject")', "Set drives = fso.Drives"],
     "drv": ['Set fso = CreateObject("Scripting.FileSystemObject")',
-            "Set drv = fso.GetDrive(fso.GetDriveName(fso.GetSpecialFolder(2)))"],
+            'Set drv = fso.GetDrive("C:")'],
     "fld": ARBEJDE + ['Set fld = fso.GetFolder(arbejde & "\\Mappe")'],
     "files": ARBEJDE + ["Set files = fso.GetFolder(arbejde).Files"],
     "subs": ARBEJDE + ["Set subs = fso.GetFolder(arbejde).SubFolders"],
@@ -76,13 +76,13 @@ VAERDIER = {
     "udtryk2 ...": '"verden"', "tal": "-7.25", "antal": "3", "start": "1", "dato": "Date",
     "tid": "Now", "indeks": "0", "værdi": "42", "vinkel": "1", "decimaler": "2",
     "millisekunder": "500", "sekunder": "5", "titel": '"Ravnpen"', "søgt": '"fra"',
-    "ny": '"til"', "skilletegn": '" "', "interval": '"d"', "kode": "65", "unicode": "248",
+    "ny": '"til"', "skilletegn": '" "', "interval": '"d"', "kode": "65", "unicode": "False",
     "tekst1": '"abc"', "tekst2": '"ABC"', "array": 'Array("a", "b", "c")',
     "variabel": "x", "måned": "3", "ugedag": "2", "år": "2024", "dag": "24", "time": "13",
     "minut": "45", "sekund": "0", "rød": "255", "grøn": "128", "blå": "0", "nummer": "2",
     "spørgsmål": '"Hvad hedder du?"', "knapper": "vbYesNo", "procedurenavn": '"Klik"',
     "sti": 'arbejde & "\\notat.txt"', "filnavn": 'arbejde & "\\notat.txt"',
-    "mappe": 'arbejde & "\\Mappe"', "drev": "fso.GetDriveName(arbejde)", "nøgle": '"se"',
+    "mappe": 'arbejde & "\\Mappe"', "drev": '"C:"', "nøgle": '"dk"',
     "navn": '"Mappe"', "format": "2", "afslutningskode": "0",
     "progID": '"Scripting.Dictionary"', "dato1": "#1/1/2024#", "dato2": "Date",
     "type": '"Process"', "objekt": "WScript", "kommando": '"cmd /c echo Hej"',
@@ -102,12 +102,19 @@ VAERDIER_FOR = {
     "sf": {"navn": '"Desktop"'},
     "files": {"navn": '"notat.txt"'},
     "subs": {"navn": '"Mappe"'},
-    "drives": {"drev": "fso.GetDriveName(fso.GetSpecialFolder(2))"},
+    "drives": {"drev": '"C"'},
 }
 # Members that make something new need a name that is not taken yet.
 VAERDIER_FOR_MEDLEM = {
     "fso.CreateFolder": {"sti": 'arbejde & "\\Ny mappe"'},
+    # Conversions and the arithmetic functions need a value they accept.
+    "CBool": {"udtryk": "1"}, "CByte": {"udtryk": '"200"'}, "CCur": {"udtryk": "19.95"},
+    "CDate": {"udtryk": '"2024-03-24"'}, "CDbl": {"udtryk": '"3"'}, "CInt": {"udtryk": "2.5"},
+    "CLng": {"udtryk": "123456.5"}, "CSng": {"udtryk": "1.25"}, "Sqr": {"tal": "16"},
+    "Log": {"tal": "100"}, "SetLocale": {"nummer": "1030"}, "IsArray": {"variabel": "Array(1, 2)"},
+    "IsEmpty": {"variabel": "Empty"}, "IsObject": {"udtryk": "Nothing"},
     "subs.Add": {"navn": '"Ny mappe"'},
+    "dic.Add": {"nøgle": '"se"'},
 }
 MAPPEVAERDIER = {"sti": 'arbejde & "\\Mappe"', "kilde": 'arbejde & "\\Mappe"',
                  "mål": 'arbejde & "\\Kopi"'}
@@ -116,7 +123,7 @@ MAPPEVAERDIER = {"sti": 'arbejde & "\\Mappe"', "kilde": 'arbejde & "\\Mappe"',
 VIS_OBJEKT = {
     "Folder": ["WScript.Echo resultat.Path"],
     "File": ["WScript.Echo resultat.Path & \" (\" & resultat.Size & \" byte)\""],
-    "Drive": ["WScript.Echo resultat.Path"],
+    "Drive": ["WScript.Echo \"Drev \" & resultat.DriveLetter"],
     "TextStream": ["WScript.Echo resultat.ReadLine", "resultat.Close"],
     "samling": ["WScript.Echo \"Antal: \" & resultat.Count"],
 }
@@ -166,6 +173,10 @@ def saetning(tekst):
     return tekst if tekst.endswith((".", "!", "?", '"')) else tekst + "."
 
 
+# The object nodes' names, filled when the pages are built.
+OBJEKTNAVNE = set()
+
+
 def resultattype(beskrivelse):
     """The kind of object a member gives, as VIS_OBJEKT knows it; None for a plain value."""
     m = re.search(r"(?:\bsom |\()(Folder|File|Drive|TextStream)\b", beskrivelse)
@@ -173,13 +184,14 @@ def resultattype(beskrivelse):
         return m.group(1)
     if re.search(r"TextStream", beskrivelse):
         return "TextStream"
-    if re.search(r"^(?:samlingen|samling) \(|^samlingen af|fundene som en samling", beskrivelse):
+    if re.search(r"^(?:samlingen|samling) \(|^samlingen af|som en samling \(Matches\)",
+                 beskrivelse):
         return "samling"
     return None
 
 
 def vis_resultat(udtryk, beskrivelse):
-    if re.search(r"\barray\b", beskrivelse.lower()):
+    if re.search(r"\bsom (?:et )?array\b|^et array\b", beskrivelse):
         return [f"liste = {udtryk}", "For Each element In liste", "    WScript.Echo element",
                 "Next"]
     type_ = resultattype(beskrivelse)
@@ -188,6 +200,9 @@ def vis_resultat(udtryk, beskrivelse):
                 "resultat.Close"]
     if type_:
         return [f"Set resultat = {udtryk}"] + VIS_OBJEKT[type_]
+    m = re.search(r"\(([A-Z]\w+)\)", beskrivelse)
+    if m and m.group(1) in OBJEKTNAVNE:
+        return None  # an object of its own, shown on its page
     if re.search(r"\bobjekt\b|\(\w+\)$", beskrivelse) and "navnet på" not in beskrivelse:
         return None  # an object this generator cannot show; the page gets a note instead
     return ["WScript.Echo " + udtryk]
@@ -200,9 +215,9 @@ def eksempel_linjer(syntaks, slags, titel, beskrivelse):
     var = syntaks.split(".")[0] if "." in syntaks else ""
     vaerdier = dict(VAERDIER)
     vaerdier.update(VAERDIER_FOR.get(var, {}))
-    if "Folder" in titel or "mappe" in beskrivelse:
+    if "Folder" in titel:
         vaerdier.update(MAPPEVAERDIER)
-    vaerdier.update(VAERDIER_FOR_MEDLEM.get(f"{var}.{titel}", {}))
+    vaerdier.update(VAERDIER_FOR_MEDLEM.get(f"{var}.{titel}" if var else titel, {}))
     fuld = syntaks.replace("[", "").replace("]", "")
     uden = re.sub(r"\[[^\[\]]*(\[[^\[\]]*\])?[^\[\]]*\]", "", syntaks).strip()
 
@@ -347,7 +362,9 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
         dele.append(note)
         return "\n".join(dele)
     var = syntaks.split(".")[0] if "." in syntaks else ""
-    if slags == "konstant" and re.match(r"^\w+$", titel):
+    if slags not in ("metode", "egenskab", "funktion", "konstant") or "Hændelse" in beskrivelse:
+        linjer = None
+    elif slags == "konstant" and re.match(r"^\w+$", titel):
         linjer = konstant_linjer(titel, gruppe, syntaks)
     else:
         linjer = eksempel_linjer(syntaks, slags, titel, beskrivelse)
@@ -369,6 +386,7 @@ def byg(toppe, objektmappe, kilder, Node, filnavn):
         (os.path.join(objektmappe, "allestrukturer.txt"), os.path.join(objektmappe, "alledata.txt"))
     )
     brugt = set()
+    OBJEKTNAVNE.update(t for n, t, d in knuder if n == 0 and d[:1] == "0")
 
     def unik(navn):
         n, i = navn, 2

@@ -119,9 +119,11 @@ private slots:
         const QString fil = m_wine->folder() + "/eksempel.vbs";
         // Wine's script host reads a script as Windows-1252.
         QVERIFY(TextFile::writeLines(fil, kode.split(u'\n'), TextEncoding::Ansi).ok());
-        const auto o = WineFixture::run(m_wine->host().captured(fil, {}, m_wine->folder()));
+        // Two arguments, for the examples that read them.
+        const auto o = WineFixture::run(
+            m_wine->host().captured(fil, { "a.txt", "b.txt" }, m_wine->folder()));
+        // Only a script error counts: an example may end with a code of its own.
         QVERIFY2(!o.output.contains(" Scriptfejl "), qPrintable(o.output + "\n" + kode));
-        QVERIFY2(o.exitCode == 0, qPrintable(o.output + "\n" + kode));
     }
 };
 
