@@ -344,9 +344,76 @@ def kodeblok(linjer):
     return "<pre><code>" + html.escape("\n".join(linjer)) + "</code></pre>"
 
 
+def _typer(tekst, navne):
+    return {n: tekst for n in navne.split()}
+
+
+# What kind of value each argument name the definitions use stands for.
+PARAMETERTYPER = {
+    **_typer("tekst", "adgangskode adresse besked beskrivelse bruger computer drev fil filer "
+             "filnavn fjernnavn forbindelsestekst forespørgsel kilde klasse kommando "
+             "kommandolinje kommandotekst komponent kodeord kriterier kriterium lokalnavn mappe "
+             "mapper metode mål mønster navn navnerum nyt gammelt nytNavn pakke printernavn "
+             "printersti procedurenavn produkt produktkode progID program præfiks server "
+             "skilletegn sql standardsvar sti stinavn søgt tabel taster tegn tekst tekst1 "
+             "tekst2 titel tjeneste verbum xpath opgraderingskode erstatning spørgsmål ny "
+             "undtagelser egenskab interval"),
+    **_typer("tal", "afslutningskode antal blå grøn rød dag decimaler dimension format iomode "
+             "indeks knapper kode kolonne millisekunder minut måned nr nummer sekund sekunder "
+             "start time tilstand ugedag vinduesstil vinkel år port protokol retning størrelse "
+             "styring flag markørtype låsetype længde profiltype ipversion cimtype sammenligning "
+             "førsteDag linjeskift indstillinger indstilling rækker visning trin tal skema"),
+    **_typer("True eller False", "asynkron dyb fast forkortet lokal medtag opret overskriv "
+             "tving unicode vent erArray gemIProfil kanOverskrives tilForekomster "
+             "tilUnderklasser"),
+    **_typer("dato", "dato dato1 dato2 tid"),
+    **_typer("objekt", "objekt element barn knude før gammel forbindelse parameter post "
+             "opdatering"),
+    **_typer("array", "array"),
+    **_typer("en værdi af enhver type", "værdi værdier udtryk udtryk1 data variabel"),
+}
+
+
+def parametre(syntaks):
+    """The arguments of a syntax line as (name, optional) in order; [] when it has none."""
+    m = re.match(r"^[\w.]+\s*(?:\((.*)\)|\s(.+))?$", syntaks)
+    if not m or not (m.group(1) or m.group(2)):
+        return []
+    ud, dybde, navn = [], 0, ""
+    for tegn in (m.group(1) or m.group(2)) + ",":
+        if tegn in "[]," and navn.strip():
+            ud.append((navn.strip(), dybde > 0))
+            navn = ""
+        if tegn == "[":
+            dybde += 1
+        elif tegn == "]":
+            dybde -= 1
+        elif tegn != ",":
+            navn += tegn
+    if any(not re.match(r"^[\wæøåÆØÅ]+$", n) for n, _ in ud):
+        return []
+    return ud
+
+
+def parameterafsnit(syntaks):
+    dele = parametre(syntaks)
+    if not dele:
+        return ""
+    punkter = []
+    for navn, valgfri in dele:
+        art = [PARAMETERTYPER[navn]] if navn in PARAMETERTYPER else []
+        if valgfri:
+            art.append("valgfri")
+        tillaeg = f" ({', '.join(art)})" if art else ""
+        punkter.append(f"<li><code>{html.escape(navn)}</code>{html.escape(tillaeg)}</li>")
+    return "<h2>Argumenter</h2>\n<ul>" + "".join(punkter) + "</ul>"
+
+
 def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=""):
     syntaks, beskrivelse = del_definition(definition)
-    dele = []
+    # The definition comes first, so the page's opening line stands alone where it is
+    # shown without the rest (the member pop-up, hover texts).
+    dele = [f'<p class="definition">{html.escape(saetning(beskrivelse))}</p>']
     if objekt:
         dele.append(
             f'<p class="slags">{slags.capitalize()} i '
@@ -356,8 +423,11 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
         dele.append(f'<p class="slags">{slags.capitalize()}</p>')
     if syntaks and syntaks != titel:
         dele.append(f'<pre class="syntaks">{html.escape(syntaks)}</pre>')
-    dele.append(f"<p>{html.escape(saetning(beskrivelse))}</p>")
     note = noter.get(f"{objekt}.{titel}" if objekt else titel)
+    if slags in ("metode", "egenskab", "funktion") and not (note and "<h2>Argumenter" in note):
+        afsnit = parameterafsnit(syntaks)
+        if afsnit:
+            dele.append(afsnit)
     if note:
         dele.append(note)
         return "\n".join(dele)
@@ -433,10 +503,10 @@ def byg(toppe, objektmappe, kilder, Node, filnavn):
 
 def objektside(titel, definition, noter):
     syntaks, beskrivelse = del_definition(definition)
-    dele = [f'<p class="slags">Objekt</p>']
+    dele = [f'<p class="definition">{html.escape(saetning(beskrivelse))}</p>',
+            '<p class="slags">Objekt</p>']
     if syntaks and syntaks != titel:
         dele.append(f'<p class="alias">{html.escape(syntaks)}</p>')
-    dele.append(f"<p>{html.escape(saetning(beskrivelse))}</p>")
     if titel in noter:
         dele.append(noter[titel])
     return "\n".join(dele)
