@@ -166,6 +166,7 @@ constexpr Raekke tabel[] = {
     { "message", "configuration", "configuration" },
     { "message", "fields", "fields" },
     { "configuration", "fields", "fields" },
+    { "arraylist", "clone", "arraylist" },
 };
 
 struct TypeRapport {
@@ -226,6 +227,7 @@ constexpr TypeRapport rapporter[] = {
     { "fwpolicy", ". FwPolicy..." },
     { "message", ". Message..." },
     { "configuration", ". Configuration..." },
+    { "arraylist", ". ArrayList..." },
 };
 
 struct Samling {

@@ -56,7 +56,7 @@ private slots:
             "stream", "swbemrefresher", "swbemdatetime", "swbemnamedvalueset", "swbemlasterror",
             "swbemsink", "xmlhttp", "serverxmlhttp", "domdocument", "installer", "session",
             "updatecoll", "adsysteminfo", "fwmgr", "fwauthorizedapplication", "fwopenport",
-            "message", "configuration" };
+            "message", "configuration", "arraylist" };
         typer += alleAfledteTyper();
         const QStringList defaults = linjer(m_mappe + "/../options/boxfiler/default.txt");
         QCOMPARE(defaults.size() % 2, 0);
