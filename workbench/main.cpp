@@ -10,6 +10,7 @@
 #include "workbench/info/websidevisning.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
+#include "workbench/vbscript/vbslint.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -27,7 +28,10 @@ CommandLine::Program ravnpenProgram()
     p.takesFiles = true;
     p.modes = { { QStringLiteral("--check"), QStringLiteral("FIL..."),
         QStringLiteral("kontrollér scripts uden vindue: 0 uden fejl, 1 ved fejl, 2 når en fil ikke "
-                       "kan læses") } };
+                       "kan læses") },
+        { QStringLiteral("--lint"), QStringLiteral("FIL..."),
+            QStringLiteral("analysér VBScript: én linje pr. fund, med --format=sarif en SARIF-log; "
+                           "0 uden fejl, 1 ved fejl, 2 når en fil ikke kan læses") } };
     return p;
 }
 
@@ -49,6 +53,23 @@ int checkScripts(int argc, char* argv[], const QStringList& filer)
     return runCheck(filer, CheckKilder::fraArbejdsmappe(mappe), ud, fejl);
 }
 
+// "ravnpen --lint FILE...": the VBScript analysis without a window, over the type model
+// of the user's work folder (or the shipped one before the first start).
+int lintScripts(int argc, char* argv[], const QStringList& arguments)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream ud(stdout);
+    QTextStream fejl(stderr);
+    std::unique_ptr<Platform> platform = makeSystemPlatform();
+    const QString seed = WorkFolder::seedFolder(platform->programDir());
+    QString mappe = platform->workFolder();
+    if (!QFileInfo(mappe + QStringLiteral("/strukturobjekter/allestrukturer.txt")).isFile())
+        mappe = seed;
+    const Vbs::TypeModel model = Vbs::loadTypeModel(mappe, seed);
+    return Vbs::runLint(arguments, model,
+        { QStringLiteral("ravnpen"), QStringLiteral(RAVN_VERSION) }, ud, fejl);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -58,6 +79,8 @@ int main(int argc, char* argv[])
         = CommandLine::parse(CommandLine::fromArgv(argc, argv), program);
     if (const std::optional<int> code = CommandLine::answer(early, program))
         return *code;
+    if (early.action == CommandLine::Parsed::Action::Mode && early.mode == u"--lint")
+        return lintScripts(argc, argv, early.files);
     if (early.action == CommandLine::Parsed::Action::Mode)
         return checkScripts(argc, argv, early.files);
     // The style sheet lives in a static library, whose resources must be pulled in by name.

@@ -66,6 +66,10 @@ const ActionDef kActions[] = {
     { "ABestemFiltyper", "Bestem filtyper...", "", "Bestem hvilke filtyper, der kan vælges",
         "document-properties", false },
     { "AKommandoboks", "Kørboks...", "F8", "Åbner kommandoboksen", "system-run", false },
+    { "AProblemer", "Problemer...", "", "Vis/skjul listen over problemer i aktuelle script",
+        "dialog-warning", false },
+    { "AVbsMarker", "Fejlmarkeringer i scripts", "",
+        "Marker fejl og mistænkelige steder i VBScript mens der skrives", "", false },
     { "AWmiBar", "WMI værktøjslinie...", "", "Vis/Skjul WMI panelet", "network-server", false },
     { "AUrlBar", "Url værktøjslinie...", "", "Vis/Skjul url panelet", "internet-web-browser",
         false },
@@ -161,7 +165,7 @@ const MenuDef kMenus[] = {
             "ABMlist" } },
     { "&Bokse",
         { "AObjektstruktur", "AeksForm", "Afilelist", "ABestemFiltyper", "AKommandoboks", "-",
-            "AWmiBar", "AUrlBar" } },
+            "AWmiBar", "AUrlBar", "-", "AProblemer", "AVbsMarker" } },
     { "&Programmer",
         { "AStrukturprogram", "AKonstruktor", "AInfostrukturer", "-", "AOpgaver", "AProgInfo", "-",
             "AInternBrowser", "-", "Ago", "AKorOutput" } },
@@ -193,7 +197,7 @@ MainActions::MainActions(QObject* owner)
     }
     for (const char* name : { "AIndforAuto", "Afilelist", "AKommandoboks", "AUrlBar", "AWmiBar",
              "AopdelLinier", "Asimpel", "ADocScript", "RichEditBold1", "RichEditItalic1",
-             "RichEditUnderline1", "RichEditBullets1", "AskiftDir" })
+             "RichEditUnderline1", "RichEditBullets1", "AskiftDir", "AVbsMarker" })
         get(QString::fromLatin1(name))->setCheckable(true);
 }
 

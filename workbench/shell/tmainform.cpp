@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "recentlistspart.h"
+#include "problemspart.h"
 #include "recoverypart.h"
 #include "runactions.h"
 #include "shared/prompter.h"
@@ -141,6 +142,7 @@ void TMainForm::createParts()
     m_parts.push_back(std::make_unique<OutputPart>(
         *m_workbench, [this]() -> ScriptRunner& { return m_runActions->runner(); }));
     m_parts.push_back(std::make_unique<RecoveryPart>(*m_workbench));
+    m_parts.push_back(std::make_unique<ProblemsPart>(*m_workbench));
     m_parts.push_back(std::make_unique<AppearancePart>(*m_workbench));
     auto find = std::make_unique<FindPart>(*m_workbench);
     // The object-structure panel hands the selected element to the descriptions panel, whose

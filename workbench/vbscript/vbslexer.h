@@ -31,7 +31,9 @@ struct Token {
     // A word, compared as VBScript compares names: without regard to case.
     bool isWord(QStringView word) const
     {
-        return kind == TokenKind::Name && text.compare(word, Qt::CaseInsensitive) == 0;
+        // The length first: most words asked about are not the one here.
+        return kind == TokenKind::Name && text.size() == word.size()
+            && text.compare(word, Qt::CaseInsensitive) == 0;
     }
     bool isSymbol(QStringView symbol) const { return kind == TokenKind::Symbol && text == symbol; }
     // The end of a statement: a line break, a colon or the end of the text.

@@ -528,6 +528,7 @@ StmtPtr Parser::parseProcedure(int flags)
     }
     m_open.pop_back();
     closeWith(closer);
+    s->end = peek().position;
     return s;
 }
 
@@ -565,6 +566,7 @@ StmtPtr Parser::parseClass()
     }
     m_open.pop_back();
     closeWith(Closer::EndClass);
+    s->end = peek().position;
     return s;
 }
 

@@ -1,5 +1,6 @@
 // The parser's expressions.
 
+#include "vbsbuiltins.h"
 #include "vbsparserimpl.h"
 
 #include <QSet>
@@ -61,18 +62,25 @@ ExprPtr Parser::make(Expr::Kind kind, const Token& at, QString text)
 // so a script that uses them as names is not reported.
 bool Parser::isReserved(const Token& t)
 {
-    static const QSet<QString> words = [] {
-        QSet<QString> w;
-        for (const char* s : { "and", "byref", "byval", "call", "case", "class", "const", "dim",
-                 "do", "each", "else", "elseif", "empty", "end", "eqv", "erase", "exit", "false",
-                 "for", "function", "goto", "if", "imp", "in", "is", "loop", "me", "mod", "new",
-                 "next", "not", "nothing", "null", "on", "option", "or", "private", "public",
-                 "redim", "resume", "select", "set", "sub", "then", "to", "true", "until", "wend",
-                 "while", "with", "xor" })
-            w.insert(QString::fromLatin1(s));
-        return w;
-    }();
-    return t.kind == TokenKind::Name && words.contains(t.text.toLower());
+    // Compared in place, letter by letter: this runs for nearly every word of the script.
+    static const char* const words[] = { "and", "byref", "byval", "call", "case", "class",
+        "const", "dim", "do", "each", "else", "elseif", "empty", "end", "eqv", "erase", "exit",
+        "false", "for", "function", "goto", "if", "imp", "in", "is", "loop", "me", "mod", "new",
+        "next", "not", "nothing", "null", "on", "option", "or", "private", "public", "redim",
+        "resume", "select", "set", "sub", "then", "to", "true", "until", "wend", "while", "with",
+        "xor" };
+    const qsizetype n = t.text.size();
+    if (t.kind != TokenKind::Name || n < 2 || n > 8)
+        return false;
+    for (const char* w : words) {
+        qsizetype i = 0;
+        while (i < n && w[i] && t.text[i].unicode() < 0x80
+            && (t.text[i].unicode() | 0x20) == char16_t(w[i]))
+            ++i;
+        if (i == n && !w[i])
+            return true;
+    }
+    return false;
 }
 
 ExprPtr Parser::parseExpression()
@@ -180,7 +188,9 @@ ExprPtr Parser::parsePrimary()
             if (!name)
                 return nullptr;
             // "New Parser.Init(x)" calls a member of the new object at once.
-            return parsePostfix(make(Expr::New, t, name->text), nullptr);
+            ExprPtr made = make(Expr::New, t, name->text);
+            made->namePosition = name->position;
+            return parsePostfix(std::move(made), nullptr);
         }
         if (t.isWord(u"not"))
             return parseUnary(Not);
@@ -226,6 +236,7 @@ ExprPtr Parser::parsePostfix(ExprPtr base, qsizetype* lastParen)
             }
             take();
             ExprPtr m = make(Expr::Member, t, name.text);
+            m->namePosition = name.position;
             if (base)
                 m->position = base->position;
             if (base)

@@ -30,8 +30,13 @@ struct Expr {
     };
     Kind kind = Name;
     Position position; // where the expression's first token is
+    Position namePosition; // Member and New: where the name after the dot or New is
     QString text;
     std::vector<ExprPtr> children;
+    // Name: the symbol the analysis found it means, -1 for none (a language name);
+    // kNotResolved until the analysis has looked.
+    static constexpr int kNotResolved = -2;
+    mutable int symbol = kNotResolved;
 };
 
 struct Stmt;
@@ -100,6 +105,7 @@ struct Stmt {
     int flags = 0;
     QString name;
     Position namePosition;
+    Position end; // Sub, Function, Property, Class: the token after the End line
     QString text;
     std::vector<Declaration> declarations;
     std::vector<ExprPtr> exprs;

@@ -1,0 +1,167 @@
+#include "vbsanalysis.h"
+
+#include "vbsanalyser.h"
+#include "vbschecks.h"
+#include "vbsparser.h"
+#include "vbsscriptfile.h"
+
+#include <QSet>
+
+namespace Vbs {
+
+namespace {
+
+bool before(Position a, Position b)
+{
+    return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+}
+
+bool covers(Position start, int length, Position at)
+{
+    return at.line == start.line && at.column >= start.column && at.column <= start.column + length;
+}
+
+bool hasOptionExplicit(const Program& program)
+{
+    for (const StmtPtr& s : program.body) {
+        if (s && s->kind == Stmt::OptionExplicit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int Analysis::scopeAt(Position at) const
+{
+    int found = 0;
+    for (int s = 1; s < scopes.size(); ++s) {
+        const Scope& scope = scopes[s];
+        if (!before(at, scope.start) && before(at, scope.end)
+            && !before(scope.start, scopes[found].start))
+            found = s;
+    }
+    return found;
+}
+
+QList<int> Analysis::visibleAt(Position at) const
+{
+    QList<int> found;
+    QSet<QString> seen;
+    for (int s = scopeAt(at); s >= 0 && s < scopeNames.size(); s = scopes[s].parent) {
+        for (auto it = scopeNames[s].cbegin(); it != scopeNames[s].cend(); ++it) {
+            if (!seen.contains(it.key())) {
+                seen.insert(it.key());
+                found.append(it.value());
+            }
+        }
+    }
+    return found;
+}
+
+int Analysis::resolve(const QString& name, Position at) const
+{
+    return lookup(*this, scopeNames, name, scopeAt(at));
+}
+
+int Analysis::referenceAt(Position at) const
+{
+    for (int i = 0; i < references.size(); ++i) {
+        if (covers(references[i].position, references[i].length, at))
+            return i;
+    }
+    return -1;
+}
+
+QList<int> Analysis::referencesTo(int symbol) const
+{
+    QList<int> found;
+    for (int i = 0; i < references.size(); ++i) {
+        if (references[i].symbol == symbol)
+            found.append(i);
+    }
+    return found;
+}
+
+QString Analysis::typeAt(Position at) const
+{
+    for (const TypedSpan& s : typedSpans) {
+        if (covers(s.position, s.length, at))
+            return s.type;
+    }
+    return QString();
+}
+
+QString Analysis::typeOf(const QString& expression, Position at) const
+{
+    if (!model)
+        return QString();
+    const Program program = parse(QStringLiteral("Set vbsUdtryk = ") + expression);
+    if (program.body.size() != 1 || !program.diagnostics.isEmpty()
+        || program.body[0]->exprs.size() != 2)
+        return QString();
+    const Evaluator evaluator(
+        *this, scopeNames, *model, [this](int symbol) { return symbols[symbol].type; });
+    return evaluator.type(program.body[0]->exprs[1].get(), scopeAt(at), QString());
+}
+
+QList<MemberInfo> Analysis::membersOf(const QString& type) const
+{
+    QList<MemberInfo> found;
+    const int cls = classScope(*this, scopeNames, type);
+    if (cls >= 0) {
+        for (const int symbol : scopeNames[cls]) {
+            const Symbol& s = symbols[symbol];
+            if (s.isPrivate)
+                continue;
+            MemberInfo m;
+            m.name = s.name;
+            m.method = s.kind == SymbolKind::Sub || s.kind == SymbolKind::Function;
+            m.result = s.type;
+            if (m.method)
+                m.minArguments = m.maxArguments = int(s.parameters.size());
+            found.append(m);
+        }
+    } else if (const TypeInfo* t = model ? model->type(type) : nullptr) {
+        found = t->members.values();
+    }
+    std::sort(found.begin(), found.end(), [](const MemberInfo& a, const MemberInfo& b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
+    return found;
+}
+
+Analysis analyse(const QString& text, const QString& fileName, const TypeModel& model)
+{
+    Analysis a;
+    a.model = &model;
+    std::vector<Program> programs;
+    bool explicitNames = false;
+    bool broken = false;
+    for (const ScriptBlock& block : scriptBlocksOf(text, fileName)) {
+        programs.push_back(parse(block.text, block.start));
+        const Program& p = programs.back();
+        a.diagnostics += p.diagnostics;
+        a.diagnostics += checkProgram(p);
+        broken = broken || !p.diagnostics.isEmpty();
+        explicitNames = explicitNames || hasOptionExplicit(p);
+    }
+    Analyser analyser(a, a.scopeNames, model);
+    for (const Program& p : programs)
+        analyser.define(p);
+    // In a page or a job, the host's own objects and the <object> elements are names too.
+    const bool reportUndeclared = explicitNames && !broken && !isMarkupFile(fileName);
+    for (const Program& p : programs)
+        analyser.bind(p, reportUndeclared);
+    for (const Program& p : programs)
+        analyser.check(p);
+    a.diagnostics += analyser.undeclared();
+    analyser.finish();
+    std::stable_sort(a.diagnostics.begin(), a.diagnostics.end(),
+        [](const Diagnostic& x, const Diagnostic& y) { return before(x.position, y.position); });
+    std::stable_sort(a.references.begin(), a.references.end(),
+        [](const Reference& x, const Reference& y) { return before(x.position, y.position); });
+    return a;
+}
+
+} // namespace Vbs
