@@ -25,6 +25,19 @@ ARBEJDE = [
 ]
 RYD_OP = ["fso.DeleteFolder arbejde, True"]
 
+# An in-memory table with two rows, and a small XML document, for the ADO and MSXML pages.
+RECORDSET = [
+    'Set rs = CreateObject("ADODB.Recordset")', "rs.CursorLocation = 3",
+    'rs.Fields.Append "Navn", 200, 40', 'rs.Fields.Append "Alder", 3', "rs.Open",
+    'rs.AddNew Array("Navn", "Alder"), Array("Jens", 41)',
+    'rs.AddNew Array("Navn", "Alder"), Array("Mette", 29)', "rs.Update", "rs.MoveFirst",
+]
+XML = [
+    'Set xml = CreateObject("MSXML2.DOMDocument.6.0")', "xml.async = False",
+    "xml.loadXML \"<kunder><kunde by='Aarhus'>Jens</kunde><kunde by='Odense'>Mette</kunde>"
+    "</kunder>\"",
+]
+
 # How an example gets hold of each object, by the variable name its definitions use.
 OPSAET = {
     "WScript": [],
@@ -65,6 +78,26 @@ OPSAET = {
     "grp": ['Set re = New RegExp', 're.Pattern = "(\\d+)-(\\d+)"',
             'Set grp = re.Execute("Bus 5-12")(0).SubMatches'],
     "Err": ["On Error Resume Next", "x = 1 / 0"],
+    "rs": RECORDSET,
+    "felter": RECORDSET + ["Set felter = rs.Fields"],
+    "felt": RECORDSET + ['Set felt = rs.Fields("Navn")'],
+    "strm": ['Set strm = CreateObject("ADODB.Stream")', "strm.Type = 2",
+             'strm.Charset = "utf-8"', "strm.Open", 'strm.WriteText "Første linje", 1',
+             'strm.WriteText "Anden linje", 1', "strm.Position = 0"],
+    "xml": XML,
+    "knude": XML + ['Set knude = xml.selectSingleNode("/kunder/kunde")'],
+    "knuder": XML + ['Set knuder = xml.selectNodes("/kunder/kunde")'],
+    "elem": XML + ["Set elem = xml.documentElement"],
+    "parsefejl": ['Set xml = CreateObject("MSXML2.DOMDocument.6.0")', "xml.async = False",
+                  'xml.loadXML "<a><b></a>"', "Set parsefejl = xml.parseError"],
+    "liste": ['Set liste = CreateObject("System.Collections.ArrayList")', 'liste.Add "Mette"',
+              'liste.Add "Anders"', 'liste.Add "Jens"'],
+    "dt": ['Set dt = CreateObject("WbemScripting.SWbemDateTime")',
+           'dt.Value = "20240324134500.000000+060"'],
+    "inst": ['Set inst = CreateObject("WindowsInstaller.Installer")'],
+    "post": ['Set inst = CreateObject("WindowsInstaller.Installer")',
+             "Set post = inst.CreateRecord(2)", 'post.StringData(1) = "Ravnpen"',
+             "post.IntegerData(2) = 42"],
 }
 
 # Writing members need the file opened for appending.
@@ -91,7 +124,8 @@ VAERDIER = {
     "kilde": 'arbejde & "\\notat.txt"', "overskriv": "True", "tving": "False",
     "medtag": "True", "sammenligning": "vbTextCompare", "forkortet": "True",
     "førsteDag": "vbMonday", "standardsvar": '"Ravn"', "dimension": "1", "iomode": "1",
-    "opret": "False",
+    "opret": "False", "xpath": '"/kunder/kunde"', "felt": "1", "sql": '"SELECT * FROM Property"',
+    "kriterium": '"Navn = \'Mette\'"', "produktkode": '"{00000000-0000-0000-0000-000000000000}"',
 }
 
 # Values that depend on the object: the name an environment, the named arguments or a
