@@ -149,7 +149,12 @@ VAERDIER_FOR_MEDLEM = {
     "IsEmpty": {"variabel": "Empty"}, "IsObject": {"udtryk": "Nothing"},
     "subs.Add": {"navn": '"Ny mappe"'},
     "dic.Add": {"nøgle": '"se"'},
+    "xml.setProperty": {"navn": '"SelectionLanguage"', "værdi": '"XPath"'},
 }
+# Arguments that stand for an object of the same family (a node to insert, a package file),
+# which a sample value cannot give: such members get no made example.
+UDEN_VAERDI = {"knude": ("ny", "før", "barn", "gammel"), "elem": ("ny",),
+               "xml": ("knude",), "inst": ("filnavn", "pakke")}
 MAPPEVAERDIER = {"sti": 'arbejde & "\\Mappe"', "kilde": 'arbejde & "\\Mappe"',
                  "mål": 'arbejde & "\\Kopi"'}
 
@@ -237,6 +242,8 @@ def vis_resultat(udtryk, beskrivelse):
     m = re.search(r"\(([A-Z]\w+)\)", beskrivelse)
     if m and m.group(1) in OBJEKTNAVNE:
         return None  # an object of its own, shown on its page
+    if re.search(r"\bsamling|^en ny \w*knude|^et nyt element", beskrivelse):
+        return None  # a collection or node without a Count to show
     if re.search(r"\bobjekt\b|\(\w+\)$", beskrivelse) and "navnet på" not in beskrivelse:
         return None  # an object this generator cannot show; the page gets a note instead
     return ["WScript.Echo " + udtryk]
@@ -252,6 +259,8 @@ def eksempel_linjer(syntaks, slags, titel, beskrivelse):
     if "Folder" in titel:
         vaerdier.update(MAPPEVAERDIER)
     vaerdier.update(VAERDIER_FOR_MEDLEM.get(f"{var}.{titel}" if var else titel, {}))
+    for navn in UDEN_VAERDI.get(var, ()):
+        vaerdier.pop(navn, None)
     fuld = syntaks.replace("[", "").replace("]", "")
     uden = re.sub(r"\[[^\[\]]*(\[[^\[\]]*\])?[^\[\]]*\]", "", syntaks).strip()
 
