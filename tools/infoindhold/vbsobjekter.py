@@ -242,7 +242,7 @@ def vis_resultat(udtryk, beskrivelse):
     m = re.search(r"\(([A-Z]\w+)\)", beskrivelse)
     if m and m.group(1) in OBJEKTNAVNE:
         return None  # an object of its own, shown on its page
-    if re.search(r"\bsamling|^en ny \w*knude|^et nyt element", beskrivelse):
+    if re.search(r"\bsamling|^en ny [\w-]*knude|^et nyt element", beskrivelse):
         return None  # a collection or node without a Count to show
     if re.search(r"\bobjekt\b|\(\w+\)$", beskrivelse) and "navnet på" not in beskrivelse:
         return None  # an object this generator cannot show; the page gets a note instead
