@@ -54,11 +54,10 @@ const Undtagelse* undtagelseFor(
     const QList<Undtagelse>& alle, const QString& side, const QString& kode)
 {
     for (const Undtagelse& u : alle) {
-        if (u.side
-                ? QRegularExpression(QRegularExpression::wildcardToRegularExpression(u.moenster))
-                      .match(side)
-                      .hasMatch()
-                : kode.contains(u.moenster))
+        if (u.side ? QRegularExpression(QRegularExpression::wildcardToRegularExpression(u.moenster))
+                         .match(side)
+                         .hasMatch()
+                   : kode.contains(u.moenster))
             return &u;
     }
     return nullptr;
@@ -100,8 +99,8 @@ private slots:
             int nr = 0;
             for (const auto& m : blok.globalMatch(side->text)) {
                 const QString raekke = navn.chopped(5) + (nr++ ? u'#' + QString::number(nr) : "");
-                QTest::newRow(qPrintable(raekke)) << navn.chopped(5) << afkod(m.captured(1))
-                                                 << markeret;
+                QTest::newRow(qPrintable(raekke))
+                    << navn.chopped(5) << afkod(m.captured(1)) << markeret;
                 ++antal;
             }
         }

@@ -17,8 +17,8 @@ class TestVbsTypeData : public QObject {
 private slots:
     void namesMatchTheStructure()
     {
-        const auto struktur = StrukturListe::hent(
-            m_mappe + "/allestrukturer.txt", m_mappe + "/alledata.txt");
+        const auto struktur
+            = StrukturListe::hent(m_mappe + "/allestrukturer.txt", m_mappe + "/alledata.txt");
         QVERIFY2(struktur.ok(), qPrintable(struktur.error()));
         Vbs::TypeModel model;
         model.addStructure(*struktur);
