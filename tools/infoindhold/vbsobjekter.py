@@ -340,8 +340,11 @@ def konstant_linjer(titel, gruppe, syntaks):
     if titel in TEKSTKONSTANTER:
         return TEKSTKONSTANTER[titel]
     if gruppe.startswith("Beskedboks"):
-        if re.match(r"vb(OK|Cancel|Abort|Retry|Ignore|Yes|No)$", titel):
-            return ['svar = MsgBox("Vælg en knap", vbYesNoCancel + vbQuestion, "Ravnpen")',
+        knapper = {"vbOK": "vbOKCancel", "vbCancel": "vbOKCancel", "vbAbort": "vbAbortRetryIgnore",
+                   "vbRetry": "vbRetryCancel", "vbIgnore": "vbAbortRetryIgnore",
+                   "vbYes": "vbYesNo", "vbNo": "vbYesNo"}
+        if titel in knapper:
+            return [f'svar = MsgBox("Vælg en knap", {knapper[titel]} + vbQuestion, "Ravnpen")',
                     f'If svar = {titel} Then WScript.Echo "Svaret var {titel}"']
         return [f'svar = MsgBox("Fortsætter scriptet?", vbOKCancel + {titel}, "Ravnpen")'
                 if titel not in ("vbOKCancel",) and not titel.startswith(("vbYes", "vbAbort",
