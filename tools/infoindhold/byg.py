@@ -121,8 +121,7 @@ def marker_wine(fil, krop, regler):
         if (fnmatch.fnmatchcase(fil, moenster) if er_side
                 else any(moenster in k for k in koder)):
             i = krop.rfind("</code></pre>") + len("</code></pre>")
-            note = (f'\n<p class="wine">Eksemplet kan ikke køres under Wine på Linux: '
-                    f"{html.escape(grund)}</p>")
+            note = f'\n<p class="wine">Under Wine på Linux: {html.escape(grund)}</p>'
             return krop[:i] + note + krop[i:]
     return krop
 
