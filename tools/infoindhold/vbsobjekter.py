@@ -474,7 +474,9 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
         afsnit = parameterafsnit(syntaks)
         if afsnit:
             dele.append(afsnit)
-    if note:
+    # A note with an example of its own replaces the made one; a note of remarks alone
+    # follows it.
+    if note and "<pre><code>" in note:
         dele.append(note)
         return "\n".join(dele)
     var = syntaks.split(".")[0] if "." in syntaks else ""
@@ -493,6 +495,8 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
             luk += RYD_OP
         dele.append("<h2>Eksempel</h2>")
         dele.append(kodeblok(opsaet + linjer + luk))
+    if note:
+        dele.append(note)
     return "\n".join(dele)
 
 
