@@ -8,6 +8,7 @@ structure, with its one-line definition and the notes in kilder/vbs-noter.txt.
 
 Run from anywhere: python3 tools/infoindhold/byg.py
 """
+import fnmatch
 import html
 import os
 import re
@@ -97,6 +98,34 @@ def eksempler(krop):
     return re.sub(r"<!--eksempel ?(\d*)-->(.*?)<!--/eksempel-->", vis, krop, flags=re.S)
 
 
+def wine_undtagelser():
+    """The rules of kilder/wine-undtagelser.txt as (is a page pattern, pattern, reason)."""
+    regler = []
+    with open(os.path.join(KILDER, "wine-undtagelser.txt"), encoding="utf-8") as f:
+        for linje in f:
+            linje = linje.rstrip("\n")
+            if not linje.strip() or linje.startswith("#"):
+                continue
+            art, rest = linje.split(":", 1)
+            moenster, grund = rest.split(" | ", 1)
+            regler.append((art == "side", moenster.strip(), grund.strip()))
+    return regler
+
+
+def marker_wine(fil, krop, regler):
+    """A page whose example Wine cannot run says so below the example, with the reason."""
+    koder = [html.unescape(k) for k in re.findall(r"<pre><code>(.*?)</code></pre>", krop, re.S)]
+    if not koder:
+        return krop
+    for er_side, moenster, grund in regler:
+        if (fnmatch.fnmatchcase(fil, moenster) if er_side
+                else any(moenster in k for k in koder)):
+            i = krop.rfind("</code></pre>") + len("</code></pre>")
+            note = f'\n<p class="wine">Under Wine på Linux: {html.escape(grund)}</p>'
+            return krop[:i] + note + krop[i:]
+    return krop
+
+
 def boernliste(n):
     if not n.boern:
         return ""
@@ -114,6 +143,7 @@ def skriv_struktur(navn, toppe):
         shutil.rmtree(mappe)
     os.makedirs(tekst)
     linjer, data, brugt = [], [], set()
+    regler = wine_undtagelser()
 
     def gaa(n):
         nonlocal linjer
@@ -122,7 +152,10 @@ def skriv_struktur(navn, toppe):
         brugt.add(n.fil)
         linjer.append("\t" * n.niveau + n.titel)
         data.append(n.ikon + n.fil)
-        krop = eksempler("".join(n.krop)) + boernliste(n)
+        krop = eksempler("".join(n.krop))
+        if base == "VBS":
+            krop = marker_wine(n.fil, krop, regler)
+        krop += boernliste(n)
         with open(os.path.join(tekst, n.fil + ".html"), "w", encoding="utf-8", newline="\n") as f:
             f.write(side(n.titel, krop, "../../stil.css", base))
         for b in n.boern:

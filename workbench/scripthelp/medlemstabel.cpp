@@ -71,6 +71,102 @@ constexpr Raekke tabel[] = {
     { "shellfolder", "parentfolder", "shellfolder" },
     { "folderitems", "item", "folderitem" },
     { "folderitem", "getfolder", "shellfolder" },
+    { "application", "windows", "shellwindows" },
+    { "shellwindows", "item", "shellwindow" },
+    { "createscript", "error", "wshremoteerror" },
+    // WMI's helpers. Methods_ and Qualifiers_ lose their underscore as Properties_ does.
+    { "swbemobject", "methods", "swbemmethodset" },
+    { "swbemobject", "qualifiers", "swbemqualifierset" },
+    { "swbemproperty", "qualifiers", "swbemqualifierset" },
+    { "swbemmethodset", "item", "swbemmethod" },
+    { "swbemmethod", "inparameters", "swbemobject" },
+    { "swbemmethod", "outparameters", "swbemobject" },
+    { "swbemmethod", "qualifiers", "swbemqualifierset" },
+    { "swbemqualifierset", "item", "swbemqualifier" },
+    { "swbemnamedvalueset", "add", "swbemnamedvalue" },
+    { "swbemnamedvalueset", "item", "swbemnamedvalue" },
+    // ADO.
+    { "connection", "execute", "recordset" },
+    { "connection", "openschema", "recordset" },
+    { "connection", "errors", "errors" },
+    { "command", "activeconnection", "connection" },
+    { "command", "execute", "recordset" },
+    { "command", "parameters", "parameters" },
+    { "command", "createparameter", "parameter" },
+    { "recordset", "fields", "fields" },
+    { "recordset", "nextrecordset", "recordset" },
+    { "fields", "item", "field" },
+    { "parameters", "item", "parameter" },
+    { "errors", "item", "error" },
+    // MSXML: requests and the document tree.
+    { "xmlhttp", "responsexml", "domdocument" },
+    { "serverxmlhttp", "responsexml", "domdocument" },
+    { "domdocument", "documentelement", "ixmldomelement" },
+    { "domdocument", "createelement", "ixmldomelement" },
+    { "domdocument", "createtextnode", "ixmldomnode" },
+    { "domdocument", "createcomment", "ixmldomnode" },
+    { "domdocument", "createattribute", "ixmldomnode" },
+    { "domdocument", "createcdatasection", "ixmldomnode" },
+    { "domdocument", "createprocessinginstruction", "ixmldomnode" },
+    { "domdocument", "appendchild", "ixmldomnode" },
+    { "domdocument", "selectsinglenode", "ixmldomnode" },
+    { "domdocument", "selectnodes", "ixmldomnodelist" },
+    { "domdocument", "getelementsbytagname", "ixmldomnodelist" },
+    { "domdocument", "parseerror", "ixmldomparseerror" },
+    { "domdocument", "validate", "ixmldomparseerror" },
+    { "ixmldomnode", "appendchild", "ixmldomnode" },
+    { "ixmldomnode", "childnodes", "ixmldomnodelist" },
+    { "ixmldomnode", "clonenode", "ixmldomnode" },
+    { "ixmldomnode", "firstchild", "ixmldomnode" },
+    { "ixmldomnode", "insertbefore", "ixmldomnode" },
+    { "ixmldomnode", "lastchild", "ixmldomnode" },
+    { "ixmldomnode", "nextsibling", "ixmldomnode" },
+    { "ixmldomnode", "ownerdocument", "domdocument" },
+    { "ixmldomnode", "parentnode", "ixmldomnode" },
+    { "ixmldomnode", "previoussibling", "ixmldomnode" },
+    { "ixmldomnode", "removechild", "ixmldomnode" },
+    { "ixmldomnode", "replacechild", "ixmldomnode" },
+    { "ixmldomnode", "selectnodes", "ixmldomnodelist" },
+    { "ixmldomnode", "selectsinglenode", "ixmldomnode" },
+    { "ixmldomnodelist", "item", "ixmldomnode" },
+    { "ixmldomnodelist", "nextnode", "ixmldomnode" },
+    { "ixmldomelement", "appendchild", "ixmldomnode" },
+    { "ixmldomelement", "childnodes", "ixmldomnodelist" },
+    { "ixmldomelement", "getelementsbytagname", "ixmldomnodelist" },
+    { "ixmldomelement", "selectnodes", "ixmldomnodelist" },
+    { "ixmldomelement", "selectsinglenode", "ixmldomnode" },
+    // Windows Installer.
+    { "installer", "opendatabase", "database" },
+    { "installer", "createrecord", "record" },
+    { "installer", "lasterrorrecord", "record" },
+    { "database", "openview", "view" },
+    { "database", "primarykeys", "record" },
+    { "view", "fetch", "record" },
+    { "view", "columninfo", "record" },
+    // Windows Update.
+    { "session", "createupdatesearcher", "updatesearcher" },
+    { "session", "createupdatedownloader", "updatedownloader" },
+    { "session", "createupdateinstaller", "updateinstaller" },
+    { "updatesearcher", "search", "searchresult" },
+    { "searchresult", "updates", "updatecoll" },
+    { "updatecoll", "item", "update" },
+    { "updatedownloader", "updates", "updatecoll" },
+    { "updatedownloader", "download", "installationresult" },
+    { "updateinstaller", "updates", "updatecoll" },
+    { "updateinstaller", "install", "installationresult" },
+    { "updateinstaller", "uninstall", "installationresult" },
+    // Directory objects: a container hands out the objects in it.
+    { "iads", "create", "iads" },
+    { "iads", "getobject", "iads" },
+    { "iads", "movehere", "iads" },
+    // The firewall and mail.
+    { "fwmgr", "localpolicy", "fwpolicy" },
+    { "fwpolicy", "currentprofile", "fwprofile" },
+    { "fwpolicy", "getprofilebytype", "fwprofile" },
+    { "message", "configuration", "configuration" },
+    { "message", "fields", "fields" },
+    { "configuration", "fields", "fields" },
+    { "arraylist", "clone", "arraylist" },
 };
 
 struct TypeRapport {
@@ -99,6 +195,39 @@ constexpr TypeRapport rapporter[] = {
     { "shellfolder", ". ShellFolder..." },
     { "folderitems", ". FolderItems..." },
     { "folderitem", ". FolderItem..." },
+    { "shellwindows", ". ShellWindows..." },
+    { "swbemproperty", ". SWbemProperty..." },
+    { "swbemmethodset", ". SWbemMethodSet..." },
+    { "swbemmethod", ". SWbemMethod..." },
+    { "swbemqualifierset", ". SWbemQualifierSet..." },
+    { "swbemnamedvalueset", ". SWbemNamedValueSet..." },
+    { "connection", ". Connection..." },
+    { "command", ". Command..." },
+    { "recordset", ". Recordset..." },
+    { "fields", ". Fields..." },
+    { "parameters", ". Parameters..." },
+    { "errors", ". Errors..." },
+    { "xmlhttp", ". XMLHTTP..." },
+    { "serverxmlhttp", ". ServerXMLHTTP..." },
+    { "domdocument", ". DOMDocument..." },
+    { "ixmldomnode", ". IXMLDOMNode..." },
+    { "ixmldomnodelist", ". IXMLDOMNodeList..." },
+    { "ixmldomelement", ". IXMLDOMElement..." },
+    { "installer", ". Installer..." },
+    { "database", ". Database..." },
+    { "view", ". View..." },
+    { "session", ". Session..." },
+    { "updatesearcher", ". UpdateSearcher..." },
+    { "searchresult", ". SearchResult..." },
+    { "updatecoll", ". UpdateColl..." },
+    { "updatedownloader", ". UpdateDownloader..." },
+    { "updateinstaller", ". UpdateInstaller..." },
+    { "iads", ". IADs..." },
+    { "fwmgr", ". FwMgr..." },
+    { "fwpolicy", ". FwPolicy..." },
+    { "message", ". Message..." },
+    { "configuration", ". Configuration..." },
+    { "arraylist", ". ArrayList..." },
 };
 
 struct Samling {
@@ -114,6 +243,30 @@ constexpr Samling samlinger[] = {
     { "swbemobjectset", "swbemobject" },
     { "swbempropertyset", "swbemproperty" },
     { "folderitems", "folderitem" },
+    { "shellwindows", "shellwindow" },
+    { "swbemmethodset", "swbemmethod" },
+    { "swbemqualifierset", "swbemqualifier" },
+    { "swbemnamedvalueset", "swbemnamedvalue" },
+    { "fields", "field" },
+    { "parameters", "parameter" },
+    { "errors", "error" },
+    { "ixmldomnodelist", "ixmldomnode" },
+    { "updatecoll", "update" },
+    { "iads", "iads" },
+};
+
+struct Moniker {
+    const char* moniker;
+    const char* type;
+};
+
+// The first word of a GetObject path: WMI, and the directory's LDAP, global catalogue and
+// local accounts (WinNT).
+constexpr Moniker monikere[] = {
+    { "winmgmts", "swbemservices" },
+    { "ldap", "iads" },
+    { "gc", "iads" },
+    { "winnt", "iads" },
 };
 
 } // namespace
@@ -141,7 +294,11 @@ MedlemsOpslag slaaMedlemOp(QStringView type, QStringView medlem)
 
 QString monikerType(QStringView moniker)
 {
-    return moniker == u"winmgmts" ? QStringLiteral("swbemservices") : QString();
+    for (const Moniker& m : monikere) {
+        if (moniker == QLatin1String(m.moniker))
+            return QString::fromLatin1(m.type);
+    }
+    return {};
 }
 
 QString elementTypeAf(QStringView samling)
@@ -160,7 +317,8 @@ QStringList alleAfledteTyper()
         typer.append(QString::fromLatin1(r.resultat));
     for (const Samling& s : samlinger)
         typer.append(QString::fromLatin1(s.element));
-    typer.append(monikerType(u"winmgmts"));
+    for (const Moniker& m : monikere)
+        typer.append(QString::fromLatin1(m.type));
     typer.removeDuplicates();
     return typer;
 }

@@ -14,7 +14,8 @@ struct MedlemsOpslag {
 
 MedlemsOpslag slaaMedlemOp(QStringView type, QStringView medlem);
 
-// The type a GetObject moniker gives: swbemservices for "winmgmts:"; empty for others.
+// The type a GetObject moniker gives: swbemservices for "winmgmts:", the directory object
+// for "LDAP:", "GC:" and "WinNT:"; empty for others.
 QString monikerType(QStringView moniker);
 
 // The element type of a collection in a For Each: folder for subfolders and folders,

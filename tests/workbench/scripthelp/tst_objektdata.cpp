@@ -52,7 +52,11 @@ private slots:
         // The last word of the ProgIDs a script creates, the member table's results and
         // the For Each element types, and the defaults' types.
         QStringList typer { "filesystemobject", "shell", "network", "dictionary", "regexp",
-            "wshcontroller", "swbemlocator", "application" };
+            "wshcontroller", "swbemlocator", "application", "connection", "command", "recordset",
+            "stream", "swbemrefresher", "swbemdatetime", "swbemnamedvalueset", "swbemlasterror",
+            "swbemsink", "xmlhttp", "serverxmlhttp", "domdocument", "installer", "session",
+            "updatecoll", "adsysteminfo", "fwmgr", "fwauthorizedapplication", "fwopenport",
+            "message", "configuration", "arraylist" };
         typer += alleAfledteTyper();
         const QStringList defaults = linjer(m_mappe + "/../options/boxfiler/default.txt");
         QCOMPARE(defaults.size() % 2, 0);

@@ -78,6 +78,27 @@ private slots:
             << QStringList {}
             << QStringList { "1. Ukendt objekt: application", "2. Ukendt objekt: shellfolder",
                    "3. Ukendt objekt: folderitem", "4. Ukendt objekt: shellfolder" };
+        QTest::newRow("ado chain")
+            << QStringList { "Set cn = CreateObject(\"ADODB.Connection\")",
+                   "Set rs = cn.Execute(\"SELECT Navn FROM Kunder\")", "For Each f In rs.Fields",
+                   "Set cmd = CreateObject(\"ADODB.Command\")",
+                   "Set p = cmd.CreateParameter(\"id\", 3, 1)", "For Each e In cn.Errors" }
+            << QStringList {}
+            << QStringList { "1. Ukendt objekt: connection", "2. Ukendt objekt: recordset",
+                   "3. Ukendt objekt: field", "4. Ukendt objekt: command",
+                   "5. Ukendt objekt: parameter", "6. Ukendt objekt: error" };
+        QTest::newRow("xml, directory and update chains")
+            << QStringList { "Set x = CreateObject(\"MSXML2.DOMDocument.6.0\")",
+                   "Set n = x.selectSingleNode(\"//a\")", "For Each k In n.childNodes",
+                   "Set u = GetObject(\"LDAP://CN=Jens,DC=firma,DC=dk\")",
+                   "Set g = GetObject(\"WinNT://FIRMA/Salg,group\")",
+                   "Set s = CreateObject(\"Microsoft.Update.Session\")",
+                   "Set r = s.CreateUpdateSearcher().Search(\"IsInstalled=0\")" }
+            << QStringList {}
+            << QStringList { "1. Ukendt objekt: domdocument", "2. Ukendt objekt: ixmldomnode",
+                   "3. Ukendt objekt: ixmldomnode", "4. Ukendt objekt: iads",
+                   "5. Ukendt objekt: iads", "6. Ukendt objekt: session",
+                   "7. Ukendt objekt: updatesearcher" };
         QTest::newRow("three tokens")
             << QStringList { "Set x = y" } << QStringList {} << QStringList {};
         QTest::newRow("comment eats the member")
