@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/quitsignals.h"
 #include "platform/workfolder.h"
 #include "shared/afbrudtegem.h"
 #include "shared/commandline.h"
@@ -68,6 +69,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
+    // SIGTERM and SIGHUP end the program in order; before the window exists there is
+    // nothing to keep.
+    QuitSignals quitSignals;
+    QMetaObject::Connection quitBeforeWindow = QObject::connect(
+        &quitSignals, &QuitSignals::quitRequested, &app, [] { QCoreApplication::exit(0); });
     installDanishTranslations(app);
     std::unique_ptr<Platform> platform = makeSystemPlatform();
     applyChosenStyle(app, platform->workFolder());
@@ -82,6 +88,9 @@ int main(int argc, char* argv[])
 
     // Qt has taken its own options out of the arguments by now; what is left are file names.
     TMainForm main(*platform, CommandLine::parse(app.arguments(), program).files);
+    QObject::disconnect(quitBeforeWindow);
+    QObject::connect(
+        &quitSignals, &QuitSignals::quitRequested, &main, &TMainForm::quitWithoutQuestions);
     QtPrompter prompter(&main, QStringLiteral("Ravnpen"));
     main.setPrompter(&prompter);
     const SettingsReports reports(main, prompter);
