@@ -19,6 +19,8 @@ install(TARGETS ravnpen tavlebygger RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 get_property(logic_libraries GLOBAL PROPERTY RAVN_LOGIC_LIBRARIES)
 install(TARGETS ${logic_libraries} LIBRARY DESTINATION ${RAVN_PRIVATE_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The help viewer's page view and its browser-engine plugin, which is loaded from there.
+install(TARGETS ravn_sidevisning ravn_webvisning LIBRARY DESTINATION ${RAVN_PRIVATE_LIBDIR})
 
 install(DIRECTORY data/programfiler data/ikoner data/workfolder
     DESTINATION ${RAVN_PROGRAM_FOLDER})

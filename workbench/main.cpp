@@ -8,7 +8,7 @@
 #include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
 #include "shared/widgets/settingsreports.h"
-#include "workbench/info/websidevisning.h"
+#include "workbench/info/webvisning.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
 

@@ -7,7 +7,6 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
-#include <unistd.h>
 
 class InfoWebSide : public QWebEnginePage {
 public:
@@ -61,13 +60,6 @@ public:
             info.block(true);
     }
 };
-
-void forberedWebvisning()
-{
-    // Chromium refuses to start its sandbox as root.
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
 
 WebSidevisning::WebSidevisning(QWidget* parent)
     : Sidevisning(parent)
@@ -149,4 +141,10 @@ bool WebSidevisning::foelgLink(const QUrl& url, bool fraBruger)
         }
     }
     return true;
+}
+
+// What the program looks up when it loads this plugin.
+extern "C" Q_DECL_EXPORT Sidevisning* ravnLavWebSidevisning(QWidget* parent)
+{
+    return new WebSidevisning(parent);
 }

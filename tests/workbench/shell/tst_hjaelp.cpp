@@ -7,7 +7,7 @@
 #include "workbench/browser/topenfilform.h"
 #include "workbench/info/infodel.h"
 #include "workbench/info/tinfoform.h"
-#include "workbench/info/websidevisning.h"
+#include "workbench/info/webvisning.h"
 #include "workbench/scripthelp/strukturvisning.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
 #include "workbench/shell/filepanel.h"

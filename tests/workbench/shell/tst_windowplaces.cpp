@@ -3,7 +3,7 @@
 #include "workbench/find/teksform.h"
 #include "workbench/find/tfindform.h"
 #include "workbench/info/tinfoform.h"
-#include "workbench/info/websidevisning.h"
+#include "workbench/info/webvisning.h"
 
 #include <functional>
 #include <QAction>
