@@ -63,10 +63,11 @@ int main(int argc, char* argv[])
         return checkScripts(argc, argv, early.files);
     // The style sheet lives in a static library, whose resources must be pulled in by name.
     Q_INIT_RESOURCE(style);
-    // The help viewer's browser engine starts only when help is first asked for; these two
-    // must be settled before the application exists.
+    // The help viewer's browser engine starts only when help is first asked for. Its flags
+    // must be settled before the application exists. No OpenGL context is shared for it:
+    // that would load OpenGL (and with Mesa, LLVM) at every start, for a help view that
+    // draws well without the GPU.
     forberedWebvisning();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
     // SIGTERM and SIGHUP end the program in order; before the window exists there is

@@ -198,8 +198,9 @@ private slots:
 
 int main(int argc, char* argv[])
 {
+    // As the program starts: the OpenGL context the browser engine shares is made only when
+    // the first page is shown.
     forberedWebvisning();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestHjaelp t;
     return QTest::qExec(&t, argc, argv);
