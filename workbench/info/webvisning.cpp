@@ -83,6 +83,23 @@ Fabrik hentFabrik(QString& fejl)
     return nullptr;
 }
 
+// Qt WebEngine, loaded after the application exists, warns that it wanted a shared OpenGL
+// context made before; the plugin makes that context itself before the first view, so
+// these lines tell the user nothing. Every other message passes.
+QtMessageHandler g_foerHaandtering = nullptr;
+
+void udenOpenGLAdvarsler(QtMsgType type, const QMessageLogContext& kontekst, const QString& tekst)
+{
+    static const char* const kendte[] = { "Qt WebEngine seems to be initialized from a plugin",
+        "Attribute Qt::AA_ShareOpenGLContexts must be set",
+        "WebEngineContext used before QtWebEngineCore::initialize()" };
+    for (const char* kendt : kendte) {
+        if (tekst.startsWith(QLatin1String(kendt)))
+            return;
+    }
+    g_foerHaandtering(type, kontekst, tekst);
+}
+
 } // namespace
 
 void forberedWebvisning()
@@ -95,7 +112,9 @@ void forberedWebvisning()
 Sidevisning* lavWebSidevisning(QWidget* parent)
 {
     QString fejl;
-    if (const Fabrik fabrik = hentFabrik(fejl))
-        return fabrik(parent);
-    return new TekstSidevisning(fejl, parent);
+    g_foerHaandtering = qInstallMessageHandler(udenOpenGLAdvarsler);
+    const Fabrik fabrik = hentFabrik(fejl);
+    Sidevisning* visning = fabrik ? fabrik(parent) : nullptr;
+    qInstallMessageHandler(g_foerHaandtering);
+    return visning ? visning : new TekstSidevisning(fejl, parent);
 }
