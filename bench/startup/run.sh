@@ -53,8 +53,12 @@ time_window() {
     start=$(date +%s.%N)
     "$@" >/dev/null 2>&1 &
     local pid=$!
-    xdotool search --sync --onlyvisible --name "$pattern" >/dev/null
-    [ -n "${WAIT_TITLE:-}" ] && xdotool search --sync --onlyvisible --name "$WAIT_TITLE" >/dev/null
+    # Looked for every 10 ms: "xdotool search --sync" looks only every half second, which
+    # is coarser than what is measured.
+    until xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do sleep 0.01; done
+    if [ -n "${WAIT_TITLE:-}" ]; then
+        until xdotool search --onlyvisible --name "$WAIT_TITLE" >/dev/null 2>&1; do sleep 0.01; done
+    fi
     # A window (or a title) can show before the program is done: wait until it has been
     # idle for a moment (no processor time used for 0.3 s), and count up to the idle start.
     end=$(wait_idle "$pid" 0.3)
