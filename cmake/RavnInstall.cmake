@@ -4,6 +4,7 @@
 #   lib/ravnpen/        the logic libraries (private: found through the programs' run path)
 #   share/ravnpen/      the program folder: programfiler/, ikoner/, workfolder/ (the seed)
 #   share/applications, share/mime/packages, share/icons/hicolor, share/metainfo
+#   share/doc/ravnpen/copyright
 #
 # Every path inside the tree is relative, so an installed tree still works when moved.
 include(GNUInstallDirs)
@@ -19,6 +20,8 @@ install(TARGETS ravnpen tavlebygger RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 get_property(logic_libraries GLOBAL PROPERTY RAVN_LOGIC_LIBRARIES)
 install(TARGETS ${logic_libraries} LIBRARY DESTINATION ${RAVN_PRIVATE_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The help viewer's page view and its browser-engine plugin, which is loaded from there.
+install(TARGETS ravn_sidevisning ravn_webvisning LIBRARY DESTINATION ${RAVN_PRIVATE_LIBDIR})
 
 install(DIRECTORY data/programfiler data/ikoner data/workfolder
     DESTINATION ${RAVN_PROGRAM_FOLDER})
@@ -50,6 +53,9 @@ foreach(id IN LISTS RAVN_APP_IDS)
 endforeach()
 add_custom_target(ravn_icons ALL DEPENDS ${icon_outputs})
 install(DIRECTORY ${icon_dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# The licence in Debian's machine-readable form, where Debian keeps every package's.
+install(FILES data/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/ravnpen)
+
 install(FILES ${desktop}/ravnpen-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
     RENAME ravnpen.xml)
 
@@ -57,8 +63,12 @@ install(FILES ${desktop}/ravnpen-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/m
 # (the platform, SVG and image plugins, the Danish dialog texts) is named by hand.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ravnpen)
-set(CPACK_PACKAGE_VENDOR "Ravnpen")
-set(CPACK_PACKAGE_CONTACT "Ravnpen <ravnpen@localhost>")
+set(CPACK_PACKAGE_VENDOR "Ravnpen-udviklerne")
+set(CPACK_PACKAGE_CONTACT "Ravnpen-udviklerne <udviklere@ravnpen.dk>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
+set(CPACK_PACKAGE_HOMEPAGE_URL https://ravnpen.dk)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Værksted til Windows-scripts og bygger af hjælpestrukturer")
 set(CPACK_PACKAGE_DESCRIPTION "Ravnpen skriver, kontrollerer og kører Windows-scripts \
 (.vbs, .wsf, .bat, .js, .ps1) og websider. Tavlebygger bygger de hjælpestrukturer, Ravnpen viser.")

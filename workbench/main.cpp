@@ -1,4 +1,5 @@
 #include "platform/platform.h"
+#include "platform/quitsignals.h"
 #include "platform/workfolder.h"
 #include "shared/afbrudtegem.h"
 #include "shared/commandline.h"
@@ -7,7 +8,7 @@
 #include "shared/widgets/danish.h"
 #include "shared/widgets/qtprompter.h"
 #include "shared/widgets/settingsreports.h"
-#include "workbench/info/websidevisning.h"
+#include "workbench/info/webvisning.h"
 #include "workbench/lsp/lspstdio.h"
 #include "workbench/scripthelp/runcheck.h"
 #include "workbench/shell/tmainform.h"
@@ -112,12 +113,18 @@ int main(int argc, char* argv[])
         return checkScripts(argc, argv, early.files);
     // The style sheet lives in a static library, whose resources must be pulled in by name.
     Q_INIT_RESOURCE(style);
-    // The help viewer's browser engine starts only when help is first asked for; these two
-    // must be settled before the application exists.
+    // The help viewer's browser engine starts only when help is first asked for. Its flags
+    // must be settled before the application exists. No OpenGL context is shared for it:
+    // that would load OpenGL (and with Mesa, LLVM) at every start, for a help view that
+    // draws well without the GPU.
     forberedWebvisning();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ravnpen"));
+    // SIGTERM and SIGHUP end the program in order; before the window exists there is
+    // nothing to keep.
+    QuitSignals quitSignals;
+    QMetaObject::Connection quitBeforeWindow = QObject::connect(
+        &quitSignals, &QuitSignals::quitRequested, &app, [] { QCoreApplication::exit(0); });
     installDanishTranslations(app);
     std::unique_ptr<Platform> platform = makeSystemPlatform();
     applyChosenStyle(app, platform->workFolder());
@@ -132,6 +139,9 @@ int main(int argc, char* argv[])
 
     // Qt has taken its own options out of the arguments by now; what is left are file names.
     TMainForm main(*platform, CommandLine::parse(app.arguments(), program).files);
+    QObject::disconnect(quitBeforeWindow);
+    QObject::connect(
+        &quitSignals, &QuitSignals::quitRequested, &main, &TMainForm::quitWithoutQuestions);
     QtPrompter prompter(&main, QStringLiteral("Ravnpen"));
     main.setPrompter(&prompter);
     const SettingsReports reports(main, prompter);

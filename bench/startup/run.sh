@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time and time to show a 50 MB text file, for Ravnpen and a peer editor,
 # measured in the same run under Xvfb. The time runs from the process start until the
-# program's window is mapped (xdotool waits for it), repeated a few times; the median counts.
-# Peak memory is the process's high-water mark (VmHWM) at that moment.
+# program's window is mapped (xdotool waits for it) and the program has settled (used no
+# processor time for 0.3 s), repeated a few times; the median counts. Peak memory is the
+# process's high-water mark (VmHWM) at that moment, at rest.
 #
 #   bench/startup/run.sh [build-dir]      (needs xvfb, xdotool; geany as the peer)
 #
@@ -52,15 +53,15 @@ time_window() {
     start=$(date +%s.%N)
     "$@" >/dev/null 2>&1 &
     local pid=$!
-    xdotool search --sync --onlyvisible --name "$pattern" >/dev/null
+    # Looked for every 10 ms: "xdotool search --sync" looks only every half second, which
+    # is coarser than what is measured.
+    until xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do sleep 0.01; done
     if [ -n "${WAIT_TITLE:-}" ]; then
-        xdotool search --sync --onlyvisible --name "$WAIT_TITLE" >/dev/null
-        # A title can show before the text is in: wait until the program has been idle
-        # for a moment (no processor time used for 0.3 s), and count up to the idle start.
-        end=$(wait_idle "$pid" 0.3)
-    else
-        end=$(date +%s.%N)
+        until xdotool search --onlyvisible --name "$WAIT_TITLE" >/dev/null 2>&1; do sleep 0.01; done
     fi
+    # A window (or a title) can show before the program is done: wait until it has been
+    # idle for a moment (no processor time used for 0.3 s), and count up to the idle start.
+    end=$(wait_idle "$pid" 0.3)
     local kb
     kb=$(awk '/^VmHWM:/ {print $2}' /proc/$pid/status 2>/dev/null || echo 0)
     kill $pid 2>/dev/null; wait $pid 2>/dev/null || true
@@ -84,6 +85,8 @@ measure() {
 }
 
 export RAVNPEN_HOME=$work/hjem
+# Recovery copies of its own, so copies another run left do not ask a question at start.
+export XDG_STATE_HOME=$work/tilstand
 mkdir -p "$RAVNPEN_HOME/options"
 measure ours-start "Ravnpen: start til vindue" "^Ravnpen$" "$build/bin/ravnpen"
 # Both programs put the document's name in the title once the file is shown.
@@ -96,7 +99,7 @@ fi
 # Seconds with two decimals; "-" stays.
 fmt() { [ "$1" = - ] && echo - || printf '%.2f' "$1"; }
 row() { printf 'bench\t%s\t%s\t%s\tgeany\t%s\n' "$1" "$2" "$3" "$4"; }
-row "Start-up until the main window is shown" "$(fmt "${secs[ours-start]}")" "$(fmt "${secs[peer-start]}")" s
-row "Start-up: peak memory" "${mem[ours-start]}" "${mem[peer-start]}" MB
+row "Start-up until the main window has settled" "$(fmt "${secs[ours-start]}")" "$(fmt "${secs[peer-start]}")" s
+row "Start-up: peak memory at rest" "${mem[ours-start]}" "${mem[peer-start]}" MB
 row "Start with a 50 MB script until it is shown" "$(fmt "${secs[ours-big]}")" "$(fmt "${secs[peer-big]}")" s
 row "Start with a 50 MB script: peak memory" "${mem[ours-big]}" "${mem[peer-big]}" MB

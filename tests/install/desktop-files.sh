@@ -9,6 +9,9 @@ trap 'rm -rf "$tmp"' EXIT
 desktop-file-validate "$desktop"/*.desktop
 for f in "$desktop"/*.metainfo.xml; do
     appstreamcli validate --no-net --explain "$f"
+    grep -q "<project_license>GPL-3.0-or-later</project_license>" "$f" \
+        || { echo "$f does not give the licence as GPL-3.0-or-later"; exit 1; }
+    ! grep -q "localhost" "$f" || { echo "$f points to localhost"; exit 1; }
 done
 
 # A private MIME database of the shared one plus ours: each extension gets our type.

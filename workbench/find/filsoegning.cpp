@@ -5,13 +5,17 @@
 #include "shared/textfile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -26,51 +30,93 @@ bool stoppet(const std::atomic_bool* stop)
     return stop && stop->load(std::memory_order_relaxed);
 }
 
-// One pass over a folder: its files that match a mask and its subfolders, each sorted by
-// name ignoring case. The entries' kinds come from the listing itself, without a stat of
-// each file where the system tells them.
-void tilfoejMappe(const QString& mappe, const Opgave& opgave,
-    const QList<QRegularExpression>& masker, QSet<QString>& besoegt, Filliste& ud,
-    const std::atomic_bool* stop)
+// What a listing carries from folder to folder.
+struct Listning {
+    QList<QRegularExpression> masker;
+    bool undermapper = false;
+    QSet<QString> besoegt; // canonical paths of the folders entered
+    const std::atomic_bool* stop = nullptr;
+    const std::function<void(QStringList&&)>* lever = nullptr;
+};
+
+enum class Slags { Fil, Mappe, Andet };
+
+// Regular files and folders, links followed; what a link points to is looked up, as is
+// every entry on a file system that does not tell the kind in its listing. Devices, FIFOs,
+// sockets and broken links are passed over, as Qt's listing of files and folders does.
+Slags slags(const struct dirent& e, const QByteArray& foran)
+{
+    if (e.d_type == DT_REG)
+        return Slags::Fil;
+    if (e.d_type == DT_DIR)
+        return Slags::Mappe;
+    if (e.d_type != DT_LNK && e.d_type != DT_UNKNOWN)
+        return Slags::Andet;
+    struct stat st = {};
+    if (::stat((foran + e.d_name).constData(), &st) != 0)
+        return Slags::Andet;
+    return S_ISREG(st.st_mode) ? Slags::Fil : S_ISDIR(st.st_mode) ? Slags::Mappe : Slags::Andet;
+}
+
+// Reads one folder straight from the system (a search lists thousands of entries, and
+// nothing more than each one's name and kind is needed): the files that match a mask, and
+// the subfolders. False when the folder cannot be read.
+bool laesMappe(const QString& mappe, const Listning& l, QStringList& filer, QStringList& mapper)
+{
+    QByteArray foran = QFile::encodeName(mappe);
+    if (!foran.endsWith('/'))
+        foran += '/';
+    DIR* d = ::opendir(foran.constData());
+    if (!d)
+        return false;
+    while (const struct dirent* e = ::readdir(d)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        const Slags k = slags(*e, foran);
+        if (k == Slags::Andet)
+            continue;
+        const QString navn = QFile::decodeName(e->d_name);
+        if (k == Slags::Mappe)
+            mapper.append(navn);
+        else if (l.masker.isEmpty()
+            || std::any_of(l.masker.begin(), l.masker.end(),
+                [&navn](const QRegularExpression& m) { return m.match(navn).hasMatch(); }))
+            filer.append(navn);
+    }
+    ::closedir(d);
+    return true;
+}
+
+// One folder: its files sorted by name ignoring case, then its subfolders in the same order.
+void tilfoejMappe(const QString& mappe, Listning& l, Filliste& ud)
 {
     const QFileInfo info(mappe);
     const QString kanonisk = info.canonicalFilePath();
-    if (stoppet(stop) || kanonisk.isEmpty() || besoegt.contains(kanonisk)) {
+    if (stoppet(l.stop) || kanonisk.isEmpty() || l.besoegt.contains(kanonisk)) {
         ++ud.sprunget;
         return;
     }
-    besoegt.insert(kanonisk);
-    if (!info.isReadable() || !info.isExecutable()) {
-        ++ud.sprunget;
-        return;
-    }
+    l.besoegt.insert(kanonisk);
     QStringList filer, mapper;
-    QDirIterator it(mappe, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo e = it.fileInfo();
-        if (e.isDir()) {
-            mapper.append(e.fileName());
-            continue;
-        }
-        const QString navn = e.fileName();
-        const bool passer = masker.isEmpty()
-            || std::any_of(masker.begin(), masker.end(),
-                [&navn](const QRegularExpression& m) { return m.match(navn).hasMatch(); });
-        if (passer)
-            filer.append(navn);
+    if (!info.isReadable() || !info.isExecutable() || !laesMappe(mappe, l, filer, mapper)) {
+        ++ud.sprunget;
+        return;
     }
     const auto orden
         = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
     std::sort(filer.begin(), filer.end(), orden);
     const QString foran = mappe.endsWith(u'/') ? mappe : mappe + u'/';
-    for (const QString& navn : filer)
-        ud.filer.append(foran + navn);
-    if (!opgave.undermapper)
+    for (QString& navn : filer)
+        navn.prepend(foran);
+    if (l.lever && !filer.isEmpty())
+        (*l.lever)(std::move(filer));
+    else
+        ud.filer.append(filer);
+    if (!l.undermapper)
         return;
     std::sort(mapper.begin(), mapper.end(), orden);
     for (const QString& navn : mapper)
-        tilfoejMappe(foran + navn, opgave, masker, besoegt, ud, stop);
+        tilfoejMappe(foran + navn, l, ud);
 }
 
 // As the text decoder has it: a mark on an odd number of bytes is Windows-1252 text.
@@ -81,11 +127,14 @@ bool erUtf16(QByteArrayView b)
             || (uchar(b[0]) == 0xFE && uchar(b[1]) == 0xFF));
 }
 
+// How far into a file a NUL byte makes it binary.
+constexpr qsizetype binaerGraense = 8192;
+
 bool erBinaer(QByteArrayView b)
 {
     if (erUtf16(b))
         return false;
-    const QByteArrayView start = b.first(qMin<qsizetype>(b.size(), 8192));
+    const QByteArrayView start = b.first(qMin<qsizetype>(b.size(), binaerGraense));
     // An empty view may have no data at all, and memchr must not see a null pointer.
     return !start.isEmpty() && std::memchr(start.data(), 0, size_t(start.size())) != nullptr;
 }
@@ -280,18 +329,26 @@ bool indeholderUtf16(QByteArrayView h, const QByteArray& n, bool storeSmaa)
 
 Filliste filer(const Opgave& opgave, const std::atomic_bool* stop)
 {
+    return filer(opgave, stop, {});
+}
+
+Filliste filer(const Opgave& opgave, const std::atomic_bool* stop,
+    const std::function<void(QStringList&&)>& lever)
+{
     Filliste ud;
-    QSet<QString> besoegt;
-    QList<QRegularExpression> masker;
+    Listning l;
+    l.undermapper = opgave.undermapper;
+    l.stop = stop;
+    l.lever = lever ? &lever : nullptr;
     for (const QString& m : opgave.masker) {
-        masker.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
-                                             m, QRegularExpression::UnanchoredWildcardConversion)
-                                             .prepend(u'^')
-                                             .append(u'$'),
+        l.masker.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
+                                               m, QRegularExpression::UnanchoredWildcardConversion)
+                                               .prepend(u'^')
+                                               .append(u'$'),
             QRegularExpression::CaseInsensitiveOption));
     }
     if (QFileInfo(opgave.mappe).isDir())
-        tilfoejMappe(QDir::cleanPath(opgave.mappe), opgave, masker, besoegt, ud, stop);
+        tilfoejMappe(QDir::cleanPath(opgave.mappe), l, ud);
     return ud;
 }
 
@@ -418,29 +475,70 @@ FilResultat soegBytes(const QString& sti, QByteArrayView bytes, const QString& s
     return ud;
 }
 
+namespace {
+
+// A descriptor that closes itself.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// What is read of a file before it is looked at for a NUL byte.
+constexpr qint64 foersteLaesning = 64 * 1024;
+
+// Reads until `n` bytes are in or the file ends; -1 on an error.
+qint64 laesTil(int fd, char* til, qint64 n)
+{
+    qint64 laest = 0;
+    while (laest < n) {
+        const ssize_t r = ::read(fd, til + laest, size_t(n - laest));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        laest += r;
+    }
+    return laest;
+}
+
+} // namespace
+
 FilResultat soegFil(
     const QString& sti, const QString& soeg, Soegning::Valg valg, const Styring& styring)
 {
     // One buffer per thread, reused file after file: most files are read, looked at and
     // dropped, and fresh memory for each costs more than the search.
     thread_local QByteArray buffer;
-    QFile f(sti);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // Straight to the system: a folder search opens thousands of small files, and the
+    // descriptor, one fstat and one read are all each of them needs. Never waits on a
+    // FIFO or a device that slipped into the list.
+    Fd f { ::open(QFile::encodeName(sti).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) };
+    struct stat st = {};
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > stoersteFil)
         return { Status::Ulaeselig, {} };
-    const qint64 stoerrelse = f.size();
-    if (stoerrelse > stoersteFil)
-        return { Status::Ulaeselig, {} };
+    const qint64 stoerrelse = st.st_size;
     if (buffer.size() < stoerrelse)
         buffer.resize(stoerrelse);
-    qint64 laest = 0;
-    while (laest < stoerrelse) {
-        const qint64 n = f.read(buffer.data() + laest, stoerrelse - laest);
-        if (n <= 0)
-            break;
-        laest += n;
-    }
-    if (f.error() != QFileDevice::NoError)
+    // The start first, in one read for most files: a binary file is passed over without
+    // reading the rest of it.
+    const qint64 foerst = qMin<qint64>(stoerrelse, foersteLaesning);
+    qint64 laest = laesTil(f.fd, buffer.data(), foerst);
+    if (laest < 0)
         return { Status::Ulaeselig, {} };
+    if (erBinaer(QByteArrayView(buffer.constData(), laest)))
+        return { Status::Binaer, {} };
+    if (laest == foerst && stoerrelse > foerst) {
+        const qint64 resten = laesTil(f.fd, buffer.data() + laest, stoerrelse - laest);
+        if (resten < 0)
+            return { Status::Ulaeselig, {} };
+        laest += resten;
+    }
     return soegBytes(sti, QByteArrayView(buffer.constData(), laest), soeg, valg, styring);
 }
 

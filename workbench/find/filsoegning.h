@@ -27,6 +27,10 @@ struct Filliste {
 // The files to search, in name order, a folder's files before its subfolders. Each folder
 // is entered once, so a link loop ends.
 Filliste filer(const Opgave& opgave, const std::atomic_bool* stop = nullptr);
+// The same, each folder's files handed to `lever` as soon as the folder is read (in the
+// same order), so a search can begin before the tree is listed; Filliste::filer stays empty.
+Filliste filer(const Opgave& opgave, const std::atomic_bool* stop,
+    const std::function<void(QStringList&& mappensFiler)>& lever);
 
 enum class Status { Ok, Ulaeselig, Binaer };
 struct FilResultat {

@@ -1,9 +1,11 @@
 #include "mappesoegning.h"
 
-#include <numeric>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 #include <QLocale>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QThread>
 
 QString mappeNoter(const MappeResultat& r)
 {
@@ -69,20 +71,119 @@ void MappeSoegning::vent()
     m_arbejde.waitForFinished();
 }
 
+namespace {
+
+// The files listed so far, taken by the searching threads in the order of the list, which
+// gives each its number. The listing goes on while the first files are searched.
+class Koe {
+public:
+    void tilfoej(QStringList&& filer)
+    {
+        const std::lock_guard<std::mutex> laas(m_laas);
+        m_filer.append(std::move(filer));
+        m_vent.notify_all();
+    }
+    void afslut()
+    {
+        const std::lock_guard<std::mutex> laas(m_laas);
+        m_faerdig = true;
+        m_vent.notify_all();
+    }
+    int antal()
+    {
+        const std::lock_guard<std::mutex> laas(m_laas);
+        return int(m_filer.size());
+    }
+    // The next file and its number; false once the list is done and every file taken.
+    bool naeste(QString& sti, int& nummer)
+    {
+        std::unique_lock<std::mutex> laas(m_laas);
+        m_vent.wait(laas, [this] { return m_naeste < m_filer.size() || m_faerdig; });
+        if (m_naeste >= m_filer.size())
+            return false;
+        nummer = int(m_naeste++);
+        sti = m_filer.at(nummer);
+        return true;
+    }
+
+private:
+    std::mutex m_laas;
+    std::condition_variable m_vent;
+    QStringList m_filer;
+    qsizetype m_naeste = 0;
+    bool m_faerdig = false;
+};
+
+// The other processors' share of the search: started before the listing, waited for
+// however the listing ends, so none outlives the queue it takes from (when the listing
+// failed, they are stopped first). What one of them throws comes back through rethrow().
+class Hjaelpere {
+public:
+    Hjaelpere(Koe& koe, std::atomic_bool& stop, const std::function<void()>& arbejde)
+        : m_koe(koe)
+        , m_stop(stop)
+    {
+        for (int i = 1; i < QThread::idealThreadCount(); ++i) {
+            m_traade.append(QtConcurrent::run([this, arbejde] {
+                try {
+                    arbejde();
+                } catch (...) {
+                    const std::lock_guard<std::mutex> laas(m_laas);
+                    m_fejl = std::current_exception();
+                }
+            }));
+        }
+    }
+    ~Hjaelpere()
+    {
+        if (!m_traade.isEmpty())
+            m_stop = true;
+        vent();
+    }
+    void vent()
+    {
+        m_koe.afslut();
+        for (QFuture<void>& f : m_traade)
+            f.waitForFinished();
+        m_traade.clear();
+    }
+    void rethrow()
+    {
+        if (m_fejl)
+            std::rethrow_exception(m_fejl);
+    }
+
+private:
+    Koe& m_koe;
+    std::atomic_bool& m_stop;
+    QList<QFuture<void>> m_traade;
+    std::mutex m_laas;
+    std::exception_ptr m_fejl;
+};
+
+} // namespace
+
 void MappeSoegning::koer(const Filsoegning::Opgave& opgave, std::shared_ptr<Tilstand> t)
 {
     MappeResultat r;
     // Whatever goes wrong, the window must hear that the search is over.
     try {
-        const Filsoegning::Filliste liste = Filsoegning::filer(opgave, &t->stop);
+        Koe koe;
+        const auto soeg = [&] {
+            QString sti;
+            int nummer = 0;
+            while (!t->stop && koe.naeste(sti, nummer))
+                soegEn(sti, nummer, opgave, t);
+        };
+        Hjaelpere hjaelpere(koe, t->stop, soeg);
+        const Filsoegning::Filliste liste = Filsoegning::filer(
+            opgave, &t->stop, [&koe](QStringList&& filer) { koe.tilfoej(std::move(filer)); });
         t->sprunget += liste.sprunget;
-        t->ialt = int(liste.filer.size());
-        QList<int> numre(liste.filer.size());
-        std::iota(numre.begin(), numre.end(), 0);
-        QtConcurrent::blockingMap(numre, [&](int nummer) {
-            if (!t->stop)
-                soegEn(liste.filer.at(nummer), nummer, opgave, t);
-        });
+        koe.afslut();
+        t->ialt = koe.antal();
+        soeg();
+        hjaelpere.vent();
+        hjaelpere.rethrow();
     } catch (const std::bad_alloc&) {
         r.fejl = QStringLiteral("Søgningen mislykkedes: der var ikke hukommelse nok.");
     } catch (const std::exception& e) {

@@ -47,6 +47,12 @@ QList<QPair<QString, QString>> TAboutBox::versioner()
         { QStringLiteral("2017: Ravnpen"), QStringLiteral("Version 4.0") } };
 }
 
+QString TAboutBox::licenslinje()
+{
+    return QStringLiteral("Fri software under GNU General Public License, version 3 eller senere "
+                          "(GPL-3.0-or-later).");
+}
+
 QWidget* TAboutBox::bygPanel()
 {
     auto* panel = new QFrame(this);
@@ -78,6 +84,7 @@ QWidget* TAboutBox::bygPanel()
     tekster->addSpacing(6);
     tekster->addWidget(
         new QLabel(QStringLiteral("Med strukturbyggeren Tavlebygger til hjælpetekster."), panel));
+    tekster->addWidget(new QLabel(TAboutBox::licenslinje(), panel));
     tekster->addStretch(1);
     raekke->addLayout(tekster, 1);
     return panel;

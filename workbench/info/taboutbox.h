@@ -10,6 +10,8 @@ public:
 
     // The version history as the window shows it: year and program, then the version.
     static QList<QPair<QString, QString>> versioner();
+    // The line that names the licence the programs are given under.
+    static QString licenslinje();
 
 private:
     QWidget* bygPanel();

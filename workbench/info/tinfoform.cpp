@@ -7,7 +7,7 @@
 #include "shared/widgets/appicons.h"
 #include "shared/widgets/vinduessted.h"
 #include "turlform.h"
-#include "websidevisning.h"
+#include "webvisning.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -330,7 +330,7 @@ void Tinfoform::soegNode(const QString& tekst)
 Sidevisning* Tinfoform::visning()
 {
     if (!m_visning) {
-        m_visning = m_ind.fabrik ? m_ind.fabrik(m_sideHolder) : new WebSidevisning(m_sideHolder);
+        m_visning = m_ind.fabrik ? m_ind.fabrik(m_sideHolder) : lavWebSidevisning(m_sideHolder);
         m_visning->setObjectName(QStringLiteral("WebBrowser"));
         m_sideHolder->layout()->addWidget(m_visning);
         connect(m_visning, &Sidevisning::indlaest, this, &Tinfoform::sideIndlaest);

@@ -1,13 +1,14 @@
 #include "websidevisning.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QOpenGLContext>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
-#include <unistd.h>
 
 class InfoWebSide : public QWebEnginePage {
 public:
@@ -61,13 +62,6 @@ public:
             info.block(true);
     }
 };
-
-void forberedWebvisning()
-{
-    // Chromium refuses to start its sandbox as root.
-    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
 
 WebSidevisning::WebSidevisning(QWidget* parent)
     : Sidevisning(parent)
@@ -149,4 +143,33 @@ bool WebSidevisning::foelgLink(const QUrl& url, bool fraBruger)
         }
     }
     return true;
+}
+
+// Qt Gui's own setter of the context every OpenGL context shares with (exported by Qt Gui,
+// declared only in its private headers).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
+namespace {
+
+// The engine draws through OpenGL contexts shared with one global context, which Qt makes
+// at start only when asked to before the application exists. Asking for it there would load
+// OpenGL (with Mesa, LLVM: some 50 MB) at every start, so it is made here, before the first
+// view, when help is first shown.
+void delOpenGL()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto* faelles = new QOpenGLContext(qApp);
+    faelles->create();
+    qt_gl_set_global_share_context(faelles);
+}
+
+} // namespace
+
+// What the program looks up when it loads this plugin.
+extern "C" Q_DECL_EXPORT Sidevisning* ravnLavWebSidevisning(QWidget* parent)
+{
+    delOpenGL();
+    return new WebSidevisning(parent);
 }

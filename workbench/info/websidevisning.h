@@ -6,8 +6,9 @@ class QWebEngineView;
 class InfoWebSide;
 class InfoAdgang;
 
-// The page view on Qt WebEngine. Local pages and the ".rtf" fallback show here; links to
-// web addresses are handed on through eksternAdresse().
+// The page view on Qt WebEngine, built as the plugin libravn_webvisning (see webvisning.h).
+// Local pages and the ".rtf" fallback show here; links to web addresses are handed on
+// through eksternAdresse().
 class WebSidevisning : public Sidevisning {
     Q_OBJECT
 public:
@@ -29,6 +30,3 @@ private:
     InfoAdgang* m_adgang;
     QUrl m_htmlSted; // the ".rtf" file a converted page stands for, until it has loaded
 };
-
-// Before the first browser view exists: Chromium's flags, which it reads once.
-void forberedWebvisning();

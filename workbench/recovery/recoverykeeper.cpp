@@ -33,8 +33,18 @@ Status RecoveryKeeper::copy(int documentId)
 
 Status RecoveryKeeper::tick(qint64 now)
 {
+    return copyAll(m_throttle.takeDue(now));
+}
+
+Status RecoveryKeeper::flush()
+{
+    return copyAll(m_throttle.takePending());
+}
+
+Status RecoveryKeeper::copyAll(const QList<int>& documentIds)
+{
     Status result;
-    for (int id : m_throttle.takeDue(now)) {
+    for (int id : documentIds) {
         Status s = copy(id);
         if (s.ok() || s.error() == m_lastError)
             continue;

@@ -32,9 +32,12 @@ public:
     // Writes the copy at once (a restored document must not wait for the throttle); every
     // failure is returned.
     Status copyNow(int documentId);
+    // Writes every copy still pending, due or not: the program is about to end.
+    Status flush();
 
 private:
     Status copy(int documentId);
+    Status copyAll(const QList<int>& documentIds);
 
     const RecoveryStore& m_store;
     const RecoverySource& m_source;

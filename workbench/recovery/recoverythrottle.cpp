@@ -1,6 +1,7 @@
 #include "recoverythrottle.h"
 
 #include <algorithm>
+#include <utility>
 
 RecoveryThrottle::RecoveryThrottle(qint64 delayMs, qint64 minGapMs)
     : m_delay(delayMs)
@@ -38,6 +39,17 @@ QList<int> RecoveryThrottle::takeDue(qint64 now)
     }
     std::sort(due.begin(), due.end());
     return due;
+}
+
+QList<int> RecoveryThrottle::takePending()
+{
+    QList<int> pending;
+    for (auto it = m_states.begin(); it != m_states.end(); ++it) {
+        if (std::exchange(it.value().pendingSince, std::nullopt))
+            pending << it.key();
+    }
+    std::sort(pending.begin(), pending.end());
+    return pending;
 }
 
 std::optional<qint64> RecoveryThrottle::nextDue() const

@@ -16,6 +16,8 @@ public:
     void forget(int documentId);
     // The documents to copy now; they count as copied at `now`.
     QList<int> takeDue(qint64 now);
+    // Every document with a change pending, due or not; none is pending afterwards.
+    QList<int> takePending();
     // When the next copy falls due; nothing when no change is pending.
     std::optional<qint64> nextDue() const;
 

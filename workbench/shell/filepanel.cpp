@@ -19,7 +19,7 @@
 FilePanel::FilePanel(QWidget* parent)
     : QWidget(parent)
     , m_dirs(new QFileSystemModel(this))
-    , m_files(new QFileSystemModel(this))
+    , m_files(std::make_unique<QFileSystemModel>())
     , m_folderList(new QTreeView(this))
     , m_fileList(new QListView(this))
     , m_filter(new QComboBox(this))
@@ -31,6 +31,7 @@ FilePanel::FilePanel(QWidget* parent)
     m_dirs->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_dirs->setRootPath(QDir::rootPath());
     m_files->setFilter(QDir::Files);
+    m_files->setIconProvider(&m_ikoner);
     m_files->setNameFilterDisables(false);
 
     m_folderList->setObjectName(QStringLiteral("folderList"));
@@ -45,7 +46,7 @@ FilePanel::FilePanel(QWidget* parent)
     m_drives->setObjectName(QStringLiteral("driveBox"));
     m_drives->setToolTip(QStringLiteral("Drev"));
     m_fileList->setObjectName(QStringLiteral("fileList"));
-    m_fileList->setModel(m_files);
+    m_fileList->setModel(m_files.get());
     m_filter->setObjectName(QStringLiteral("filterBox"));
     m_toolBar->setObjectName(QStringLiteral("filpanelbar"));
     m_toolBar->setIconSize(QSize(18, 18));
@@ -90,6 +91,8 @@ FilePanel::FilePanel(QWidget* parent)
     connect(m_dirs, &QFileSystemModel::directoryLoaded, &m_showAgain, qOverload<>(&QTimer::start));
     connect(m_dirs, &QAbstractItemModel::layoutChanged, &m_showAgain, qOverload<>(&QTimer::start));
 }
+
+FilePanel::~FilePanel() = default;
 
 void FilePanel::setFolder(const QString& path)
 {

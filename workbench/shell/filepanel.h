@@ -1,7 +1,9 @@
 #pragma once
 
+#include "filikoner.h"
 #include "workbench.h"
 
+#include <memory>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +22,7 @@ class FilePanel : public QWidget, public FolderView {
     Q_OBJECT
 public:
     explicit FilePanel(QWidget* parent = nullptr);
+    ~FilePanel() override;
 
     QString folder() const override { return m_folder; }
     void setFolder(const QString& path) override;
@@ -64,7 +67,9 @@ private:
 
     QString m_folder;
     QFileSystemModel* m_dirs;
-    QFileSystemModel* m_files;
+    // The files' model goes before the icons it asks for: it is owned here, not by a parent.
+    FilIkoner m_ikoner;
+    std::unique_ptr<QFileSystemModel> m_files;
     QTreeView* m_folderList;
     QListView* m_fileList;
     QComboBox* m_filter;

@@ -19,6 +19,7 @@ public:
     void registerSettings(SettingsWindows& windows) override;
     void updateActions() override;
     void closing() override;
+    void sessionEnding() override { closing(); }
 
     // FindHost
     OpenDocuments& dokumenter() override;

@@ -121,6 +121,18 @@ void RecoveryPart::firstShow()
         restore(e);
 }
 
+void RecoveryPart::sessionEnding()
+{
+    if (!m_keeper)
+        return;
+    // The copies already written stay as they are: the documents are not closed, so nothing
+    // settles them, and the next start offers them as after a crash.
+    m_timer->stop();
+    if (const Status s = m_keeper->flush(); !s.ok())
+        m_wb.prompter().information(
+            QStringLiteral("Kopien til gendannelse kunne ikke gemmes: %1").arg(s.error()));
+}
+
 void RecoveryPart::restore(const RecoveryEntry& e)
 {
     Documents& docs = m_wb.documents();

@@ -21,6 +21,7 @@ public:
     ~RecoveryPart() override;
 
     void firstShow() override;
+    void sessionEnding() override;
     std::optional<RecoveryEntry> snapshot(int documentId) const override;
 
 private:

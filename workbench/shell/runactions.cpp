@@ -107,6 +107,11 @@ void RunActions::registerSettings(SettingsWindows& windows)
 
 RunActions::~RunActions()
 {
+    stopWine();
+}
+
+void RunActions::stopWine()
+{
     // The script host's Wine processes end with Ravnpen.
     if (m_launcher->used || m_host->scriptRequested())
         m_host->stopServer();

@@ -37,6 +37,7 @@ public:
     void collectOptions(MainOptions& options) const override;
     void registerSettings(SettingsWindows& windows) override;
     void updateActions() override;
+    void sessionEnding() override { stopWine(); }
     // A program or media file opened by the desktop, as the open routine hands them on;
     // like a double click, nothing is reported when it fails.
     void openWithShell(const QString& path);
@@ -45,6 +46,7 @@ public:
 
 private:
     void build(Launcher& launcher, const QString& prefix);
+    void stopWine();
     void runDocument(const QString& verb);
     void connectDocumentActions();
     void connectPrograms();

@@ -270,6 +270,23 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TMainForm::quitWithoutQuestions()
+{
+    if (std::exchange(m_quitting, true))
+        return;
+    m_prompter.setTarget(&m_quietPrompter);
+    m_frame->stopTimers();
+    m_idleTimer->stop();
+    for (const auto& part : m_parts)
+        part->sessionEnding();
+    GemOpt();
+    // Ends the loops that run now (a question box's too); the queued call ends a main loop
+    // that has not started yet, as when the request came during a question before it.
+    QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
 void TMainForm::GemOpt()
 {
     collectOptions();

@@ -12,6 +12,7 @@
 #include "personalfolders.h"
 #include "settingswindows.h"
 #include "shared/prompterproxy.h"
+#include "shared/quietprompter.h"
 #include "stier.h"
 #include "tmappeform.h"
 #include "typeliste.h"
@@ -87,6 +88,10 @@ public:
     void LukAlle() { m_documents->LukAlle(); }
     void FormShow();
     void GemOpt();
+    // The system asked the program to end: settings are written, the documents are left
+    // unsaved for the recovery copies to bring back, and the event loops end. Nothing is
+    // asked from here on.
+    void quitWithoutQuestions();
     void showDocumentInformation() { m_documentActions->showDocumentInformation(); }
     void updateActions();
     void updateCaption();
@@ -166,6 +171,8 @@ private:
     QStringList m_arguments;
     MainOptions m_opt;
     PrompterProxy m_prompter;
+    QuietPrompter m_quietPrompter;
+    bool m_quitting = false;
     std::unique_ptr<MainActions> m_actions;
     MainFrame* m_frame = nullptr;
     std::unique_ptr<Workbench> m_workbench;

@@ -33,4 +33,8 @@ public:
     // The program is ending: every document is closed and the close was not cancelled.
     // Stop what runs in the background; the options are collected after this.
     virtual void closing() { }
+    // The system asked the program to end (logout, `kill`) and no one will answer a question:
+    // the documents stay open and unsaved. Keep what the next start needs to give them back,
+    // and stop what runs; the options are collected after this.
+    virtual void sessionEnding() { }
 };

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace Filsoegning;
 
@@ -125,6 +126,9 @@ private slots:
         QDir(d.path()).mkpath("a/b");
         QFile::link(d.path(), d.filePath("a/b/loop"));
         QFile::link(d.filePath("missing"), d.filePath("a/dangling.vbs"));
+        // Read, it would wait for a writer that never comes.
+        QCOMPARE(::mkfifo(QFile::encodeName(d.filePath("a/fifo.vbs")).constData(), 0600), 0);
+        QFile::link(d.filePath("a/fifo.vbs"), d.filePath("a/to-fifo.vbs"));
         QFile f(d.filePath("a/b/x.vbs"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("fso");
@@ -135,6 +139,8 @@ private slots:
         QCOMPARE(liste.sprunget, 1); // the link back to the top
         QCOMPARE(
             soegFil(d.filePath("nowhere.vbs"), "fso", {}).status, Filsoegning::Status::Ulaeselig);
+        QCOMPARE(
+            soegFil(d.filePath("a/fifo.vbs"), "fso", {}).status, Filsoegning::Status::Ulaeselig);
     }
 
     void prefilterAgreesWithFullSearch_data()

@@ -318,7 +318,9 @@ private slots:
         QStringList tekster;
         for (QLabel* l : box.findChildren<QLabel*>())
             tekster.append(l->text());
-        for (const char* t : { "2012: Ravnpen", "Version 1", "2017: Ravnpen", "Version 4.0" })
+        for (const char* t : { "2012: Ravnpen", "Version 1", "2017: Ravnpen", "Version 4.0",
+                 "Fri software under GNU General Public License, version 3 eller senere "
+                 "(GPL-3.0-or-later)." })
             QVERIFY2(tekster.contains(t), t);
         auto* luk = box.findChild<QPushButton*>();
         QCOMPARE(luk->text(), QStringLiteral("Luk"));

@@ -2,6 +2,7 @@
 // leave for the user's browser. Skipped where the engine cannot start.
 #include "shared/rtf/rtf.h"
 #include "workbench/info/websidevisning.h"
+#include "workbench/info/webvisning.h"
 
 #include <QApplication>
 #include <QDir>

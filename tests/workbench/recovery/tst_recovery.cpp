@@ -224,6 +224,28 @@ private slots:
         QCOMPARE(keeper.nextDue(), std::nullopt);
     }
 
+    // The program is told to end: changes not yet due are written at once, even one made
+    // within the gap after the last copy.
+    void keeperFlushWritesWhatIsPending()
+    {
+        const RecoveryStore store(folder(), 10, [](qint64) { return false; });
+        FakeSource source;
+        RecoveryKeeper keeper(store, source, RecoveryThrottle(2000, 1000));
+        source.modified[1] = "first";
+        keeper.changed(1, 0);
+        QVERIFY(keeper.tick(2000).ok());
+        source.modified[1] = "second";
+        keeper.changed(1, 2100);
+        source.modified[2] = "new";
+        keeper.changed(2, 2100);
+        QVERIFY(keeper.flush().ok());
+        const QList<RecoveryEntry> kept
+            = RecoveryStore(folder(), 11, [](qint64) { return false; }).leftovers();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept[0].text + kept[1].text, QString("secondnew"));
+        QCOMPARE(keeper.nextDue(), std::nullopt);
+    }
+
     void keeperReportsAFailureOnce()
     {
         QFile blocker(folder());

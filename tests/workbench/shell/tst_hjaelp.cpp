@@ -7,7 +7,7 @@
 #include "workbench/browser/topenfilform.h"
 #include "workbench/info/infodel.h"
 #include "workbench/info/tinfoform.h"
-#include "workbench/info/websidevisning.h"
+#include "workbench/info/webvisning.h"
 #include "workbench/scripthelp/strukturvisning.h"
 #include "workbench/scripthelp/tstrukturpanel.h"
 #include "workbench/shell/filepanel.h"
@@ -198,8 +198,9 @@ private slots:
 
 int main(int argc, char* argv[])
 {
+    // As the program starts: the OpenGL context the browser engine shares is made only when
+    // the first page is shown.
     forberedWebvisning();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestHjaelp t;
     return QTest::qExec(&t, argc, argv);

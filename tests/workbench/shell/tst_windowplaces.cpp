@@ -3,7 +3,7 @@
 #include "workbench/find/teksform.h"
 #include "workbench/find/tfindform.h"
 #include "workbench/info/tinfoform.h"
-#include "workbench/info/websidevisning.h"
+#include "workbench/info/webvisning.h"
 
 #include <functional>
 #include <QAction>
@@ -111,8 +111,9 @@ private slots:
 
 int main(int argc, char* argv[])
 {
+    // As the program starts: the OpenGL context the browser engine shares is made only when
+    // the first page is shown.
     forberedWebvisning();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     TestWindowPlaces t;
     return QTest::qExec(&t, argc, argv);
