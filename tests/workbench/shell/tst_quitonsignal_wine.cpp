@@ -1,4 +1,5 @@
 #include "mainformfixture.h"
+#include "tests/support/xdotool.h"
 #include "platform/launcher.h"
 #include "platform/scripthost.h"
 #include "platform/systemplatform.h"
@@ -106,33 +107,17 @@ private slots:
         procs.ravnpen.setProcessEnvironment(env);
         procs.ravnpen.start(qEnvironmentVariable("RAVN_BIN_DIR") + "/ravnpen", { script });
         QVERIFY(procs.ravnpen.waitForStarted());
-        auto tool = [&env, this](const QStringList& args) {
-            QProcess p;
-            p.setProcessEnvironment(env);
-            p.start(m_xdotool, args);
-            if (!p.waitForFinished(10000))
-                p.kill();
-            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-        };
-        QString window;
-        QElapsedTimer waited;
-        waited.start();
-        while ((window = tool({ "search", "--name", "vent\\.vbs" }).section('\n', 0, 0)).isEmpty()
-            && waited.elapsed() < 120000)
-            QTest::qWait(500);
+        const XdoTool tool(m_xdotool, env);
+        const QString window = tool.waitForWindow("vent\\.vbs");
         QVERIFY2(!window.isEmpty(), "the main window did not appear within two minutes");
         QTest::qWait(1500);
-        const QString geometry = tool({ "getwindowgeometry", "--shell", window });
-        const int width = geometry.section("WIDTH=", 1).section('\n', 0, 0).toInt();
-        const int height = geometry.section("HEIGHT=", 1).section('\n', 0, 0).toInt();
-        tool({ "mousemove", "--window", window, QString::number(width / 2),
-            QString::number(height * 6 / 10), "click", "1" });
+        tool.clickInEditor(window);
         if (m_wine) {
             // F9 runs the script as a double click would.
-            tool({ "key", "F9" });
+            tool.run({ "key", "F9" });
             QTRY_VERIFY_WITH_TIMEOUT(scriptRuns(), 120000);
         }
-        tool({ "type", "--delay", "20", "' ikke gemt" });
+        tool.run({ "type", "--delay", "20", "' ikke gemt" });
         const QString copies = f.dir.filePath("state/ravnpen/recovery");
         QTRY_COMPARE_WITH_TIMEOUT(
             QDir(copies).entryList({ "*.gendan" }, QDir::Files).size(), 1, 60000);

@@ -1,4 +1,5 @@
 #include "mainformfixture.h"
+#include "tests/support/xdotool.h"
 #include "platform/systemplatform.h"
 #include "workbench/recovery/recoverystore.h"
 
@@ -271,32 +272,14 @@ private slots:
         procs.ravnpen.setProcessEnvironment(env);
         procs.ravnpen.start(qEnvironmentVariable("RAVN_BIN_DIR") + "/ravnpen", { path });
         QVERIFY(procs.ravnpen.waitForStarted());
-        auto tool = [&env, &xdotool](const QStringList& args) {
-            QProcess p;
-            p.setProcessEnvironment(env);
-            p.start(xdotool, args);
-            if (!p.waitForFinished(10000))
-                p.kill();
-            return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-        };
+        const XdoTool tool(xdotool, env);
         // The main window, its title naming the document; a click in the middle of the
         // editor, then the keys.
-        // QTRY_* counts its timeout in poll steps, not in time, so a slow xdotool on a busy
-        // machine would stretch it many times over; this waits by the clock.
-        QString window;
-        QElapsedTimer waited;
-        waited.start();
-        while ((window = tool({ "search", "--name", "c\\.vbs" }).section('\n', 0, 0)).isEmpty()
-            && waited.elapsed() < 120000)
-            QTest::qWait(500);
+        const QString window = tool.waitForWindow("c\\.vbs");
         QVERIFY2(!window.isEmpty(), "the main window did not appear within two minutes");
         QTest::qWait(1500);
-        const QString geometry = tool({ "getwindowgeometry", "--shell", window });
-        const int width = geometry.section("WIDTH=", 1).section('\n', 0, 0).toInt();
-        const int height = geometry.section("HEIGHT=", 1).section('\n', 0, 0).toInt();
-        tool({ "mousemove", "--window", window, QString::number(width / 2),
-            QString::number(height * 6 / 10), "click", "1" });
-        tool({ "type", "--delay", "20", "MsgBox 42" });
+        tool.clickInEditor(window);
+        tool.run({ "type", "--delay", "20", "MsgBox 42" });
         QTRY_COMPARE_WITH_TIMEOUT(copies(f).size(), 1, 60000);
         ::kill(pid_t(procs.ravnpen.processId()), SIGKILL);
         QVERIFY(procs.ravnpen.waitForFinished(5000));
