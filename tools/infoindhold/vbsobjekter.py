@@ -1,6 +1,7 @@
 """VBS.txt's object pages: one page for every node of the shipped object structure, made
 from its one-line definition, the example setup of its object and the notes in
-kilder/vbs-noter.txt (written per object or member; a note replaces the made example)."""
+kilder/vbs-noter.txt (written per object or member; a note replaces the made example), with
+the language's statements and functions in kilder/vbs-sprog.txt."""
 import html
 import os
 import re
@@ -502,6 +503,7 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
 
 def byg(toppe, objektmappe, kilder, Node, filnavn):
     noter = laes_noter(os.path.join(kilder, "vbs-noter.txt"))
+    noter.update(laes_noter(os.path.join(kilder, "vbs-sprog.txt")))
     knuder = slaa_op(
         (os.path.join(objektmappe, "allestrukturer.txt"), os.path.join(objektmappe, "alledata.txt"))
     )
