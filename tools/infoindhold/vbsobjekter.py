@@ -101,6 +101,48 @@ OPSAET = {
              "post.IntegerData(2) = 42"],
 }
 
+# The objects below only read in their made examples: a member that acts (opens a dialog,
+# deletes, sends, changes a service or the firewall) gets no example it could run by
+# accident, nor one whose arguments a sample value cannot give.
+WMI = ['Set svc = GetObject("winmgmts:{impersonationLevel=impersonate}!\\\\.\\root\\cimv2")']
+SKAL = ARBEJDE + ['Set app = CreateObject("Shell.Application")', "Set mappe = app.NameSpace(arbejde)"]
+FIREWALL = ['Set fw = CreateObject("HNetCfg.FwMgr")', "Set politik = fw.LocalPolicy"]
+KUN_LAESNING = {
+    "loc": ['Set loc = CreateObject("WbemScripting.SWbemLocator")'],
+    "svc": WMI,
+    "obj": WMI + ['For Each obj In svc.ExecQuery("SELECT * FROM Win32_OperatingSystem")',
+                  "    Exit For", "Next"],
+    "app": ['Set app = CreateObject("Shell.Application")'],
+    "mappe": SKAL,
+    "elementer": SKAL + ["Set elementer = mappe.Items"],
+    "element": SKAL + ['Set element = mappe.ParseName("notat.txt")'],
+    "fw": FIREWALL[:1], "politik": FIREWALL,
+    "profil": FIREWALL + ["Set profil = politik.CurrentProfile"],
+    "session": ['Set session = CreateObject("Microsoft.Update.Session")',
+                'session.ClientApplicationID = "Ravnpen eksempel"'],
+    "sysinfo": ['Set sysinfo = CreateObject("ADSystemInfo")'],
+    "mail": ['Set mail = CreateObject("CDO.Message")',
+             'mail.From = "Ravnpen <ravnpen@example.com>"', 'mail.To = "mette@example.com"',
+             'mail.Subject = "Ugens rapport"', 'mail.TextBody = "Rapporten er vedhæftet."'],
+    "refr": ['Set refr = CreateObject("WbemScripting.SWbemRefresher")'],
+    "nv": ['Set nv = CreateObject("WbemScripting.SWbemNamedValueSet")', 'nv.Add "Sprog", "da"'],
+}
+OPSAET.update(KUN_LAESNING)
+UDEN_EKSEMPEL = {"obj.Clone_", "obj.SpawnInstance_", "svc.AssociatorsOf", "svc.ReferencesOf",
+                 "svc.ExecNotificationQuery", "svc.Get", "app.BrowseForFolder",
+                 "profil.AuthorizedApplications", "profil.GloballyOpenPorts", "element.Verbs",
+                 "element.GetLink", "app.Windows", "app.ServiceStart", "app.ServiceStop",
+                 "element.Parent", "mail.AddAttachment", "mail.Attachments", "loc.Security_",
+                 "svc.Security_", "nv.Add", "obj.Qualifiers_", "refr.Item"}
+
+
+def kun_laesning_udelukker(var, titel, slags, syntaks, beskrivelse):
+    """Whether a read-only object's member must go without a made example."""
+    if var not in KUN_LAESNING:
+        return False
+    return (f"{var}.{titel}" in UDEN_EKSEMPEL or "FwPolicy2" in beskrivelse
+            or (slags == "metode" and "(" not in syntaks))
+
 # Writing members need the file opened for appending.
 SKRIVE_TS = ARBEJDE + ['Set ts = fso.OpenTextFile(arbejde & "\\notat.txt", 8)']
 
@@ -138,6 +180,8 @@ VAERDIER_FOR = {
     "files": {"navn": '"notat.txt"'},
     "subs": {"navn": '"Mappe"'},
     "drives": {"drev": '"C"'},
+    "app": {"navn": '"PhysicalMemoryInstalled"'},
+    "element": {"navn": '"System.Size"'},
 }
 # Members that make something new need a name that is not taken yet.
 VAERDIER_FOR_MEDLEM = {
@@ -485,6 +529,8 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
         linjer = None
     elif slags == "konstant" and re.match(r"^\w+$", titel):
         linjer = konstant_linjer(titel, gruppe, syntaks)
+    elif kun_laesning_udelukker(var, titel, slags, syntaks, beskrivelse):
+        linjer = None
     else:
         linjer = eksempel_linjer(syntaks, slags, titel, beskrivelse)
     if linjer and (var in OPSAET or not objekt or var == ""):
