@@ -275,6 +275,8 @@ def resultattype(beskrivelse):
 
 
 def vis_resultat(udtryk, beskrivelse):
+    # "(skrivebeskyttet)" says how a property is used, not that it gives an object.
+    beskrivelse = beskrivelse.replace(" (skrivebeskyttet)", "")
     if re.search(r"\bsom (?:et )?array\b|^et array\b", beskrivelse):
         return [f"liste = {udtryk}", "For Each element In liste", "    WScript.Echo element",
                 "Next"]
