@@ -1,6 +1,7 @@
 """VBS.txt's object pages: one page for every node of the shipped object structure, made
 from its one-line definition, the example setup of its object and the notes in
-kilder/vbs-noter.txt (written per object or member; a note replaces the made example)."""
+kilder/vbs-noter.txt (written per object or member; a note replaces the made example), with
+the language's statements and functions in kilder/vbs-sprog.txt."""
 import html
 import os
 import re
@@ -100,6 +101,48 @@ OPSAET = {
              "post.IntegerData(2) = 42"],
 }
 
+# The objects below only read in their made examples: a member that acts (opens a dialog,
+# deletes, sends, changes a service or the firewall) gets no example it could run by
+# accident, nor one whose arguments a sample value cannot give.
+WMI = ['Set svc = GetObject("winmgmts:{impersonationLevel=impersonate}!\\\\.\\root\\cimv2")']
+SKAL = ARBEJDE + ['Set app = CreateObject("Shell.Application")', "Set mappe = app.NameSpace(arbejde)"]
+FIREWALL = ['Set fw = CreateObject("HNetCfg.FwMgr")', "Set politik = fw.LocalPolicy"]
+KUN_LAESNING = {
+    "loc": ['Set loc = CreateObject("WbemScripting.SWbemLocator")'],
+    "svc": WMI,
+    "obj": WMI + ['For Each obj In svc.ExecQuery("SELECT * FROM Win32_OperatingSystem")',
+                  "    Exit For", "Next"],
+    "app": ['Set app = CreateObject("Shell.Application")'],
+    "mappe": SKAL,
+    "elementer": SKAL + ["Set elementer = mappe.Items"],
+    "element": SKAL + ['Set element = mappe.ParseName("notat.txt")'],
+    "fw": FIREWALL[:1], "politik": FIREWALL,
+    "profil": FIREWALL + ["Set profil = politik.CurrentProfile"],
+    "session": ['Set session = CreateObject("Microsoft.Update.Session")',
+                'session.ClientApplicationID = "Ravnpen eksempel"'],
+    "sysinfo": ['Set sysinfo = CreateObject("ADSystemInfo")'],
+    "mail": ['Set mail = CreateObject("CDO.Message")',
+             'mail.From = "Ravnpen <ravnpen@example.com>"', 'mail.To = "mette@example.com"',
+             'mail.Subject = "Ugens rapport"', 'mail.TextBody = "Rapporten er vedhæftet."'],
+    "refr": ['Set refr = CreateObject("WbemScripting.SWbemRefresher")'],
+    "nv": ['Set nv = CreateObject("WbemScripting.SWbemNamedValueSet")', 'nv.Add "Sprog", "da"'],
+}
+OPSAET.update(KUN_LAESNING)
+UDEN_EKSEMPEL = {"obj.Clone_", "obj.SpawnInstance_", "svc.AssociatorsOf", "svc.ReferencesOf",
+                 "svc.ExecNotificationQuery", "svc.Get", "app.BrowseForFolder",
+                 "profil.AuthorizedApplications", "profil.GloballyOpenPorts", "element.Verbs",
+                 "element.GetLink", "app.Windows", "app.ServiceStart", "app.ServiceStop",
+                 "element.Parent", "mail.AddAttachment", "mail.Attachments", "loc.Security_",
+                 "svc.Security_", "nv.Add", "obj.Qualifiers_", "refr.Item"}
+
+
+def kun_laesning_udelukker(var, titel, slags, syntaks, beskrivelse):
+    """Whether a read-only object's member must go without a made example."""
+    if var not in KUN_LAESNING:
+        return False
+    return (f"{var}.{titel}" in UDEN_EKSEMPEL or "FwPolicy2" in beskrivelse
+            or (slags == "metode" and "(" not in syntaks))
+
 # Writing members need the file opened for appending.
 SKRIVE_TS = ARBEJDE + ['Set ts = fso.OpenTextFile(arbejde & "\\notat.txt", 8)']
 
@@ -137,6 +180,8 @@ VAERDIER_FOR = {
     "files": {"navn": '"notat.txt"'},
     "subs": {"navn": '"Mappe"'},
     "drives": {"drev": '"C"'},
+    "app": {"navn": '"PhysicalMemoryInstalled"'},
+    "element": {"navn": '"System.Size"'},
 }
 # Members that make something new need a name that is not taken yet.
 VAERDIER_FOR_MEDLEM = {
@@ -230,6 +275,8 @@ def resultattype(beskrivelse):
 
 
 def vis_resultat(udtryk, beskrivelse):
+    # "(skrivebeskyttet)" says how a property is used, not that it gives an object.
+    beskrivelse = beskrivelse.replace(" (skrivebeskyttet)", "")
     if re.search(r"\bsom (?:et )?array\b|^et array\b", beskrivelse):
         return [f"liste = {udtryk}", "For Each element In liste", "    WScript.Echo element",
                 "Next"]
@@ -484,6 +531,8 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
         linjer = None
     elif slags == "konstant" and re.match(r"^\w+$", titel):
         linjer = konstant_linjer(titel, gruppe, syntaks)
+    elif kun_laesning_udelukker(var, titel, slags, syntaks, beskrivelse):
+        linjer = None
     else:
         linjer = eksempel_linjer(syntaks, slags, titel, beskrivelse)
     if linjer and (var in OPSAET or not objekt or var == ""):
@@ -502,6 +551,7 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
 
 def byg(toppe, objektmappe, kilder, Node, filnavn):
     noter = laes_noter(os.path.join(kilder, "vbs-noter.txt"))
+    noter.update(laes_noter(os.path.join(kilder, "vbs-sprog.txt")))
     knuder = slaa_op(
         (os.path.join(objektmappe, "allestrukturer.txt"), os.path.join(objektmappe, "alledata.txt"))
     )
