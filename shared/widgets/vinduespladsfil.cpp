@@ -2,8 +2,11 @@
 
 #include "shared/settingsfile.h"
 #include "shared/vinduesplads.h"
+#include "vinduessted.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QWidget>
 
 VinduespladsFil::VinduespladsFil(QWidget& window, QString path, Lines lines)
@@ -20,7 +23,10 @@ void VinduespladsFil::load()
     m_read = true;
     const SettingsFile f = SettingsFile::load(m_path);
     if (f.count() >= 2)
-        m_window.move(Vinduesplads::position(f, m_window.size(), m_window.pos()));
+        // Fitted whole: a window larger than the screen is shrunk onto it, not only moved.
+        Vinduessted::saet(m_window,
+            Vinduesplads::fitOntoScreen(f.integer(2, m_window.x()), f.integer(1, m_window.y()),
+                m_window.width(), m_window.height()));
     if (m_lines.read)
         m_lines.read(f);
 }
@@ -31,6 +37,8 @@ Status VinduespladsFil::save() const
     f.add(m_window.y()).add(m_window.x());
     if (m_lines.write)
         m_lines.write(f);
+    // A first run may not have made the settings folder yet.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     return f.save(m_path);
 }
 

@@ -93,19 +93,14 @@ void FindVaerktoej::opdaterHandlinger()
         m_findform->opdaterHandlinger();
 }
 
-bool FindVaerktoej::findformVist() const
+const VinduespladsFil& FindVaerktoej::findformPlads() const
 {
-    return !m_findform->opstart;
+    return m_findform->plads();
 }
 
 bool FindVaerktoej::bmVist() const
 {
     return !m_bm->opstart;
-}
-
-Status FindVaerktoej::gemFindOpt() const
-{
-    return m_findform->GemOpt();
 }
 
 Status FindVaerktoej::gemBmOpt() const

@@ -24,9 +24,7 @@ FindPart::FindPart(Workbench& workbench)
 void FindPart::registerSettings(SettingsWindows& windows)
 {
     FindVaerktoej* v = m_vaerktoej;
-    windows.add(
-        QStringLiteral("findoptions.txt"), SettingsWindows::When::IfShown,
-        [v] { return v->findformVist(); }, [v] { return v->gemFindOpt(); });
+    windows.add(QStringLiteral("findoptions.txt"), v->findformPlads());
     windows.add(
         QStringLiteral("bm.txt"), SettingsWindows::When::IfShown, [v] { return v->bmVist(); },
         [v] { return v->gemBmOpt(); });

@@ -1,3 +1,4 @@
+#include "shared/widgets/vinduespladsfil.h"
 #include "support/fakeprompter.h"
 #include "workbench/scripthelp/beskrivelsesmodtager.h"
 #include "workbench/scripthelp/strukturvisning.h"
@@ -177,7 +178,7 @@ private slots:
         box.hovedstruktur();
         QCOMPARE(p.p.struktur().antal(), 5);
         QDir().mkpath(m_dir.filePath("options"));
-        box.GemOpt();
+        QVERIFY(box.plads().save());
 
         // The list is in alphabetical order without regard to case, as the files are listed.
         QFile stort(m_dir.filePath("strukturer/Fisk.txt"));
