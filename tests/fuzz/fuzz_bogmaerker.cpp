@@ -62,12 +62,6 @@ void indstillinger(const QString& path)
             && bm2.indlejret == bm.indlejret,
         "the bookmark window settings changed by saving and loading");
 
-    const FindIndstillinger find = FindIndstillinger::hent(path);
-    Fuzz::check(find.gem(copy).ok(), "saving the find window settings failed");
-    const FindIndstillinger find2 = FindIndstillinger::hent(copy);
-    Fuzz::check(find2.top == find.top && find2.left == find.left,
-        "the find window settings changed by saving and loading");
-
     const BeskrivIndstillinger b = BeskrivIndstillinger::hent(path);
     Fuzz::check(b.gem(copy).ok(), "saving the description window settings failed");
     const BeskrivIndstillinger b2 = BeskrivIndstillinger::hent(copy);

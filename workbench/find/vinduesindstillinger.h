@@ -2,19 +2,10 @@
 
 #include "shared/result.h"
 
-#include <QRect>
 #include <QString>
 
-// The settings files of the find, bookmark and description windows. Reading never fails:
-// what a file does not hold keeps the value below.
-
-// "findoptions.txt": top, left.
-struct FindIndstillinger {
-    int top = 120;
-    int left = 160;
-    static FindIndstillinger hent(const QString& sti);
-    Status gem(const QString& sti) const;
-};
+// The settings files of the bookmark and description windows. Reading never fails: what a
+// file does not hold keeps the value below.
 
 // "bm.txt": width, height, top, left (in that order), direction, the two options, shown,
 // docked.
@@ -29,8 +20,22 @@ struct BmIndstillinger {
     bool synlig = false;
     bool indlejret = false;
     bool fandtesFil = false; // not written
+
+    template <class Self, class Visit> static void fields(Self& s, Visit& visit)
+    {
+        visit(s.vWidth);
+        visit(s.vHeight);
+        visit(s.vTop);
+        visit(s.vLeft);
+        visit(s.retning, 0, 2);
+        visit(s.heleOrd);
+        visit(s.storeSmaa);
+        visit(s.synlig);
+        visit(s.indlejret);
+    }
     static BmIndstillinger hent(const QString& sti);
     Status gem(const QString& sti) const;
+    bool operator==(const BmIndstillinger&) const = default;
 };
 
 // "beskriv_eks.txt": top, left, width, height, and "1" shown / "2" hidden.
@@ -41,6 +46,16 @@ struct BeskrivIndstillinger {
     int height = 460;
     bool synlig = false;
     bool fandtesFil = false; // not written
+
+    template <class Self, class Visit> static void fields(Self& s, Visit& visit)
+    {
+        visit(s.top);
+        visit(s.left);
+        visit(s.width);
+        visit(s.height);
+        visit(s.synlig, u"1", u"2");
+    }
     static BeskrivIndstillinger hent(const QString& sti);
     Status gem(const QString& sti) const;
+    bool operator==(const BeskrivIndstillinger&) const = default;
 };
