@@ -2,8 +2,6 @@
 
 #include "settingsfile.h"
 
-#include <QStringView>
-
 // A settings struct names its lines once, in file order, and both reading and writing walk
 // that one list, so the two cannot drift apart:
 //
@@ -33,13 +31,6 @@ public:
         if (read >= low && read <= high)
             value = read;
     }
-    // A truth kept as a word of its own: exactly `yes` is true, any other text false.
-    void operator()(bool& value, QStringView yes, QStringView /*no*/)
-    {
-        if (m_line <= m_file.count())
-            value = m_file.text(m_line) == yes;
-        ++m_line;
-    }
 
 private:
     const SettingsFile& m_file;
@@ -56,10 +47,6 @@ public:
     void operator()(bool value) { m_file.add(value); }
     void operator()(const QString& value) { m_file.add(value); }
     void operator()(int value, int /*low*/, int /*high*/) { m_file.add(value); }
-    void operator()(bool value, QStringView yes, QStringView no)
-    {
-        m_file.add((value ? yes : no).toString());
-    }
 
 private:
     SettingsFile& m_file;

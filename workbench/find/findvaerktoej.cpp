@@ -108,7 +108,7 @@ Status FindVaerktoej::gemBmOpt() const
     return m_bm->GemOpt();
 }
 
-Status FindVaerktoej::gemTeksOpt() const
+const VinduespladsFil& FindVaerktoej::teksPlads() const
 {
-    return m_teks->GemOpt();
+    return m_teks->plads();
 }

@@ -33,7 +33,7 @@ public:
     bool bmVist() const;
     const VinduespladsFil& findformPlads() const;
     Status gemBmOpt() const;
-    Status gemTeksOpt() const;
+    const VinduespladsFil& teksPlads() const;
 
     TFindDialog* findDialog() const { return m_find; }
     TErstatDialog* erstatDialog() const { return m_erstat; }

@@ -11,13 +11,3 @@ Status BmIndstillinger::gem(const QString& sti) const
 {
     return SettingsFields::save(*this, sti);
 }
-
-BeskrivIndstillinger BeskrivIndstillinger::hent(const QString& sti)
-{
-    return SettingsFields::load(sti, &BeskrivIndstillinger::fandtesFil);
-}
-
-Status BeskrivIndstillinger::gem(const QString& sti) const
-{
-    return SettingsFields::save(*this, sti);
-}

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// The settings files of the bookmark and description windows. Reading never fails: what a
-// file does not hold keeps the value below.
+// The bookmark window's settings file. Reading never fails: what the file does not hold keeps
+// the value below.
 
 // "bm.txt": width, height, top, left (in that order), direction, the two options, shown,
 // docked.
@@ -36,26 +36,4 @@ struct BmIndstillinger {
     static BmIndstillinger hent(const QString& sti);
     Status gem(const QString& sti) const;
     bool operator==(const BmIndstillinger&) const = default;
-};
-
-// "beskriv_eks.txt": top, left, width, height, and "1" shown / "2" hidden.
-struct BeskrivIndstillinger {
-    int top = 150;
-    int left = 200;
-    int width = 600;
-    int height = 460;
-    bool synlig = false;
-    bool fandtesFil = false; // not written
-
-    template <class Self, class Visit> static void fields(Self& s, Visit& visit)
-    {
-        visit(s.top);
-        visit(s.left);
-        visit(s.width);
-        visit(s.height);
-        visit(s.synlig, u"1", u"2");
-    }
-    static BeskrivIndstillinger hent(const QString& sti);
-    Status gem(const QString& sti) const;
-    bool operator==(const BeskrivIndstillinger&) const = default;
 };

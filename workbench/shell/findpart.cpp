@@ -28,8 +28,7 @@ void FindPart::registerSettings(SettingsWindows& windows)
     windows.add(
         QStringLiteral("bm.txt"), SettingsWindows::When::IfShown, [v] { return v->bmVist(); },
         [v] { return v->gemBmOpt(); });
-    windows.add(QStringLiteral("beskriv_eks.txt"), SettingsWindows::When::Always, {},
-        [v] { return v->gemTeksOpt(); });
+    windows.add(QStringLiteral("beskriv_eks.txt"), v->teksPlads(), SettingsWindows::When::Always);
 }
 
 void FindPart::updateActions()

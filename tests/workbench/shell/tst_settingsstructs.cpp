@@ -54,22 +54,6 @@ private slots:
         QCOMPARE(BmIndstillinger::hent(file({ "1", "2", "3", "4", "7" })).retning, 2);
     }
 
-    void descriptionWindow()
-    {
-        const BeskrivIndstillinger s { 10, 20, 700, 500, true, true };
-        BeskrivIndstillinger kort;
-        kort.top = 10;
-        kort.width = 700;
-        kort.fandtesFil = true;
-        check(s, { "10", "20", "700", "500", "1" }, kort);
-
-        BeskrivIndstillinger skjult = s;
-        skjult.synlig = false;
-        const QString path = m_dir.filePath("skjult.txt");
-        QVERIFY(skjult.gem(path));
-        QCOMPARE(lines(path).value(4), QString("2"));
-    }
-
     void helpWindows()
     {
         const InfoOptions info { 5, 6, 800, 600, 250, true };
