@@ -39,12 +39,14 @@ void VinduespladsFil::load()
 
 Status VinduespladsFil::save() const
 {
-    // The normal place of a maximized window, so it comes back as it was before.
-    const QRect place = Vinduessted::hent(m_window);
     SettingsFile f;
-    f.add(place.top()).add(place.left());
-    if (m_kind == Kind::PlaceAndSize)
-        f.add(place.width()).add(place.height());
+    if (m_kind == Kind::PlaceAndSize) {
+        // The normal place of a maximized window, so it comes back as it was before.
+        const QRect place = Vinduessted::hent(m_window);
+        f.add(place.top()).add(place.left()).add(place.width()).add(place.height());
+    } else {
+        f.add(m_window.y()).add(m_window.x());
+    }
     if (m_lines.write)
         m_lines.write(f);
     // A first run may not have made the settings folder yet.
