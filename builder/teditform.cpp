@@ -387,9 +387,9 @@ void TeditForm::fontNameChosen(int index)
     XYinfo();
 }
 
-void TeditForm::GemOpt() const
+Status TeditForm::GemOpt() const
 {
-    Vinduesplads::save(m_optfil, geometry());
+    return Vinduesplads::save(m_optfil, geometry());
 }
 
 void TeditForm::HentOpt()

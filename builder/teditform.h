@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/result.h"
+
 #include <functional>
 #include <QMainWindow>
 
@@ -31,7 +33,7 @@ public:
     // Asked before the window closes; false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
 
-    void GemOpt() const;
+    Status GemOpt() const;
     void HentOpt();
     void XYinfo();
     void GetFontNames();

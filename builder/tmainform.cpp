@@ -7,6 +7,7 @@
 #include "shared/vinduesplads.h"
 #include "shared/widgets/print/tprintform.h"
 #include "shared/widgets/qtprompter.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "teditform.h"
 #include "tmappeform.h"
 
@@ -563,8 +564,7 @@ bool TMainForm::gem()
 void TMainForm::GemOpt() const
 {
     const QString options = m_bygger->optionsDir() + u'/';
-    m_editForm->GemOpt();
-    for (const Status& s : { m_printForm->GemOpt(),
+    for (const Status& s : { m_editForm->GemOpt(), m_printForm->plads().save(),
              Vinduesplads::save(options + QStringLiteral("mainopt.txt"), geometry()) }) {
         if (!s)
             m_prompter->information(s.error());

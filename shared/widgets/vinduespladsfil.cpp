@@ -2,15 +2,19 @@
 
 #include "shared/settingsfile.h"
 #include "shared/vinduesplads.h"
+#include "vinduessted.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QWidget>
 
-VinduespladsFil::VinduespladsFil(QWidget& window, QString path, Lines lines)
+VinduespladsFil::VinduespladsFil(QWidget& window, QString path, Lines lines, Kind kind)
     : QObject(&window)
     , m_window(window)
     , m_path(std::move(path))
     , m_lines(std::move(lines))
+    , m_kind(kind)
 {
     window.installEventFilter(this);
 }
@@ -19,8 +23,16 @@ void VinduespladsFil::load()
 {
     m_read = true;
     const SettingsFile f = SettingsFile::load(m_path);
-    if (f.count() >= 2)
-        m_window.move(Vinduesplads::position(f, m_window.size(), m_window.pos()));
+    // A window that keeps its size always gets its designed place fitted; one that keeps
+    // only its place is left where the window manager puts it until it has one.
+    if (m_kind == Kind::PlaceAndSize || f.count() >= 2) {
+        const bool size = m_kind == Kind::PlaceAndSize;
+        // Fitted whole: a window larger than the screen is shrunk onto it, not only moved.
+        Vinduessted::saet(m_window,
+            Vinduesplads::fitOntoScreen(f.integer(2, m_window.x()), f.integer(1, m_window.y()),
+                size ? f.integer(3, m_window.width()) : m_window.width(),
+                size ? f.integer(4, m_window.height()) : m_window.height()));
+    }
     if (m_lines.read)
         m_lines.read(f);
 }
@@ -28,9 +40,17 @@ void VinduespladsFil::load()
 Status VinduespladsFil::save() const
 {
     SettingsFile f;
-    f.add(m_window.y()).add(m_window.x());
+    if (m_kind == Kind::PlaceAndSize) {
+        // The normal place of a maximized window, so it comes back as it was before.
+        const QRect place = Vinduessted::hent(m_window);
+        f.add(place.top()).add(place.left()).add(place.width()).add(place.height());
+    } else {
+        f.add(m_window.y()).add(m_window.x());
+    }
     if (m_lines.write)
         m_lines.write(f);
+    // A first run may not have made the settings folder yet.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
     return f.save(m_path);
 }
 

@@ -9,8 +9,9 @@
 class QWidget;
 class SettingsFile;
 
-// A dialog's place in a settings file of its own: its top on line 1 and its left on line 2,
-// then any lines of the window's own. The file is read when the window is first shown, and
+// A window's place in a settings file of its own: its top on line 1 and its left on line 2,
+// for a window that keeps its size too its width and height on lines 3 and 4, then any lines
+// of the window's own. The file is read when the window is first shown (or by load()), and
 // written only once it was read, so a file is never rewritten from values nobody read.
 class VinduespladsFil : public QObject {
     Q_OBJECT
@@ -21,7 +22,9 @@ public:
         std::function<void(SettingsFile& file)> write;
     };
 
-    VinduespladsFil(QWidget& window, QString path, Lines lines = {});
+    enum class Kind { Place, PlaceAndSize };
+
+    VinduespladsFil(QWidget& window, QString path, Lines lines = {}, Kind kind = Kind::Place);
 
     // The file was read: the window has been shown.
     bool read() const { return m_read; }
@@ -36,5 +39,6 @@ private:
     QWidget& m_window;
     QString m_path;
     Lines m_lines;
+    Kind m_kind;
     bool m_read = false;
 };

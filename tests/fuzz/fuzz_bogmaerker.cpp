@@ -61,19 +61,6 @@ void indstillinger(const QString& path)
             && bm2.storeSmaa == bm.storeSmaa && bm2.synlig == bm.synlig
             && bm2.indlejret == bm.indlejret,
         "the bookmark window settings changed by saving and loading");
-
-    const FindIndstillinger find = FindIndstillinger::hent(path);
-    Fuzz::check(find.gem(copy).ok(), "saving the find window settings failed");
-    const FindIndstillinger find2 = FindIndstillinger::hent(copy);
-    Fuzz::check(find2.top == find.top && find2.left == find.left,
-        "the find window settings changed by saving and loading");
-
-    const BeskrivIndstillinger b = BeskrivIndstillinger::hent(path);
-    Fuzz::check(b.gem(copy).ok(), "saving the description window settings failed");
-    const BeskrivIndstillinger b2 = BeskrivIndstillinger::hent(copy);
-    Fuzz::check(b2.top == b.top && b2.left == b.left && b2.width == b.width && b2.height == b.height
-            && b2.synlig == b.synlig,
-        "the description window settings changed by saving and loading");
 }
 
 } // namespace

@@ -93,9 +93,9 @@ void FindVaerktoej::opdaterHandlinger()
         m_findform->opdaterHandlinger();
 }
 
-bool FindVaerktoej::findformVist() const
+const VinduespladsFil& FindVaerktoej::findformPlads() const
 {
-    return !m_findform->opstart;
+    return m_findform->plads();
 }
 
 bool FindVaerktoej::bmVist() const
@@ -103,17 +103,12 @@ bool FindVaerktoej::bmVist() const
     return !m_bm->opstart;
 }
 
-Status FindVaerktoej::gemFindOpt() const
-{
-    return m_findform->GemOpt();
-}
-
 Status FindVaerktoej::gemBmOpt() const
 {
     return m_bm->GemOpt();
 }
 
-Status FindVaerktoej::gemTeksOpt() const
+const VinduespladsFil& FindVaerktoej::teksPlads() const
 {
-    return m_teks->GemOpt();
+    return m_teks->plads();
 }

@@ -11,6 +11,7 @@ class QMainWindow;
 class TBmForm;
 class TErstatDialog;
 class TFindDialog;
+class VinduespladsFil;
 class Tfindform;
 class TeksForm;
 
@@ -29,11 +30,10 @@ public:
     void opdaterHandlinger();
 
     // For the settings written at program end.
-    bool findformVist() const;
     bool bmVist() const;
-    Status gemFindOpt() const;
+    const VinduespladsFil& findformPlads() const;
     Status gemBmOpt() const;
-    Status gemTeksOpt() const;
+    const VinduespladsFil& teksPlads() const;
 
     TFindDialog* findDialog() const { return m_find; }
     TErstatDialog* erstatDialog() const { return m_erstat; }

@@ -2,10 +2,9 @@
 
 #include "beskrivelsesfil.h"
 #include "shared/prompter.h"
-#include "shared/vinduesplads.h"
+#include "shared/settingsfile.h"
 #include "shared/widgets/appicons.h"
-#include "shared/widgets/vinduessted.h"
-#include "vinduesindstillinger.h"
+#include "shared/widgets/vinduespladsfil.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -19,16 +18,21 @@
 TeksForm::TeksForm(Prompter& prompter, const QString& optfil, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_prompter(prompter)
-    , m_optfil(optfil)
+    // Line 5: "1" when it was open at the end, "2" when not.
+    , m_plads(new VinduespladsFil(*this, optfil,
+          { [this](const SettingsFile& f) {
+               if (f.text(5) == QLatin1String("1"))
+                   show();
+           },
+              [this](SettingsFile& f) { f.add(isVisible() ? "1" : "2"); } },
+          VinduespladsFil::Kind::PlaceAndSize))
 {
     setObjectName(QStringLiteral("TeksForm"));
     setWindowTitle(QStringLiteral("Aktuelle element"));
     setMinimumSize(586, 298);
     byg();
-    const BeskrivIndstillinger s = BeskrivIndstillinger::hent(m_optfil);
-    Vinduessted::saet(*this, Vinduesplads::fitOntoScreen(s.left, s.top, s.width, s.height));
-    if (s.fandtesFil && s.synlig)
-        show();
+    setGeometry(200, 150, 600, 460); // before it has a file
+    m_plads->load();
     opdaterHandlinger();
 }
 
@@ -205,16 +209,4 @@ void TeksForm::opdaterHandlinger()
     m_agemEks->setEnabled(eks);
     m_agemUds->setEnabled(uds);
     m_agem->setEnabled(eks && uds);
-}
-
-Status TeksForm::GemOpt() const
-{
-    BeskrivIndstillinger s;
-    const QRect place = Vinduessted::hent(*this);
-    s.top = place.top();
-    s.left = place.left();
-    s.width = place.width();
-    s.height = place.height();
-    s.synlig = isVisible();
-    return s.gem(m_optfil);
 }

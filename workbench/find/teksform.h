@@ -11,6 +11,7 @@ class Prompter;
 class QAction;
 class QPlainTextEdit;
 class QToolBar;
+class VinduespladsFil;
 
 // "Aktuelle element": the printout and the description of the element selected in the
 // object-structure panel, both editable and saved back to the element's own files.
@@ -22,7 +23,8 @@ public:
     // Called with the files of the element the panel has loaded: a memo whose file does
     // not exist is emptied.
     void setFileVar(const QString& fName1, const QString& fName2);
-    Status GemOpt() const;
+    // Its place, size and whether it was open, kept in `optfil`.
+    const VinduespladsFil& plads() const { return *m_plads; }
     // The main window's "Udskriv" (insert the printout into the document) on the tool bar.
     void setUdskrivHandling(QAction* udskriv);
     // The program information topic "Beskrivelse".
@@ -52,7 +54,7 @@ private:
     bool gem(QPlainTextEdit* memo, const QString& sti, TextEncoding kodning);
 
     Prompter& m_prompter;
-    QString m_optfil;
+    VinduespladsFil* m_plads;
     QString m_eksName;
     QString m_udsName;
     TextEncoding m_eksKodning = TextEncoding::Ansi;

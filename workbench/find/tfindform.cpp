@@ -1,9 +1,7 @@
 #include "tfindform.h"
 
 #include "findhost.h"
-#include "shared/vinduesplads.h"
-#include "shared/widgets/vinduessted.h"
-#include "vinduesindstillinger.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "workbench/editor/documenteditor.h"
 
 #include <QAction>
@@ -57,11 +55,14 @@ void rydHistorik(QComboBox* box)
 Tfindform::Tfindform(FindHost& host, const QString& optfil, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
     , m_host(host)
-    , m_optfil(optfil)
+    // The first showing takes the file panel's folder and filters too.
+    , m_plads(
+          new VinduespladsFil(*this, optfil, { [this](const SettingsFile&) { FormShow(); }, {} }))
 {
     setObjectName(QStringLiteral("findform"));
     setWindowTitle(QStringLiteral("Søg i dokumenter"));
     setMinimumSize(631, 500);
+    move(160, 120); // where a first run puts it, before it has a file
     byg();
     resize(880, 560);
     connect(&m_soegning, &MappeSoegning::fundet, &m_model, &FundModel::indsaetOrdnet);
@@ -411,8 +412,6 @@ void Tfindform::opdaterHandlinger()
 
 void Tfindform::showEvent(QShowEvent* event)
 {
-    if (opstart)
-        FormShow();
     opdaterHandlinger();
     QWidget::showEvent(event);
 }
@@ -426,9 +425,6 @@ void Tfindform::changeEvent(QEvent* event)
 
 void Tfindform::FormShow()
 {
-    opstart = false;
-    const FindIndstillinger s = FindIndstillinger::hent(m_optfil);
-    Vinduessted::saet(*this, Vinduesplads::fitOntoScreen(s.left, s.top, width(), height()));
     const QString mappe = m_host.filpanelMappe();
     if (!mappe.isEmpty()) {
         Mappe = mappe.endsWith(u'/') ? mappe : mappe + u'/';
@@ -437,9 +433,4 @@ void Tfindform::FormShow()
     m_filter->clear();
     m_filter->addItems(m_host.filtre());
     m_filter->setCurrentIndex(qBound(0, m_host.valgtFilter(), int(m_filter->count()) - 1));
-}
-
-Status Tfindform::GemOpt() const
-{
-    return FindIndstillinger { y(), x() }.gem(m_optfil);
 }

@@ -18,6 +18,8 @@ class QTreeView;
 
 // "Søg i dokumenter": finds (and replaces) in every open document, and finds in the files of
 // a folder, listing each hit with its document, position and line.
+class VinduespladsFil;
+
 class Tfindform : public QWidget {
     Q_OBJECT
 public:
@@ -26,12 +28,12 @@ public:
     QString FTekst; // the text of the last run; after a replace run, the replacement
     QString RTekst;
     QString Mappe; // the search folder, with a trailing separator
-    bool opstart = true;
 
     void Find(bool ReplaceF);
     void FindSD(bool ReplaceF);
     void InsertInDis(const QString& Dname, const QString& Tekst, int Pos);
-    Status GemOpt() const;
+    // Its place, kept in `optfil`; read at the first showing.
+    const VinduespladsFil& plads() const { return *m_plads; }
     // Every enabled state, from the current state; the main window may call it at idle.
     void opdaterHandlinger();
 
@@ -72,7 +74,7 @@ private:
     int valgtRaekke() const;
 
     FindHost& m_host;
-    QString m_optfil;
+    VinduespladsFil* m_plads;
     FundModel m_model;
     MappeSoegning m_soegning;
     QComboBox* m_editFind = nullptr;

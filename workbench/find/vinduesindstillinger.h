@@ -2,19 +2,10 @@
 
 #include "shared/result.h"
 
-#include <QRect>
 #include <QString>
 
-// The settings files of the find, bookmark and description windows. Reading never fails:
-// what a file does not hold keeps the value below.
-
-// "findoptions.txt": top, left.
-struct FindIndstillinger {
-    int top = 120;
-    int left = 160;
-    static FindIndstillinger hent(const QString& sti);
-    Status gem(const QString& sti) const;
-};
+// The bookmark window's settings file. Reading never fails: what the file does not hold keeps
+// the value below.
 
 // "bm.txt": width, height, top, left (in that order), direction, the two options, shown,
 // docked.
@@ -29,18 +20,20 @@ struct BmIndstillinger {
     bool synlig = false;
     bool indlejret = false;
     bool fandtesFil = false; // not written
+
+    template <class Self, class Visit> static void fields(Self& s, Visit& visit)
+    {
+        visit(s.vWidth);
+        visit(s.vHeight);
+        visit(s.vTop);
+        visit(s.vLeft);
+        visit(s.retning, 0, 2);
+        visit(s.heleOrd);
+        visit(s.storeSmaa);
+        visit(s.synlig);
+        visit(s.indlejret);
+    }
     static BmIndstillinger hent(const QString& sti);
     Status gem(const QString& sti) const;
-};
-
-// "beskriv_eks.txt": top, left, width, height, and "1" shown / "2" hidden.
-struct BeskrivIndstillinger {
-    int top = 150;
-    int left = 200;
-    int width = 600;
-    int height = 460;
-    bool synlig = false;
-    bool fandtesFil = false; // not written
-    static BeskrivIndstillinger hent(const QString& sti);
-    Status gem(const QString& sti) const;
+    bool operator==(const BmIndstillinger&) const = default;
 };

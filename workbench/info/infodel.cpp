@@ -40,12 +40,11 @@ bool InfoDel::vist() const
     return m_form && m_form->vistEngang();
 }
 
-void InfoDel::gemOpt()
+Status InfoDel::gemOpt()
 {
     if (!m_form)
-        return;
-    if (m_form->vistEngang())
-        m_form->gemOpt();
-    if (m_form->urlform()->vistEngang())
-        m_form->urlform()->gemOpt();
+        return {};
+    const Status form = m_form->vistEngang() ? m_form->gemOpt() : Status();
+    const Status url = m_form->urlform()->vistEngang() ? m_form->urlform()->gemOpt() : Status();
+    return form ? url : form;
 }

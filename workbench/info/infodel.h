@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/result.h"
 #include "sidevisning.h"
 #include "workbench/scripthelp/tinfotag.h"
 
@@ -39,7 +40,7 @@ public:
     Tinfoform* infoform() const;
     // Settings are written at program end only for windows that were shown.
     bool vist() const;
-    void gemOpt();
+    Status gemOpt();
 
 private:
     void aabn(const char* operation, const QString& emne);

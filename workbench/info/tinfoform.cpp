@@ -450,7 +450,7 @@ void Tinfoform::hentOpt()
         m_splitter->setSizes({ 240, 600 });
 }
 
-void Tinfoform::gemOpt()
+Status Tinfoform::gemOpt()
 {
     InfoOptions o;
     const QRect place = Vinduessted::hent(*this);
@@ -459,7 +459,7 @@ void Tinfoform::gemOpt()
     o.width = place.width();
     o.height = place.height();
     o.traeBredde = m_splitter->sizes().value(0, 200);
-    (void)o.gem(m_ind.optdir + QStringLiteral("/information.txt"));
+    return o.gem(m_ind.optdir + QStringLiteral("/information.txt"));
 }
 
 void Tinfoform::showEvent(QShowEvent* event)
@@ -483,6 +483,6 @@ void Tinfoform::showEvent(QShowEvent* event)
 
 void Tinfoform::closeEvent(QCloseEvent* event)
 {
-    gemOpt();
+    (void)gemOpt(); // written again at program end, where a failure is reported
     QWidget::closeEvent(event);
 }

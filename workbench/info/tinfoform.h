@@ -44,7 +44,7 @@ public:
     bool goToInfo(const QString& openNodetekst);
     void soegNode(const QString& tekst);
     void hentOpt();
-    void gemOpt();
+    Status gemOpt();
 
     QString strukturnavn() const { return m_strukturnavn; }
     QString hjemmeside() const { return m_hjemmeside; }

@@ -115,16 +115,16 @@ void Turlform::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-void Turlform::gemOpt()
+Status Turlform::gemOpt()
 {
     UrlboksOptions o;
     o.width = width();
     o.height = height();
-    (void)o.gem(m_optFilnavn);
+    return o.gem(m_optFilnavn);
 }
 
 void Turlform::closeEvent(QCloseEvent* event)
 {
-    gemOpt();
+    (void)gemOpt(); // written again at program end, where a failure is reported
     QWidget::closeEvent(event);
 }

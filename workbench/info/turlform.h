@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/result.h"
+
 #include <QWidget>
 
 class InfoHistorik;
@@ -20,7 +22,7 @@ public:
     QString infoBar() const;
     void ArensDobbelt();
     void AsletAlle();
-    void gemOpt();
+    Status gemOpt();
     bool vistEngang() const { return m_vist; }
 
 signals:

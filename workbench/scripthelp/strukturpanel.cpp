@@ -2,7 +2,6 @@
 
 #include "asciitekst.h"
 #include "platform/paths.h"
-#include "shared/settingsfile.h"
 #include "shared/struktur/navneregler.h"
 #include "shared/textfile.h"
 
@@ -129,21 +128,6 @@ Result<StrukturValg> valgteStrukturer(const QString& strukturdir, bool medtagHov
     if (Status st = TextFile::writeLines(valg.strukturfile, s); !st)
         return Result<StrukturValg>::failure(st.error());
     return valg;
-}
-
-StrukturboksIndstillinger StrukturboksIndstillinger::hent(const QString& sti)
-{
-    const SettingsFile f = SettingsFile::load(sti);
-    StrukturboksIndstillinger i;
-    i.top = f.integer(1, i.top);
-    i.left = f.integer(2, i.left);
-    i.medtagHovedstruktur = f.truth(3, i.medtagHovedstruktur);
-    return i;
-}
-
-Status StrukturboksIndstillinger::gem(const QString& sti) const
-{
-    return SettingsFile().add(top).add(left).add(medtagHovedstruktur).save(sti);
 }
 
 } // namespace Strukturpanel

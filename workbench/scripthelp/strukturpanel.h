@@ -59,14 +59,4 @@ Result<StrukturValg> valgteStrukturer(const QString& strukturdir, bool medtagHov
     const QStringList& valgte, const QStringList& liste);
 StrukturValg hovedstruktur(const QString& strukturdir);
 
-// "options/strukturoptions.txt": where the structure box stands and its check box.
-struct StrukturboksIndstillinger {
-    int top = 120;
-    int left = 120;
-    bool medtagHovedstruktur = true;
-
-    static StrukturboksIndstillinger hent(const QString& sti);
-    Status gem(const QString& sti) const;
-};
-
 } // namespace Strukturpanel

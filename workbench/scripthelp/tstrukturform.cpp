@@ -1,7 +1,8 @@
 #include "tstrukturform.h"
 
 #include "shared/prompter.h"
-#include "shared/vinduesplads.h"
+#include "shared/settingsfile.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "tstrukturpanel.h"
 
 #include <QCheckBox>
@@ -16,10 +17,13 @@ Tstrukturform::Tstrukturform(
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
     , m_panel(panel)
     , m_prompter(prompter)
-    , m_optionsfil(std::move(optionsfil))
     , m_liste(new QListWidget(this))
     , m_medtag(new QCheckBox(QStringLiteral("Medtag hovedstruktur"), this))
     , m_valgte(new QPushButton(QStringLiteral("Valgte strukturer"), this))
+    , m_plads(new VinduespladsFil(*this, std::move(optionsfil),
+          // Line 3: whether the main structure goes into the composite.
+          { [this](const SettingsFile& f) { m_medtag->setChecked(f.truth(3, true)); },
+              [this](SettingsFile& f) { f.add(m_medtag->isChecked()); } }))
 {
     setObjectName(QStringLiteral("Tstrukturform"));
     setWindowTitle(QStringLiteral("Objektstrukturer"));
@@ -56,23 +60,8 @@ Tstrukturform::Tstrukturform(
 
 void Tstrukturform::showEvent(QShowEvent* event)
 {
-    if (!m_vist) {
-        m_vist = true;
-        const auto ind = Strukturpanel::StrukturboksIndstillinger::hent(m_optionsfil);
-        move(Vinduesplads::fitOntoScreen(ind.left, ind.top, width(), height()).topLeft());
-        m_medtag->setChecked(ind.medtagHovedstruktur);
-    }
     LoadStrukturBoks();
     QDialog::showEvent(event);
-}
-
-Status Tstrukturform::GemOpt() const
-{
-    Strukturpanel::StrukturboksIndstillinger ind;
-    ind.top = pos().y();
-    ind.left = pos().x();
-    ind.medtagHovedstruktur = m_medtag->isChecked();
-    return ind.gem(m_optionsfil);
 }
 
 void Tstrukturform::LoadStrukturBoks()

@@ -9,6 +9,7 @@ class QCheckBox;
 class QListWidget;
 class QPushButton;
 class TStrukturpanel;
+class VinduespladsFil;
 
 // "Objektstrukturer": picks the home-made structures the panel shows, with or without the
 // main structure, and writes their composite.
@@ -22,8 +23,8 @@ public:
     void LoadStrukturBoks();
     void valgteStrukturer(); // "Valgte strukturer"
     void hovedstruktur(); // "Hovedstruktur"
-    bool vist() const { return m_vist; }
-    Status GemOpt() const;
+    // Its place and whether the main structure is included, kept in `optionsfil`.
+    const VinduespladsFil& plads() const { return *m_plads; }
 
     QListWidget* strukturBoks() const { return m_liste; }
     QCheckBox* medtagBox() const { return m_medtag; }
@@ -41,9 +42,8 @@ private:
 
     TStrukturpanel& m_panel;
     Prompter& m_prompter;
-    QString m_optionsfil;
     QListWidget* m_liste;
     QCheckBox* m_medtag;
     QPushButton* m_valgte;
-    bool m_vist = false;
+    VinduespladsFil* m_plads;
 };

@@ -7,6 +7,7 @@
 #include "shared/prompter.h"
 #include "shared/widgets/print/printrichtext.h"
 #include "shared/widgets/print/tprintform.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "stier.h"
 #include "tbilform.h"
 #include "typeliste.h"
@@ -59,9 +60,7 @@ void DocumentActions::openPicture(const QString& path)
 
 void DocumentActions::registerSettings(SettingsWindows& windows)
 {
-    windows.add(
-        QStringLiteral("printoptions"), SettingsWindows::When::IfShown,
-        [this] { return m_printShown; }, [this] { return m_printform->GemOpt(); });
+    windows.add(QStringLiteral("printoptions"), m_printform->plads());
 }
 
 void DocumentActions::updateActions()
@@ -111,10 +110,8 @@ bool DocumentActions::printDocument()
     const TMDIChild* c = m_wb.documents().active();
     if (!c)
         return false;
-    if (!m_printShown) {
-        m_printform->HentOpt();
-        m_printShown = true;
-    }
+    if (!m_printform->plads().read())
+        m_printform->plads().load();
     // Without a printer the pages go to a PDF file beside the document.
     const QString base = c->filnavn().isEmpty()
         ? Paths::join(

@@ -30,5 +30,4 @@ private:
 
     Workbench& m_wb;
     Tprintform* m_printform;
-    bool m_printShown = false;
 };

@@ -24,14 +24,11 @@ FindPart::FindPart(Workbench& workbench)
 void FindPart::registerSettings(SettingsWindows& windows)
 {
     FindVaerktoej* v = m_vaerktoej;
-    windows.add(
-        QStringLiteral("findoptions.txt"), SettingsWindows::When::IfShown,
-        [v] { return v->findformVist(); }, [v] { return v->gemFindOpt(); });
+    windows.add(QStringLiteral("findoptions.txt"), v->findformPlads());
     windows.add(
         QStringLiteral("bm.txt"), SettingsWindows::When::IfShown, [v] { return v->bmVist(); },
         [v] { return v->gemBmOpt(); });
-    windows.add(QStringLiteral("beskriv_eks.txt"), SettingsWindows::When::Always, {},
-        [v] { return v->gemTeksOpt(); });
+    windows.add(QStringLiteral("beskriv_eks.txt"), v->teksPlads(), SettingsWindows::When::Always);
 }
 
 void FindPart::updateActions()

@@ -67,9 +67,5 @@ void InfoPart::registerSettings(SettingsWindows& windows)
     InfoDel* del = m_del.get();
     windows.add(
         QStringLiteral("information"), SettingsWindows::When::IfShown,
-        [del] { return del->vist(); },
-        [del] {
-            del->gemOpt(); // the help windows write their own files
-            return Status();
-        });
+        [del] { return del->vist(); }, [del] { return del->gemOpt(); });
 }

@@ -37,6 +37,38 @@ struct MainOptions {
     bool skiftDir = false;
     QString brugernavn;
 
+    // The file's lines, in order (hasGeometry is not one: it says the file held them).
+    template <class Self, class Visit> static void fields(Self& s, Visit& visit)
+    {
+        visit(s.width);
+        visit(s.height);
+        visit(s.top);
+        visit(s.left);
+        visit(s.folderListDir);
+        visit(s.urlText);
+        visit(s.internBrowser);
+        visit(s.filterItemIndex);
+        visit(s.filePanelVisible);
+        visit(s.filePanelWidth);
+        visit(s.optsize);
+        visit(s.optname);
+        visit(s.filtypeBoxItemIndex);
+        visit(s.folderListHeight);
+        visit(s.showHints);
+        visit(s.optsize2);
+        visit(s.optname2);
+        visit(s.AnvendPU);
+        visit(s.AnvendStrukturFocus);
+        visit(s.AnvendAutoWord);
+        visit(s.structurePanelVisible);
+        visit(s.structurePanelWidth);
+        visit(s.AnvendKortUdskrift);
+        visit(s.autoSeneste);
+        visit(s.skiftDir);
+        visit(s.brugernavn);
+    }
+    bool operator==(const MainOptions&) const = default;
+
     static constexpr int kLineCount = 26;
     // The document font sizes a stored size is held within: the font size box's smallest
     // bitmap sizes up to its largest size.

@@ -110,10 +110,7 @@ void MainScriptHelp::collectOptions(MainOptions& opt) const
 
 void MainScriptHelp::registerSettings(SettingsWindows& windows)
 {
-    Tstrukturform* form = m_strukturform;
-    windows.add(
-        QStringLiteral("strukturoptions"), SettingsWindows::When::IfShown,
-        [form] { return form->vist(); }, [form] { return form->GemOpt(); });
+    windows.add(QStringLiteral("strukturoptions"), m_strukturform->plads());
 }
 
 const StrukturOpslag* MainScriptHelp::strukturOpslag() const

@@ -20,11 +20,11 @@ public:
     {
         m_entries.append({ std::move(name), when, std::move(wasShown), std::move(gem) });
     }
-    // A dialog whose place (and lines of its own) its VinduespladsFil keeps.
-    void add(QString name, const VinduespladsFil& place)
+    // A window whose place (and lines of its own) its VinduespladsFil keeps.
+    void add(QString name, const VinduespladsFil& place, When when = When::IfShown)
     {
         add(
-            std::move(name), When::IfShown, [&place] { return place.read(); },
+            std::move(name), when, [&place] { return place.read(); },
             [&place] { return place.save(); });
     }
 

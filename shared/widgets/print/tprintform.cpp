@@ -1,11 +1,9 @@
 #include "tprintform.h"
 
 #include "printrichtext.h"
-#include "shared/settingsfile.h"
-#include "shared/vinduesplads.h"
+#include "shared/widgets/vinduespladsfil.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +23,7 @@ Tprintform::Tprintform(Program program, Prompter& prompter, QString optfil, QWid
     : QDialog(parent)
     , m_program(program)
     , m_prompter(prompter)
-    , m_optfil(std::move(optfil))
+    , m_plads(new VinduespladsFil(*this, std::move(optfil)))
 {
     setWindowTitle(QStringLiteral("Udskriv dokument"));
     setObjectName(program == Program::Tavlebygger ? QStringLiteral("printformCream")
@@ -61,7 +59,7 @@ Tprintform::Tprintform(Program program, Prompter& prompter, QString optfil, QWid
     if (m_program == Program::Tavlebygger) {
         setStyleSheet(QStringLiteral("QDialog { background: #fbf5e2; }"
                                      "QGroupBox::title { color: #1f4f9c; }"));
-        HentOpt();
+        m_plads->load();
     }
 }
 
@@ -141,15 +139,3 @@ void Tprintform::printClicked()
         close();
 }
 
-Status Tprintform::GemOpt() const
-{
-    QDir().mkpath(QFileInfo(m_optfil).absolutePath());
-    return SettingsFile().add(y()).add(x()).save(m_optfil);
-}
-
-void Tprintform::HentOpt()
-{
-    const SettingsFile f = SettingsFile::load(m_optfil);
-    if (f.exists())
-        move(Vinduesplads::position(f, size(), pos()));
-}

@@ -10,6 +10,7 @@
 class QLineEdit;
 class QPushButton;
 class QTextDocument;
+class VinduespladsFil;
 
 // The print dialog "Udskriv dokument": four margins in centimetres and a copy count.
 // Ravnpen opens it modally and prints after "Print" closed it with OK (udskriv); Tavlebygger
@@ -32,8 +33,9 @@ public:
     bool udskriv(const QTextDocument& document);
 
     void Standard();
-    Status GemOpt() const;
-    void HentOpt();
+    // Its place, kept in `optfil`. Ravnpen reads it before the first print, Tavlebygger at
+    // once.
+    VinduespladsFil& plads() { return *m_plads; }
 
     QLineEdit* field(int i) const { return m_edits[i]; } // 0..3 margins, 4 copies
     QPushButton* printKnap() const { return m_print; }
@@ -44,7 +46,7 @@ private:
 
     Program m_program;
     Prompter& m_prompter;
-    QString m_optfil;
+    VinduespladsFil* m_plads;
     QString m_pdfPath;
     std::function<const QTextDocument*()> m_source;
     QLineEdit* m_edits[5] {};

@@ -155,14 +155,6 @@ private slots:
         QCOMPARE(u.vHeight, 300);
         QCOMPARE(u.retning, 2);
         QVERIFY(!u.synlig && !u.indlejret);
-
-        const QString be = m_dir.filePath("beskriv_eks.txt");
-        BeskrivIndstillinger b;
-        QVERIFY(b.gem(be));
-        QVERIFY(laes(be).endsWith("\r\n2\r\n"));
-        skriv(be, "1\r\n2\r\n3\r\n4\r\n1\r\n");
-        QVERIFY(BeskrivIndstillinger::hent(be).synlig);
-        QCOMPARE(BeskrivIndstillinger::hent(be).width, 3);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "findfixture.h"
 #include "shared/textfile.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "workbench/editor/richeditor.h"
 #include "workbench/find/tbmform.h"
 #include "workbench/find/teksform.h"
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(faerdig.wait(10000));
         QVERIFY(f.aabnAlle());
         QCOMPARE(host.aabnet, QStringList({ d.filePath("a.vbs"), d.filePath("c.vbs") }));
-        f.GemOpt();
+        QVERIFY(f.plads().save());
         QCOMPARE(TextFile::readLines(opt)->lines.size(), 2);
     }
 

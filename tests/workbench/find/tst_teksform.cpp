@@ -1,4 +1,5 @@
 #include "shared/textfile.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "support/fakeprompter.h"
 #include "support/ordinaryuser.h"
 #include "workbench/find/teksform.h"
@@ -128,7 +129,7 @@ private slots:
         const QString opt = fil("beskriv2.txt");
         {
             TeksForm t(p, opt);
-            t.GemOpt();
+            QVERIFY(t.plads().save());
         }
         QVERIFY(laes(opt).endsWith("\r\n2\r\n"));
         QVERIFY(TextFile::writeLines(opt, { "10", "20", "640", "480", "1" }));

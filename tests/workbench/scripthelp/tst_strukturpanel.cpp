@@ -158,24 +158,6 @@ private slots:
         QVERIFY(valg->skjul);
         QCOMPARE(hovedstruktur(d).datafile, d + "/alledata.txt");
     }
-
-    void boxSettings()
-    {
-        QTemporaryDir dir;
-        const QString sti = dir.filePath("strukturoptions.txt");
-        StrukturboksIndstillinger i;
-        QCOMPARE(StrukturboksIndstillinger::hent(sti).top, i.top);
-        i.top = 40;
-        i.left = -7;
-        i.medtagHovedstruktur = false;
-        QVERIFY(i.gem(sti));
-        QCOMPARE(TextFile::readLines(sti)->lines, QStringList({ "40", "-7", "0" }));
-        const auto igen = StrukturboksIndstillinger::hent(sti);
-        QCOMPARE(igen.left, -7);
-        QVERIFY(!igen.medtagHovedstruktur);
-        skriv(sti, "x\r\n");
-        QCOMPARE(StrukturboksIndstillinger::hent(sti).top, StrukturboksIndstillinger().top);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestStrukturpanel)

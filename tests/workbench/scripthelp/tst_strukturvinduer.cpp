@@ -1,3 +1,5 @@
+#include "shared/textfile.h"
+#include "shared/widgets/vinduespladsfil.h"
 #include "support/fakeprompter.h"
 #include "workbench/scripthelp/beskrivelsesmodtager.h"
 #include "workbench/scripthelp/strukturvisning.h"
@@ -177,7 +179,7 @@ private slots:
         box.hovedstruktur();
         QCOMPARE(p.p.struktur().antal(), 5);
         QDir().mkpath(m_dir.filePath("options"));
-        box.GemOpt();
+        QVERIFY(box.plads().save());
 
         // The list is in alphabetical order without regard to case, as the files are listed.
         QFile stort(m_dir.filePath("strukturer/Fisk.txt"));
@@ -191,6 +193,22 @@ private slots:
         QCOMPARE(vist, QStringList({ "egen.txt", "Fisk.txt", "halv.txt" }));
         QFile::remove(m_dir.filePath("strukturer/Fisk.txt"));
         QVERIFY(QFileInfo::exists(m_dir.filePath("options/strukturoptions.txt")));
+    }
+
+    // Its file: top, left, and whether the main structure is included ("1" or "0").
+    void structureBoxKeepsItsChoice()
+    {
+        Panel p(m_prompter, m_dir.path());
+        const QString sti = m_dir.filePath("boksvalg.txt");
+        QVERIFY(TextFile::writeLines(sti, { "40", "30", "0" }));
+        Tstrukturform box(p.p, m_prompter, sti);
+        box.show();
+        QVERIFY(!box.medtagBox()->isChecked());
+        box.medtagBox()->setChecked(true);
+        QVERIFY(box.plads().save());
+        const QStringList lines = TextFile::readLines(sti)->lines;
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(2), QString("1"));
     }
 };
 
