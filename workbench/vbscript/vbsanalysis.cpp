@@ -47,7 +47,7 @@ int Analysis::scopeAt(Position at) const
 QList<int> Analysis::visibleAt(Position at) const
 {
     QList<int> found;
-    QSet<QString> seen;
+    QSet<NameKey> seen;
     for (int s = scopeAt(at); s >= 0 && s < scopeNames.size(); s = scopes[s].parent) {
         for (auto it = scopeNames[s].cbegin(); it != scopeNames[s].cend(); ++it) {
             if (!seen.contains(it.key())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vbsdiagnostic.h"
+#include "vbsname.h"
 #include "vbstypemodel.h"
 
 #include <QHash>
@@ -102,9 +103,9 @@ public:
         QString type;
     };
     QList<TypedSpan> typedSpans;
-    using ScopeNames = QList<QHash<QString, int>>; // lower-case name: symbol, per scope
+    using ScopeNames = QList<NameHash<int>>; // lower-case name: symbol, per scope
     ScopeNames scopeNames;
-    QHash<QString, int> classScopes; // lower-case class name: its scope
+    NameHash<int> classScopes; // lower-case class name: its scope
     const TypeModel* model = nullptr;
 };
 

@@ -22,9 +22,15 @@ SymbolKind procedureKind(Stmt::Kind k)
 // .vbs with src=): the page's element ids are names too, and nobody here knows them.
 bool isPageName(const QString& name)
 {
-    static const QSet<QString> names { "window", "document", "self", "navigator", "location",
-        "event", "external", "screen", "history", "top", "parent", "opener", "frames", "alert",
-        "confirm", "prompt", "settimeout", "setinterval", "cleartimeout", "clearinterval" };
+    static const QSet<NameKey> names = [] {
+        QSet<NameKey> set;
+        for (const char* n :
+            { "window", "document", "self", "navigator", "location", "event", "external", "screen",
+                "history", "top", "parent", "opener", "frames", "alert", "confirm", "prompt",
+                "settimeout", "setinterval", "cleartimeout", "clearinterval" })
+            set.insert(QString::fromLatin1(n));
+        return set;
+    }();
     return names.contains(foldName(name));
 }
 
@@ -56,7 +62,7 @@ Analyser::Analyser(Analysis& a, ScopeNames& names, const TypeModel& model)
         Scope global;
         global.end = { std::numeric_limits<int>::max(), 1 };
         m_a.scopes.append(global);
-        m_names.append(QHash<QString, int>());
+        m_names.append(NameHash<int>());
     }
 }
 
@@ -72,7 +78,7 @@ int Analyser::addScope(ScopeKind kind, const Stmt* s, int parent, int symbol)
     scope.start = s->position;
     scope.end = s->end;
     m_a.scopes.append(scope);
-    m_names.append(QHash<QString, int>());
+    m_names.append(NameHash<int>());
     m_scopeOf.insert(s, int(m_a.scopes.size() - 1));
     return int(m_a.scopes.size() - 1);
 }

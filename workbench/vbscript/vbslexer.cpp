@@ -44,7 +44,8 @@ public:
 
     std::vector<Token> run()
     {
-        m_tokens.reserve(size_t(m_text.size() / 6) + 1); // scripts run about six characters a token
+        // Scripts run four to six characters a token: one allocation for nearly every text.
+        m_tokens.reserve(size_t(m_text.size() / 4) + 1);
         while (m_pos < m_text.size())
             step();
         push(TokenKind::End, QString(), m_pos);
