@@ -49,10 +49,10 @@ QList<int> Analysis::visibleAt(Position at) const
     QList<int> found;
     QSet<NameKey> seen;
     for (int s = scopeAt(at); s >= 0 && s < scopeNames.size(); s = scopes[s].parent) {
-        for (auto it = scopeNames[s].cbegin(); it != scopeNames[s].cend(); ++it) {
-            if (!seen.contains(it.key())) {
-                seen.insert(it.key());
-                found.append(it.value());
+        for (const NameTable::Entry& e : scopeNames[s].entries()) {
+            if (!seen.contains(e.key)) {
+                seen.insert(e.key);
+                found.append(e.value);
             }
         }
     }
@@ -110,8 +110,8 @@ QList<MemberInfo> Analysis::membersOf(const QString& type) const
     QList<MemberInfo> found;
     const int cls = classScope(*this, scopeNames, type);
     if (cls >= 0) {
-        for (const int symbol : scopeNames[cls]) {
-            const Symbol& s = symbols[symbol];
+        for (const NameTable::Entry& e : scopeNames[cls].entries()) {
+            const Symbol& s = symbols[e.value];
             if (s.isPrivate)
                 continue;
             MemberInfo m;

@@ -103,7 +103,7 @@ public:
         QString type;
     };
     QList<TypedSpan> typedSpans;
-    using ScopeNames = QList<NameHash<int>>; // lower-case name: symbol, per scope
+    using ScopeNames = QList<NameTable>; // lower-case name: symbol, per scope
     ScopeNames scopeNames;
     NameHash<int> classScopes; // lower-case class name: its scope
     const TypeModel* model = nullptr;

@@ -40,9 +40,9 @@ int lookup(const Analysis& a, const ScopeNames& names, const QString& name, int 
 {
     const QString key = foldName(name);
     for (int s = scope; s >= 0 && s < names.size(); s = a.scopes[s].parent) {
-        const auto it = names[s].constFind(key);
-        if (it != names[s].cend())
-            return it.value();
+        const int symbol = names[s].value(key, -1);
+        if (symbol >= 0)
+            return symbol;
     }
     return -1;
 }
@@ -62,7 +62,7 @@ Analyser::Analyser(Analysis& a, ScopeNames& names, const TypeModel& model)
         Scope global;
         global.end = { std::numeric_limits<int>::max(), 1 };
         m_a.scopes.append(global);
-        m_names.append(NameHash<int>());
+        m_names.append(NameTable());
     }
 }
 
@@ -78,7 +78,7 @@ int Analyser::addScope(ScopeKind kind, const Stmt* s, int parent, int symbol)
     scope.start = s->position;
     scope.end = s->end;
     m_a.scopes.append(scope);
-    m_names.append(NameHash<int>());
+    m_names.append(NameTable());
     m_scopeOf.insert(s, int(m_a.scopes.size() - 1));
     return int(m_a.scopes.size() - 1);
 }
@@ -97,7 +97,9 @@ int Analyser::addSymbol(const QString& name, SymbolKind kind, int scope, Positio
     m_spoiled.push_back(kind == SymbolKind::Parameter);
     m_typeState.push_back(0);
     // The first definition keeps the name; a second one is the parser checks' report.
-    m_names[scope].insert(foldName(name), m_names[scope].value(foldName(name), index));
+    NameKey key(foldName(name));
+    if (!m_names[scope].contains(key))
+        m_names[scope].insert(key, index);
     m_a.references.append({ index, at, int(name.size()), true, false });
     return index;
 }
