@@ -5,6 +5,7 @@
 #include "vbsparser.h"
 #include "vbsscriptfile.h"
 
+#include <algorithm>
 #include <QSet>
 
 namespace Vbs {
@@ -64,13 +65,28 @@ int Analysis::resolve(const QString& name, Position at) const
     return lookup(*this, scopeNames, name, scopeAt(at));
 }
 
-int Analysis::referenceAt(Position at) const
+namespace {
+
+// The first of a list ordered by position that covers the place, or -1: a search to the
+// place's line, then along it.
+template <typename List> int coveringAt(const List& list, Position at)
 {
-    for (int i = 0; i < references.size(); ++i) {
-        if (covers(references[i].position, references[i].length, at))
-            return i;
+    const auto first = std::lower_bound(list.cbegin(), list.cend(), Position { at.line, 1 },
+        [](const auto& item, Position p) { return before(item.position, p); });
+    for (auto it = first; it != list.cend() && it->position.line == at.line; ++it) {
+        if (it->position.column > at.column)
+            break;
+        if (covers(it->position, it->length, at))
+            return int(it - list.cbegin());
     }
     return -1;
+}
+
+} // namespace
+
+int Analysis::referenceAt(Position at) const
+{
+    return coveringAt(references, at);
 }
 
 QList<int> Analysis::referencesTo(int symbol) const
@@ -85,11 +101,8 @@ QList<int> Analysis::referencesTo(int symbol) const
 
 QString Analysis::typeAt(Position at) const
 {
-    for (const TypedSpan& s : typedSpans) {
-        if (covers(s.position, s.length, at))
-            return s.type;
-    }
-    return QString();
+    const int i = coveringAt(typedSpans, at);
+    return i < 0 ? QString() : typedSpans[i].type;
 }
 
 QString Analysis::typeOf(const QString& expression, Position at) const
@@ -161,6 +174,10 @@ Analysis analyse(const QString& text, const QString& fileName, const TypeModel& 
         [](const Diagnostic& x, const Diagnostic& y) { return before(x.position, y.position); });
     std::stable_sort(a.references.begin(), a.references.end(),
         [](const Reference& x, const Reference& y) { return before(x.position, y.position); });
+    std::stable_sort(a.typedSpans.begin(), a.typedSpans.end(),
+        [](const Analysis::TypedSpan& x, const Analysis::TypedSpan& y) {
+            return before(x.position, y.position);
+        });
     return a;
 }
 

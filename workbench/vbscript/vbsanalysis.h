@@ -70,7 +70,8 @@ public:
     QList<Scope> scopes; // 0 is the global scope; the scope of a class's members is the class
     QList<Symbol> symbols;
     // Every definition and use of a symbol, in text order; a member of a script class used
-    // through a variable of that class (obj.Member) is a use of the member's symbol too.
+    // through a variable of that class (obj.Member) is a use of the member's symbol too, and
+    // so is the name after New of the class.
     QList<Reference> references;
 
     // The innermost scope at a position: a procedure, a class, or 0.
@@ -81,7 +82,7 @@ public:
     // The symbol a name in scope means at a position (-1 when none): the inner scope wins.
     int resolve(const QString& name, Position at) const;
     // The reference whose name covers the position (first character to just after the
-    // last), or -1.
+    // last), or -1. A search, not a walk over the references.
     int referenceAt(Position at) const;
     // All references of one symbol, definition included, in text order.
     QList<int> referencesTo(int symbol) const;
@@ -96,7 +97,7 @@ public:
     // The members of a type: the model's, or the Public members of a class of the script.
     QList<MemberInfo> membersOf(const QString& type) const;
 
-    // Used by analyse(); not for callers.
+    // Used by analyse(); not for callers. Ordered by position.
     struct TypedSpan {
         Position position;
         int length = 0;

@@ -356,11 +356,23 @@ void Analyser::bindExpr(const Expr* e, Place place)
         }
         bindCallArguments(*e, place);
         return;
+    case Expr::New:
+        newOf(*e);
+        return;
     default:
         for (const ExprPtr& c : e->children)
             bindExpr(c.get(), place);
         return;
     }
+}
+
+// "New Name" of a class of the script is a use of the class.
+void Analyser::newOf(const Expr& e)
+{
+    const int cls = classScope(m_a, m_names, e.text);
+    if (cls >= 0 && m_a.scopes[cls].symbol >= 0)
+        m_a.references.append(
+            { m_a.scopes[cls].symbol, e.namePosition, int(e.text.size()), false, false });
 }
 
 // The symbol a name means where it is used, recorded as a reference. A name nobody

@@ -122,7 +122,8 @@ void TstVbsAnalysis::reports_data()
         << "Set reg = GetObject(\"winmgmts:root\\default:StdRegProv\")\nreg.GetStringValue 1\n"
         << "";
     QTest::newRow("New of a class from elsewhere is not the model's object of that name")
-        << "Set f = New File\nf.Whatever\n" << "";
+        << "Set f = New File\nf.Whatever\n"
+        << "";
     QTest::newRow("unknown ProgID: silent") << "Set o = CreateObject(\"Foo.Bar\")\no.Anything\n"
                                             << "";
     QTest::newRow("two types for one variable: silent")
@@ -249,6 +250,19 @@ void TstVbsAnalysis::typesAtPositions()
     const int open = a.references[a.referenceAt({ 8, 3 })].symbol;
     QCOMPARE(a.symbols[open].name, QStringLiteral("Open"));
     QCOMPARE(a.referencesTo(open).size(), 2);
+
+    // So is the class's name after New, and the search finds a name by any of its letters
+    // and just after it, not before it or in the space beside it.
+    const int box = a.resolve(QStringLiteral("Box"), { 8, 1 });
+    QCOMPARE(a.symbols[box].kind, SymbolKind::Class);
+    QCOMPARE(a.referencesTo(box).size(), 2);
+    const QList<std::pair<Position, int>> lookups { { { 7, 13 }, box }, { { 7, 15 }, box },
+        { { 7, 16 }, box }, { { 7, 12 }, -1 }, { { 7, 9 }, -1 }, { { 7, 4 }, -1 },
+        { { 7, 5 }, a.resolve(QStringLiteral("b"), { 8, 1 }) }, { { 9, 1 }, -1 } };
+    for (const auto& [at, symbol] : lookups) {
+        const int r = a.referenceAt(at);
+        QCOMPARE(r < 0 ? -1 : a.references[r].symbol, symbol);
+    }
 
     QStringList members;
     for (const MemberInfo& m : a.membersOf(QStringLiteral("Folder")))
