@@ -83,18 +83,6 @@ QJsonObject location(const QString& uri, Position at, int length)
     return { { "uri", uri }, { "range", rangeJson(at, { at.line, at.column + length }) } };
 }
 
-// The end of the diagnostic's word: the token that starts there, else one character.
-Position diagnosticEnd(const DocumentAnalysis& doc, Position start)
-{
-    const int t = doc.tokenAt(start);
-    if (t >= 0 && doc.tokens[size_t(t)].position == start) {
-        const int length = tokenLength(doc.tokens[size_t(t)]);
-        if (length > 0)
-            return { start.line, start.column + length };
-    }
-    return { start.line, start.column + 1 };
-}
-
 QString lineBreakOf(const QString& text)
 {
     return text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
@@ -166,7 +154,7 @@ QJsonArray diagnosticsJson(const DocumentAnalysis& doc)
 {
     QJsonArray out;
     for (const Vbs::Diagnostic& d : doc.vbs.diagnostics) {
-        out.append(QJsonObject { { "range", rangeJson(d.position, diagnosticEnd(doc, d.position)) },
+        out.append(QJsonObject { { "range", rangeJson(d.position, d.end) },
             { "severity", d.severity == Vbs::Severity::Fejl ? 1 : 2 }, { "code", d.code },
             { "source", "ravnpen" }, { "message", d.text } });
     }

@@ -31,6 +31,63 @@ bool hasOptionExplicit(const Program& program)
     return false;
 }
 
+// The length of the token or name starting at offset i: a word, a [bracketed name], a
+// string with its quotes, a #date#, a number; 1 for anything else.
+int lengthAt(QStringView line, qsizetype i)
+{
+    const auto runWhile = [&](qsizetype from, auto part) {
+        qsizetype j = from;
+        while (j < line.size() && part(line[j]))
+            ++j;
+        return j;
+    };
+    const QChar c = line[i];
+    qsizetype end = i + 1;
+    if (c.isLetter()) {
+        end = runWhile(i, [](QChar x) { return x.isLetterOrNumber() || x == u'_'; });
+    } else if (c.isDigit()) {
+        end = runWhile(i, [](QChar x) { return x.isLetterOrNumber() || x == u'.'; });
+    } else if (c == u'[' || c == u'#') {
+        const qsizetype close = line.indexOf(c == u'[' ? u']' : u'#', i + 1);
+        end = close < 0 ? line.size() : close + 1;
+    } else if (c == u'"') {
+        end = i + 1;
+        while (end < line.size()) {
+            if (line[end] == u'"' && !(end + 1 < line.size() && line[end + 1] == u'"'))
+                break;
+            end += line[end] == u'"' ? 2 : 1;
+        }
+        end = std::min(end + 1, line.size());
+    }
+    return int(std::max<qsizetype>(end - i, 1));
+}
+
+// Sets each report's end from the text, whose lines the positions count (a .wsf's too).
+void setEnds(Diagnostics& diagnostics, QStringView text)
+{
+    if (diagnostics.isEmpty())
+        return;
+    QList<qsizetype> lineStarts { 0 }; // line breaks as the lexer reads them: \r\n, \n, \r
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        if (text[i] == u'\n' || text[i] == u'\r')
+            lineStarts.append(i + 1);
+    }
+    for (Diagnostic& d : diagnostics) {
+        d.end = { d.position.line, d.position.column + 1 };
+        if (d.position.line < 1 || d.position.line > lineStarts.size())
+            continue;
+        const qsizetype start = lineStarts[d.position.line - 1];
+        qsizetype stop = start;
+        while (stop < text.size() && text[stop] != u'\n' && text[stop] != u'\r')
+            ++stop;
+        const QStringView line = text.mid(start, stop - start);
+        if (d.position.column >= 1 && d.position.column <= line.size())
+            d.end.column = d.position.column + lengthAt(line, d.position.column - 1);
+    }
+}
+
 } // namespace
 
 int Analysis::scopeAt(Position at) const
@@ -172,6 +229,7 @@ Analysis analyse(const QString& text, const QString& fileName, const TypeModel& 
     analyser.finish();
     std::stable_sort(a.diagnostics.begin(), a.diagnostics.end(),
         [](const Diagnostic& x, const Diagnostic& y) { return before(x.position, y.position); });
+    setEnds(a.diagnostics, text);
     std::stable_sort(a.references.begin(), a.references.end(),
         [](const Reference& x, const Reference& y) { return before(x.position, y.position); });
     std::stable_sort(a.typedSpans.begin(), a.typedSpans.end(),

@@ -66,6 +66,7 @@ public:
     // What is wrong, ordered by position: syntax, the parser's checks and the checks of
     // the type model ("udeklareret", "ukendt-medlem", "argumenter", "mangler-set"). The
     // model's checks are silent wherever the type or the declaration is uncertain.
+    // Each has its end: the whole wrong token or name.
     Diagnostics diagnostics;
     QList<Scope> scopes; // 0 is the global scope; the scope of a class's members is the class
     QList<Symbol> symbols;

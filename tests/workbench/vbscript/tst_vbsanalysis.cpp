@@ -67,6 +67,8 @@ private slots:
     void reports_data();
     void reports();
     void reportTexts();
+    void reportsCoverTheirToken_data();
+    void reportsCoverTheirToken();
     void symbolsAndScopes();
     void typesAtPositions();
     void markupFilesShareOneGlobalScope();
@@ -189,6 +191,38 @@ void TstVbsAnalysis::reportTexts()
                        "du 'FileExists'?"));
     QCOMPARE(found[0].severity, Severity::Advarsel);
     QCOMPARE(found[1].text, QStringLiteral("'Left' tager 2 argumenter, ikke 1"));
+}
+
+void TstVbsAnalysis::reportsCoverTheirToken_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<Position>("start");
+    QTest::addColumn<Position>("end");
+
+    QTest::newRow("a member") << kFso + "fso.FileExist \"a\"\n"
+                              << Position { 2, 5 } << Position { 2, 14 };
+    QTest::newRow("a string, quotes included")
+        << QStringLiteral("x = 1 \"a\"\"b\"\n") << Position { 1, 7 } << Position { 1, 13 };
+    QTest::newRow("a bracketed name")
+        << QStringLiteral("x = 1 [a b]\r\ny = 2\r\n") << Position { 1, 7 } << Position { 1, 12 };
+    QTest::newRow("the end of the text")
+        << QStringLiteral("If x Then\n") << Position { 2, 1 } << Position { 2, 2 };
+    QTest::newRow("a .wsf counts the file's lines")
+        << QStringLiteral("<job>\n<script language=\"VBScript\">\nx = 1 Foo\n</script>\n</job>\n")
+        << Position { 3, 7 } << Position { 3, 10 };
+}
+
+void TstVbsAnalysis::reportsCoverTheirToken()
+{
+    QFETCH(QString, script);
+    QFETCH(Position, start);
+    QFETCH(Position, end);
+    const QString name
+        = script.startsWith(u'<') ? QStringLiteral("t.wsf") : QStringLiteral("t.vbs");
+    const Analysis a = analyse(script, name, model());
+    QCOMPARE(a.diagnostics.size(), 1);
+    QCOMPARE(a.diagnostics[0].position, start);
+    QCOMPARE(a.diagnostics[0].end, end);
 }
 
 void TstVbsAnalysis::symbolsAndScopes()
