@@ -175,6 +175,17 @@ QString Analysis::typeOf(const QString& expression, Position at) const
     return evaluator.type(program.body[0]->exprs[1].get(), scopeAt(at), QString());
 }
 
+QString Analysis::withTypeAt(Position at) const
+{
+    // The last one around the place is the innermost: inner Withs are listed after.
+    for (qsizetype i = withSpans.size() - 1; i >= 0; --i) {
+        const WithSpan& w = withSpans[i];
+        if (before(w.start, at) && before(at, w.end))
+            return w.type;
+    }
+    return QString();
+}
+
 QList<MemberInfo> Analysis::membersOf(const QString& type) const
 {
     QList<MemberInfo> found;

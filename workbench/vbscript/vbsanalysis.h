@@ -95,6 +95,9 @@ public:
     // typed before a dot, with the names meaning what they mean there. Works on text the
     // script itself does not contain (an unfinished line). Empty when unknown.
     QString typeOf(const QString& expression, Position at) const;
+    // The object type of the subject of the innermost With around a position, what a bare
+    // ".member" there is a member of; empty when none or unknown.
+    QString withTypeAt(Position at) const;
     // The members of a type: the model's, or the Public members of a class of the script.
     QList<MemberInfo> membersOf(const QString& type) const;
 
@@ -105,6 +108,12 @@ public:
         QString type;
     };
     QList<TypedSpan> typedSpans;
+    struct WithSpan {
+        Position start; // the With
+        Position end; // just after its End With
+        QString type;
+    };
+    QList<WithSpan> withSpans; // outer Withs before the ones inside them
     using ScopeNames = QList<NameTable>; // lower-case name: symbol, per scope
     ScopeNames scopeNames;
     NameHash<int> classScopes; // lower-case class name: its scope

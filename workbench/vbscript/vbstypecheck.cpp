@@ -278,8 +278,10 @@ void Analyser::checkStatement(const Stmt& s, Place place)
         checkArgumentCount(*s.exprs[0], 0, place);
     if (s.kind == Stmt::Assign && !s.has(Stmt::Set))
         checkMissingSet(s, place);
-    if (s.kind == Stmt::With)
+    if (s.kind == Stmt::With) {
         place.with = m_frameOf.value(&s, place.with);
+        m_a.withSpans.append({ s.position, s.end, withType(place.with) });
+    }
     if (const int inner = m_scopeOf.value(&s, -1); inner >= 0)
         place = { inner, -1 };
     for (const Branch& b : s.branches) {
