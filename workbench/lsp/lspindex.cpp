@@ -66,6 +66,12 @@ int DocumentAnalysis::scopeOf(int symbol) const
 
 QString DocumentAnalysis::typeBeforeDot(int dot) const
 {
+    // Nothing before the dot that a member can belong to: a bare ".member" inside With.
+    const Vbs::Token* left = dot > 0 ? &tokens[size_t(dot - 1)] : nullptr;
+    if (!left
+        || (left->kind != Vbs::TokenKind::Name && left->kind != Vbs::TokenKind::BracketName
+            && !left->isSymbol(u")")))
+        return vbs.withTypeAt(tokens[size_t(dot)].position);
     // Walk back over names, dots and bracketed arguments to where the chain starts.
     int i = dot - 1;
     int first = -1;

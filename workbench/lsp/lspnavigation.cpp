@@ -54,22 +54,11 @@ QJsonObject symbolJson(const DocumentAnalysis& doc, int index, bool inClass)
     return o;
 }
 
-// The class a "New Name" at token t makes, -1 for none. The analysis keeps no reference
-// there, so it is found in the tokens.
-int newClassAt(const DocumentAnalysis& doc, int t)
-{
-    if (t < 1 || !doc.tokens[size_t(t - 1)].isWord(u"New")
-        || doc.tokens[size_t(t)].kind != Vbs::TokenKind::Name)
-        return -1;
-    const int symbol = doc.vbs.resolve(doc.tokens[size_t(t)].text, doc.tokens[size_t(t)].position);
-    return symbol >= 0 && doc.vbs.symbols[symbol].kind == SymbolKind::Class ? symbol : -1;
-}
-
 // The symbol whose name is at a place, -1 for none.
 int symbolAt(const DocumentAnalysis& doc, Position at)
 {
     const int r = doc.vbs.referenceAt(at);
-    return r >= 0 ? doc.vbs.references[r].symbol : newClassAt(doc, doc.tokenAt(at));
+    return r >= 0 ? doc.vbs.references[r].symbol : -1;
 }
 
 struct Place {
@@ -86,30 +75,12 @@ QList<Place> placesOf(const DocumentAnalysis& doc, int symbol)
         const Vbs::Reference& ref = doc.vbs.references[r];
         out.append({ ref.position, ref.length, ref.definition });
     }
-    if (doc.vbs.symbols[symbol].kind == SymbolKind::Class) {
-        for (size_t t = 1; t < doc.tokens.size(); ++t) {
-            if (newClassAt(doc, int(t)) == symbol)
-                out.append({ doc.tokens[t].position, int(doc.tokens[t].text.size()), false });
-        }
-    }
     return out;
 }
 
 QJsonObject location(const QString& uri, Position at, int length)
 {
     return { { "uri", uri }, { "range", rangeJson(at, { at.line, at.column + length }) } };
-}
-
-// The end of the diagnostic's word: the token that starts there, else one character.
-Position diagnosticEnd(const DocumentAnalysis& doc, Position start)
-{
-    const int t = doc.tokenAt(start);
-    if (t >= 0 && doc.tokens[size_t(t)].position == start) {
-        const int length = tokenLength(doc.tokens[size_t(t)]);
-        if (length > 0)
-            return { start.line, start.column + length };
-    }
-    return { start.line, start.column + 1 };
 }
 
 QString lineBreakOf(const QString& text)
@@ -183,7 +154,7 @@ QJsonArray diagnosticsJson(const DocumentAnalysis& doc)
 {
     QJsonArray out;
     for (const Vbs::Diagnostic& d : doc.vbs.diagnostics) {
-        out.append(QJsonObject { { "range", rangeJson(d.position, diagnosticEnd(doc, d.position)) },
+        out.append(QJsonObject { { "range", rangeJson(d.position, d.end) },
             { "severity", d.severity == Vbs::Severity::Fejl ? 1 : 2 }, { "code", d.code },
             { "source", "ravnpen" }, { "message", d.text } });
     }

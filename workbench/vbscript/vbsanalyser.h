@@ -100,6 +100,7 @@ private:
     bool anyClassHas(const QString& member) const;
     void bindExpr(const Expr* e, Place place);
     int use(const Expr& name, Place place, bool write);
+    void newOf(const Expr& e);
     void assign(int symbol, Assignment assignment);
 
     // Types and checks.

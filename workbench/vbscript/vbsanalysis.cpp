@@ -5,6 +5,7 @@
 #include "vbsparser.h"
 #include "vbsscriptfile.h"
 
+#include <algorithm>
 #include <QSet>
 
 namespace Vbs {
@@ -30,6 +31,63 @@ bool hasOptionExplicit(const Program& program)
     return false;
 }
 
+// The length of the token or name starting at offset i: a word, a [bracketed name], a
+// string with its quotes, a #date#, a number; 1 for anything else.
+int lengthAt(QStringView line, qsizetype i)
+{
+    const auto runWhile = [&](qsizetype from, auto part) {
+        qsizetype j = from;
+        while (j < line.size() && part(line[j]))
+            ++j;
+        return j;
+    };
+    const QChar c = line[i];
+    qsizetype end = i + 1;
+    if (c.isLetter()) {
+        end = runWhile(i, [](QChar x) { return x.isLetterOrNumber() || x == u'_'; });
+    } else if (c.isDigit()) {
+        end = runWhile(i, [](QChar x) { return x.isLetterOrNumber() || x == u'.'; });
+    } else if (c == u'[' || c == u'#') {
+        const qsizetype close = line.indexOf(c == u'[' ? u']' : u'#', i + 1);
+        end = close < 0 ? line.size() : close + 1;
+    } else if (c == u'"') {
+        end = i + 1;
+        while (end < line.size()) {
+            if (line[end] == u'"' && !(end + 1 < line.size() && line[end + 1] == u'"'))
+                break;
+            end += line[end] == u'"' ? 2 : 1;
+        }
+        end = std::min(end + 1, line.size());
+    }
+    return int(std::max<qsizetype>(end - i, 1));
+}
+
+// Sets each report's end from the text, whose lines the positions count (a .wsf's too).
+void setEnds(Diagnostics& diagnostics, QStringView text)
+{
+    if (diagnostics.isEmpty())
+        return;
+    QList<qsizetype> lineStarts { 0 }; // line breaks as the lexer reads them: \r\n, \n, \r
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        if (text[i] == u'\n' || text[i] == u'\r')
+            lineStarts.append(i + 1);
+    }
+    for (Diagnostic& d : diagnostics) {
+        d.end = { d.position.line, d.position.column + 1 };
+        if (d.position.line < 1 || d.position.line > lineStarts.size())
+            continue;
+        const qsizetype start = lineStarts[d.position.line - 1];
+        qsizetype stop = start;
+        while (stop < text.size() && text[stop] != u'\n' && text[stop] != u'\r')
+            ++stop;
+        const QStringView line = text.mid(start, stop - start);
+        if (d.position.column >= 1 && d.position.column <= line.size())
+            d.end.column = d.position.column + lengthAt(line, d.position.column - 1);
+    }
+}
+
 } // namespace
 
 int Analysis::scopeAt(Position at) const
@@ -47,12 +105,12 @@ int Analysis::scopeAt(Position at) const
 QList<int> Analysis::visibleAt(Position at) const
 {
     QList<int> found;
-    QSet<QString> seen;
+    QSet<NameKey> seen;
     for (int s = scopeAt(at); s >= 0 && s < scopeNames.size(); s = scopes[s].parent) {
-        for (auto it = scopeNames[s].cbegin(); it != scopeNames[s].cend(); ++it) {
-            if (!seen.contains(it.key())) {
-                seen.insert(it.key());
-                found.append(it.value());
+        for (const NameTable::Entry& e : scopeNames[s].entries()) {
+            if (!seen.contains(e.key)) {
+                seen.insert(e.key);
+                found.append(e.value);
             }
         }
     }
@@ -64,13 +122,28 @@ int Analysis::resolve(const QString& name, Position at) const
     return lookup(*this, scopeNames, name, scopeAt(at));
 }
 
-int Analysis::referenceAt(Position at) const
+namespace {
+
+// The first of a list ordered by position that covers the place, or -1: a search to the
+// place's line, then along it.
+template <typename List> int coveringAt(const List& list, Position at)
 {
-    for (int i = 0; i < references.size(); ++i) {
-        if (covers(references[i].position, references[i].length, at))
-            return i;
+    const auto first = std::lower_bound(list.cbegin(), list.cend(), Position { at.line, 1 },
+        [](const auto& item, Position p) { return before(item.position, p); });
+    for (auto it = first; it != list.cend() && it->position.line == at.line; ++it) {
+        if (it->position.column > at.column)
+            break;
+        if (covers(it->position, it->length, at))
+            return int(it - list.cbegin());
     }
     return -1;
+}
+
+} // namespace
+
+int Analysis::referenceAt(Position at) const
+{
+    return coveringAt(references, at);
 }
 
 QList<int> Analysis::referencesTo(int symbol) const
@@ -85,11 +158,8 @@ QList<int> Analysis::referencesTo(int symbol) const
 
 QString Analysis::typeAt(Position at) const
 {
-    for (const TypedSpan& s : typedSpans) {
-        if (covers(s.position, s.length, at))
-            return s.type;
-    }
-    return QString();
+    const int i = coveringAt(typedSpans, at);
+    return i < 0 ? QString() : typedSpans[i].type;
 }
 
 QString Analysis::typeOf(const QString& expression, Position at) const
@@ -105,13 +175,24 @@ QString Analysis::typeOf(const QString& expression, Position at) const
     return evaluator.type(program.body[0]->exprs[1].get(), scopeAt(at), QString());
 }
 
+QString Analysis::withTypeAt(Position at) const
+{
+    // The last one around the place is the innermost: inner Withs are listed after.
+    for (qsizetype i = withSpans.size() - 1; i >= 0; --i) {
+        const WithSpan& w = withSpans[i];
+        if (before(w.start, at) && before(at, w.end))
+            return w.type;
+    }
+    return QString();
+}
+
 QList<MemberInfo> Analysis::membersOf(const QString& type) const
 {
     QList<MemberInfo> found;
     const int cls = classScope(*this, scopeNames, type);
     if (cls >= 0) {
-        for (const int symbol : scopeNames[cls]) {
-            const Symbol& s = symbols[symbol];
+        for (const NameTable::Entry& e : scopeNames[cls].entries()) {
+            const Symbol& s = symbols[e.value];
             if (s.isPrivate)
                 continue;
             MemberInfo m;
@@ -159,8 +240,13 @@ Analysis analyse(const QString& text, const QString& fileName, const TypeModel& 
     analyser.finish();
     std::stable_sort(a.diagnostics.begin(), a.diagnostics.end(),
         [](const Diagnostic& x, const Diagnostic& y) { return before(x.position, y.position); });
+    setEnds(a.diagnostics, text);
     std::stable_sort(a.references.begin(), a.references.end(),
         [](const Reference& x, const Reference& y) { return before(x.position, y.position); });
+    std::stable_sort(a.typedSpans.begin(), a.typedSpans.end(),
+        [](const Analysis::TypedSpan& x, const Analysis::TypedSpan& y) {
+            return before(x.position, y.position);
+        });
     return a;
 }
 

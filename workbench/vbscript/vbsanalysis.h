@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vbsdiagnostic.h"
+#include "vbsname.h"
 #include "vbstypemodel.h"
 
 #include <QHash>
@@ -65,11 +66,13 @@ public:
     // What is wrong, ordered by position: syntax, the parser's checks and the checks of
     // the type model ("udeklareret", "ukendt-medlem", "argumenter", "mangler-set"). The
     // model's checks are silent wherever the type or the declaration is uncertain.
+    // Each has its end: the whole wrong token or name.
     Diagnostics diagnostics;
     QList<Scope> scopes; // 0 is the global scope; the scope of a class's members is the class
     QList<Symbol> symbols;
     // Every definition and use of a symbol, in text order; a member of a script class used
-    // through a variable of that class (obj.Member) is a use of the member's symbol too.
+    // through a variable of that class (obj.Member) is a use of the member's symbol too, and
+    // so is the name after New of the class.
     QList<Reference> references;
 
     // The innermost scope at a position: a procedure, a class, or 0.
@@ -80,7 +83,7 @@ public:
     // The symbol a name in scope means at a position (-1 when none): the inner scope wins.
     int resolve(const QString& name, Position at) const;
     // The reference whose name covers the position (first character to just after the
-    // last), or -1.
+    // last), or -1. A search, not a walk over the references.
     int referenceAt(Position at) const;
     // All references of one symbol, definition included, in text order.
     QList<int> referencesTo(int symbol) const;
@@ -92,19 +95,28 @@ public:
     // typed before a dot, with the names meaning what they mean there. Works on text the
     // script itself does not contain (an unfinished line). Empty when unknown.
     QString typeOf(const QString& expression, Position at) const;
+    // The object type of the subject of the innermost With around a position, what a bare
+    // ".member" there is a member of; empty when none or unknown.
+    QString withTypeAt(Position at) const;
     // The members of a type: the model's, or the Public members of a class of the script.
     QList<MemberInfo> membersOf(const QString& type) const;
 
-    // Used by analyse(); not for callers.
+    // Used by analyse(); not for callers. Ordered by position.
     struct TypedSpan {
         Position position;
         int length = 0;
         QString type;
     };
     QList<TypedSpan> typedSpans;
-    using ScopeNames = QList<QHash<QString, int>>; // lower-case name: symbol, per scope
+    struct WithSpan {
+        Position start; // the With
+        Position end; // just after its End With
+        QString type;
+    };
+    QList<WithSpan> withSpans; // outer Withs before the ones inside them
+    using ScopeNames = QList<NameTable>; // lower-case name: symbol, per scope
     ScopeNames scopeNames;
-    QHash<QString, int> classScopes; // lower-case class name: its scope
+    NameHash<int> classScopes; // lower-case class name: its scope
     const TypeModel* model = nullptr;
 };
 

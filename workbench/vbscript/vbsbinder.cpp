@@ -22,9 +22,15 @@ SymbolKind procedureKind(Stmt::Kind k)
 // .vbs with src=): the page's element ids are names too, and nobody here knows them.
 bool isPageName(const QString& name)
 {
-    static const QSet<QString> names { "window", "document", "self", "navigator", "location",
-        "event", "external", "screen", "history", "top", "parent", "opener", "frames", "alert",
-        "confirm", "prompt", "settimeout", "setinterval", "cleartimeout", "clearinterval" };
+    static const QSet<NameKey> names = [] {
+        QSet<NameKey> set;
+        for (const char* n :
+            { "window", "document", "self", "navigator", "location", "event", "external", "screen",
+                "history", "top", "parent", "opener", "frames", "alert", "confirm", "prompt",
+                "settimeout", "setinterval", "cleartimeout", "clearinterval" })
+            set.insert(QString::fromLatin1(n));
+        return set;
+    }();
     return names.contains(foldName(name));
 }
 
@@ -34,9 +40,9 @@ int lookup(const Analysis& a, const ScopeNames& names, const QString& name, int 
 {
     const QString key = foldName(name);
     for (int s = scope; s >= 0 && s < names.size(); s = a.scopes[s].parent) {
-        const auto it = names[s].constFind(key);
-        if (it != names[s].cend())
-            return it.value();
+        const int symbol = names[s].value(key, -1);
+        if (symbol >= 0)
+            return symbol;
     }
     return -1;
 }
@@ -56,7 +62,7 @@ Analyser::Analyser(Analysis& a, ScopeNames& names, const TypeModel& model)
         Scope global;
         global.end = { std::numeric_limits<int>::max(), 1 };
         m_a.scopes.append(global);
-        m_names.append(QHash<QString, int>());
+        m_names.append(NameTable());
     }
 }
 
@@ -72,7 +78,7 @@ int Analyser::addScope(ScopeKind kind, const Stmt* s, int parent, int symbol)
     scope.start = s->position;
     scope.end = s->end;
     m_a.scopes.append(scope);
-    m_names.append(QHash<QString, int>());
+    m_names.append(NameTable());
     m_scopeOf.insert(s, int(m_a.scopes.size() - 1));
     return int(m_a.scopes.size() - 1);
 }
@@ -91,7 +97,9 @@ int Analyser::addSymbol(const QString& name, SymbolKind kind, int scope, Positio
     m_spoiled.push_back(kind == SymbolKind::Parameter);
     m_typeState.push_back(0);
     // The first definition keeps the name; a second one is the parser checks' report.
-    m_names[scope].insert(foldName(name), m_names[scope].value(foldName(name), index));
+    NameKey key(foldName(name));
+    if (!m_names[scope].contains(key))
+        m_names[scope].insert(key, index);
     m_a.references.append({ index, at, int(name.size()), true, false });
     return index;
 }
@@ -348,11 +356,23 @@ void Analyser::bindExpr(const Expr* e, Place place)
         }
         bindCallArguments(*e, place);
         return;
+    case Expr::New:
+        newOf(*e);
+        return;
     default:
         for (const ExprPtr& c : e->children)
             bindExpr(c.get(), place);
         return;
     }
+}
+
+// "New Name" of a class of the script is a use of the class.
+void Analyser::newOf(const Expr& e)
+{
+    const int cls = classScope(m_a, m_names, e.text);
+    if (cls >= 0 && m_a.scopes[cls].symbol >= 0)
+        m_a.references.append(
+            { m_a.scopes[cls].symbol, e.namePosition, int(e.text.size()), false, false });
 }
 
 // The symbol a name means where it is used, recorded as a reference. A name nobody

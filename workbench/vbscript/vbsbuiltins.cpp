@@ -1,5 +1,7 @@
 #include "vbsbuiltins.h"
 
+#include "vbsname.h"
+
 #include <QSet>
 #include <QString>
 
@@ -42,8 +44,8 @@ const char* const kNames[] = { "abs", "array", "asc", "ascb", "ascw", "atn", "cb
 
 bool isLanguageName(QStringView name)
 {
-    static const QSet<QString> names = [] {
-        QSet<QString> s;
+    static const QSet<NameKey> names = [] {
+        QSet<NameKey> s;
         for (const char* n : kNames)
             s.insert(QString::fromLatin1(n));
         return s;

@@ -1,5 +1,8 @@
 #include "vbschecks.h"
 
+#include "vbsbuiltins.h"
+#include "vbsname.h"
+
 #include <QHash>
 
 namespace Vbs {
@@ -22,12 +25,12 @@ public:
     }
 
 private:
-    using Scope = QHash<QString, Definition>;
+    using Scope = NameHash<Definition>;
 
     void define(Scope& scope, const QString& name, Position at, Stmt::Kind kind,
         const QString& propertyKind = QString())
     {
-        const QString key = name.toLower();
+        const QString key = foldName(name);
         auto it = scope.find(key);
         if (it == scope.end()) {
             scope.insert(key, { at, kind, propertyKind });

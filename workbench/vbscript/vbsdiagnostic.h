@@ -34,6 +34,9 @@ struct Diagnostic {
     Severity severity = Severity::Fejl;
     Position position;
     QString text; // Danish, one sentence without a full stop
+    // Just after the wrong token or name, on its line, so an editor underlines all of it;
+    // one character after position where nothing longer starts there. Set by analyse().
+    Position end = {};
     bool operator==(const Diagnostic&) const = default;
 };
 

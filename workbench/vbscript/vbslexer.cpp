@@ -1,5 +1,8 @@
 #include "vbslexer.h"
 
+#include <string_view>
+#include <unordered_map>
+
 namespace Vbs {
 
 namespace {
@@ -34,6 +37,19 @@ bool isOctalDigit(QChar c)
     return c >= u'0' && c <= u'7';
 }
 
+// FNV-1a, as for the analysis's names: Qt's string hash costs more than the lookup here.
+struct ViewHash {
+    size_t operator()(std::u16string_view v) const noexcept
+    {
+        size_t h = size_t(14695981039346656037ULL);
+        for (const char16_t c : v) {
+            h ^= c;
+            h *= size_t(1099511628211ULL);
+        }
+        return h;
+    }
+};
+
 class Lexer {
 public:
     Lexer(QStringView text, Position start)
@@ -44,7 +60,8 @@ public:
 
     std::vector<Token> run()
     {
-        m_tokens.reserve(size_t(m_text.size() / 6) + 1); // scripts run about six characters a token
+        // Scripts run four to six characters a token: one allocation for nearly every text.
+        m_tokens.reserve(size_t(m_text.size() / 4) + 1);
         while (m_pos < m_text.size())
             step();
         push(TokenKind::End, QString(), m_pos);
@@ -55,6 +72,19 @@ private:
     QChar at(qsizetype i) const { return i < m_text.size() ? m_text[i] : QChar(); }
 
     Position positionOf(qsizetype i) const { return { m_line, int(i - m_lineStart) + 1 }; }
+
+    // One shared copy of each word and sign: a script repeats its names and keywords
+    // thousands of times, and a copy of a shared QString allocates nothing.
+    QString intern(QStringView text)
+    {
+        const std::u16string_view key(text.utf16(), size_t(text.size()));
+        const auto it = m_interned.find(key);
+        if (it != m_interned.end())
+            return it->second;
+        QString copy = text.toString();
+        m_interned.emplace(key, copy);
+        return copy;
+    }
 
     void push(TokenKind kind, QString text, qsizetype from)
     {
@@ -128,7 +158,8 @@ private:
             break;
         }
         if (QStringView(u"(),.+-*/\\^").contains(c)) {
-            push(TokenKind::Symbol, QString(c), m_pos++);
+            push(TokenKind::Symbol, intern(m_text.mid(m_pos, 1)), m_pos);
+            ++m_pos;
             return;
         }
         push(TokenKind::Invalid, QStringLiteral("Ugyldigt tegn '%1'").arg(c), m_pos++);
@@ -163,7 +194,7 @@ private:
             skipToLineEnd();
             return;
         }
-        push(TokenKind::Name, w.toString(), from);
+        push(TokenKind::Name, intern(w), from);
     }
 
     void digits()
@@ -186,7 +217,7 @@ private:
             m_pos += 2;
             digits();
         }
-        push(TokenKind::Number, m_text.mid(from, m_pos - from).toString(), from);
+        push(TokenKind::Number, intern(m_text.mid(from, m_pos - from)), from);
     }
 
     void string()
@@ -282,6 +313,8 @@ private:
     qsizetype m_lineStart; // the index where the current line's column 1 would be
     bool m_space = false;
     std::vector<Token> m_tokens;
+    // Keys point into m_text, which outlives the lexer.
+    std::unordered_map<std::u16string_view, QString, ViewHash> m_interned;
 };
 
 } // namespace

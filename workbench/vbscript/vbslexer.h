@@ -32,9 +32,21 @@ struct Token {
     bool isWord(QStringView word) const
     {
         // The length first: most words asked about are not the one here.
-        return kind == TokenKind::Name && text.size() == word.size()
-            && text.compare(word, Qt::CaseInsensitive) == 0;
+        if (kind != TokenKind::Name || text.size() != word.size())
+            return false;
+        // Letter by letter for ASCII, which nearly every name is; Unicode's case folding
+        // (a Kelvin sign is a k) only past that.
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            const char16_t w = word[i].unicode();
+            if (c >= 0x80 || w >= 0x80)
+                return text.compare(word, Qt::CaseInsensitive) == 0;
+            if (asciiLower(c) != asciiLower(w))
+                return false;
+        }
+        return true;
     }
+    static char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c + 32 : c; }
     bool isSymbol(QStringView symbol) const { return kind == TokenKind::Symbol && text == symbol; }
     // The end of a statement: a line break, a colon or the end of the text.
     bool endsStatement() const

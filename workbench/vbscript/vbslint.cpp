@@ -146,8 +146,10 @@ void writeGcc(const QList<FileReport>& files, QTextStream& out)
 QJsonObject sarifResult(
     const QString& uri, const Diagnostic& d, const QHash<QString, int>& ruleIndex)
 {
+    // The end column is the one just after the region, as the format counts it.
     const QJsonObject region { { "startLine", d.position.line },
-        { "startColumn", d.position.column } };
+        { "startColumn", d.position.column }, { "endLine", d.end.line },
+        { "endColumn", d.end.column } };
     const QJsonObject physical { { "artifactLocation", QJsonObject { { "uri", uri } } },
         { "region", region } };
     QJsonObject result { { "ruleId", d.code }, { "level", level(d.severity) },

@@ -233,6 +233,7 @@ StmtPtr Parser::parseWith()
         return s;
     parseNested(s->branches[0].body, Stmt::With, Closer::EndWith);
     closeWith(Closer::EndWith);
+    s->end = peek().position;
     return s;
 }
 

@@ -3,6 +3,8 @@
 #include "vbsbuiltins.h"
 #include "vbsparserimpl.h"
 
+#include <algorithm>
+#include <cstring>
 #include <QSet>
 
 namespace Vbs {
@@ -62,7 +64,8 @@ ExprPtr Parser::make(Expr::Kind kind, const Token& at, QString text)
 // so a script that uses them as names is not reported.
 bool Parser::isReserved(const Token& t)
 {
-    // Compared in place, letter by letter: this runs for nearly every word of the script.
+    // This runs for nearly every word of the script: fold into a small buffer and search the
+    // sorted list, without allocating.
     static const char* const words[] = { "and", "byref", "byval", "call", "case", "class", "const",
         "dim", "do", "each", "else", "elseif", "empty", "end", "eqv", "erase", "exit", "false",
         "for", "function", "goto", "if", "imp", "in", "is", "loop", "me", "mod", "new", "next",
@@ -71,15 +74,15 @@ bool Parser::isReserved(const Token& t)
     const qsizetype n = t.text.size();
     if (t.kind != TokenKind::Name || n < 2 || n > 8)
         return false;
-    for (const char* w : words) {
-        qsizetype i = 0;
-        while (i < n && w[i] && t.text[i].unicode() < 0x80
-            && (t.text[i].unicode() | 0x20) == char16_t(w[i]))
-            ++i;
-        if (i == n && !w[i])
-            return true;
+    char folded[9] = {};
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t.text[i].unicode();
+        if (c >= 0x80)
+            return false;
+        folded[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
     }
-    return false;
+    return std::binary_search(std::begin(words), std::end(words), folded,
+        [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
 }
 
 ExprPtr Parser::parseExpression()

@@ -105,7 +105,7 @@ struct Stmt {
     int flags = 0;
     QString name;
     Position namePosition;
-    Position end; // Sub, Function, Property, Class: the token after the End line
+    Position end; // Sub, Function, Property, Class, With: the token after the End line
     QString text;
     std::vector<Declaration> declarations;
     std::vector<ExprPtr> exprs;

@@ -1,6 +1,8 @@
 #include "vbsanalyser.h"
 #include "vbsbuiltins.h"
 
+#include <cstdlib>
+
 namespace Vbs {
 
 namespace {
@@ -34,8 +36,8 @@ QString expected(int min, int max)
     return QStringLiteral("%1 til %2 argumenter").arg(min).arg(max);
 }
 
-// Edit distance up to a small limit, for the "did you mean" of an unknown member.
-int distance(const QString& a, const QString& b)
+// Edit distance of two names in lower case.
+int foldedDistance(const QString& a, const QString& b)
 {
     std::vector<int> row(size_t(b.size() + 1));
     for (size_t j = 0; j < row.size(); ++j)
@@ -45,7 +47,7 @@ int distance(const QString& a, const QString& b)
         row[0] = int(i);
         for (qsizetype j = 1; j <= b.size(); ++j) {
             const int above = row[size_t(j)];
-            const bool same = a[i - 1].toLower() == b[j - 1].toLower();
+            const bool same = a[i - 1] == b[j - 1];
             row[size_t(j)]
                 = std::min({ above + 1, row[size_t(j - 1)] + 1, diagonal + (same ? 0 : 1) });
             diagonal = above;
@@ -54,12 +56,28 @@ int distance(const QString& a, const QString& b)
     return row.back();
 }
 
+// Edit distance without regard to case, for the "did you mean" of an unknown member.
+int distance(const QString& a, const QString& b)
+{
+    // Lower case once, not for each of the length-times-length comparisons.
+    const auto lower = [](const QString& s) {
+        QString out(s.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < s.size(); ++i)
+            out[i] = s[i].toLower();
+        return out;
+    };
+    return foldedDistance(lower(a), lower(b));
+}
+
 // "FileSystemObject har intet medlem 'FileExist': mente du 'FileExists'?"
 QString unknownMember(const QString& type, const QString& member, const QStringList& known)
 {
     QString best;
     int bestDistance = 3;
     for (const QString& k : known) {
+        // The distance is at least the difference in length: most names need no count.
+        if (std::abs(k.size() - member.size()) > bestDistance)
+            continue;
         const int d = distance(k, member);
         if (d < bestDistance || (d == bestDistance && !best.isEmpty() && k < best)) {
             best = k;
@@ -260,8 +278,10 @@ void Analyser::checkStatement(const Stmt& s, Place place)
         checkArgumentCount(*s.exprs[0], 0, place);
     if (s.kind == Stmt::Assign && !s.has(Stmt::Set))
         checkMissingSet(s, place);
-    if (s.kind == Stmt::With)
+    if (s.kind == Stmt::With) {
         place.with = m_frameOf.value(&s, place.with);
+        m_a.withSpans.append({ s.position, s.end, withType(place.with) });
+    }
     if (const int inner = m_scopeOf.value(&s, -1); inner >= 0)
         place = { inner, -1 };
     for (const Branch& b : s.branches) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/result.h"
+#include "vbsname.h"
 
 #include <QHash>
 #include <QList>
@@ -27,7 +28,7 @@ struct MemberInfo {
 
 struct TypeInfo {
     QString name;
-    QHash<QString, MemberInfo> members; // by lower-case name
+    NameHash<MemberInfo> members; // by lower-case name
     bool open = false; // has members nobody lists (a WMI object): unknown members are fine
     QString element; // the type For Each gives, and an index (coll(i)) gives; may be empty
     // The member used when the object stands where a value is wanted. hasDefault false with
@@ -68,11 +69,11 @@ private:
     MemberInfo& ensureMember(const QString& qualified, bool* ok);
     QString readLine(const QStringList& words);
 
-    QHash<QString, TypeInfo> m_types;
-    QHash<QString, MemberInfo> m_functions;
+    NameHash<TypeInfo> m_types;
+    NameHash<MemberInfo> m_functions;
     QHash<QString, QString> m_progIds;
     QList<std::pair<QString, QString>> m_monikers; // lower-case prefix, type
-    QHash<QString, std::pair<QString, QString>> m_globals; // lower-case name: name, type
+    NameHash<std::pair<QString, QString>> m_globals; // lower-case name: name, type
 };
 
 // The type model of a work folder: strukturobjekter/allestrukturer.txt with alledata.txt,

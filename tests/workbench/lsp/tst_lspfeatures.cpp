@@ -14,6 +14,8 @@ private slots:
     void diagnosticsAreTheCheckersOwn();
     void membersAfterADot_data();
     void membersAfterADot();
+    void membersInsideWith_data();
+    void membersInsideWith();
     void namesInScopeKeywordsAndSnippets();
     void hover_data();
     void hover();
@@ -185,6 +187,37 @@ void TstLspFeatures::membersAfterADot()
         QVERIFY2(!names.contains(a), qPrintable(a));
     if (expected.isEmpty())
         QVERIFY(names.isEmpty());
+}
+
+void TstLspFeatures::membersInsideWith_data()
+{
+    QTest::addColumn<QString>("lines"); // after the script, from its line 21; the caret at
+                                        // the end of the second
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("absent");
+
+    QTest::newRow("a bare dot") << "With fso\n    .\nEnd With\n"
+                                << QStringList { "FileExists", "GetFolder" } << QStringList();
+    QTest::newRow("part of a member typed") << "With fso\n    x = .Fil\nEnd With\n"
+                                            << QStringList { "FileExists" } << QStringList();
+    QTest::newRow("the inner With wins") << "With fso\nWith mappe: x = .\nEnd With\nEnd With\n"
+                                         << QStringList { "Files" } << QStringList { "FileExists" };
+    QTest::newRow("after the With is none") << "With fso\nEnd With: x = .\n"
+                                            << QStringList() << QStringList { "FileExists" };
+}
+
+void TstLspFeatures::membersInsideWith()
+{
+    QFETCH(QString, lines);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, absent);
+    Doc doc(QString::fromUtf8(kScript) + lines);
+    const QString second = lines.section(u'\n', 1, 1);
+    const QStringList names = labels(completion(doc.context(), doc.place(22, int(second.size()))));
+    for (const QString& e : expected)
+        QVERIFY2(names.contains(e), qPrintable(e + " missing from " + names.join(',')));
+    for (const QString& a : absent)
+        QVERIFY2(!names.contains(a), qPrintable(a));
 }
 
 void TstLspFeatures::namesInScopeKeywordsAndSnippets()

@@ -67,6 +67,8 @@ private slots:
     void reports_data();
     void reports();
     void reportTexts();
+    void reportsCoverTheirToken_data();
+    void reportsCoverTheirToken();
     void symbolsAndScopes();
     void typesAtPositions();
     void markupFilesShareOneGlobalScope();
@@ -122,7 +124,8 @@ void TstVbsAnalysis::reports_data()
         << "Set reg = GetObject(\"winmgmts:root\\default:StdRegProv\")\nreg.GetStringValue 1\n"
         << "";
     QTest::newRow("New of a class from elsewhere is not the model's object of that name")
-        << "Set f = New File\nf.Whatever\n" << "";
+        << "Set f = New File\nf.Whatever\n"
+        << "";
     QTest::newRow("unknown ProgID: silent") << "Set o = CreateObject(\"Foo.Bar\")\no.Anything\n"
                                             << "";
     QTest::newRow("two types for one variable: silent")
@@ -190,6 +193,38 @@ void TstVbsAnalysis::reportTexts()
     QCOMPARE(found[1].text, QStringLiteral("'Left' tager 2 argumenter, ikke 1"));
 }
 
+void TstVbsAnalysis::reportsCoverTheirToken_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<Position>("start");
+    QTest::addColumn<Position>("end");
+
+    QTest::newRow("a member") << kFso + "fso.FileExist \"a\"\n"
+                              << Position { 2, 5 } << Position { 2, 14 };
+    QTest::newRow("a string, quotes included")
+        << QStringLiteral("x = 1 \"a\"\"b\"\n") << Position { 1, 7 } << Position { 1, 13 };
+    QTest::newRow("a bracketed name")
+        << QStringLiteral("x = 1 [a b]\r\ny = 2\r\n") << Position { 1, 7 } << Position { 1, 12 };
+    QTest::newRow("the end of the text")
+        << QStringLiteral("If x Then\n") << Position { 2, 1 } << Position { 2, 2 };
+    QTest::newRow("a .wsf counts the file's lines")
+        << QStringLiteral("<job>\n<script language=\"VBScript\">\nx = 1 Foo\n</script>\n</job>\n")
+        << Position { 3, 7 } << Position { 3, 10 };
+}
+
+void TstVbsAnalysis::reportsCoverTheirToken()
+{
+    QFETCH(QString, script);
+    QFETCH(Position, start);
+    QFETCH(Position, end);
+    const QString name
+        = script.startsWith(u'<') ? QStringLiteral("t.wsf") : QStringLiteral("t.vbs");
+    const Analysis a = analyse(script, name, model());
+    QCOMPARE(a.diagnostics.size(), 1);
+    QCOMPARE(a.diagnostics[0].position, start);
+    QCOMPARE(a.diagnostics[0].end, end);
+}
+
 void TstVbsAnalysis::symbolsAndScopes()
 {
     const QString script = QStringLiteral("Dim total\n" // 1
@@ -249,6 +284,19 @@ void TstVbsAnalysis::typesAtPositions()
     const int open = a.references[a.referenceAt({ 8, 3 })].symbol;
     QCOMPARE(a.symbols[open].name, QStringLiteral("Open"));
     QCOMPARE(a.referencesTo(open).size(), 2);
+
+    // So is the class's name after New, and the search finds a name by any of its letters
+    // and just after it, not before it or in the space beside it.
+    const int box = a.resolve(QStringLiteral("Box"), { 8, 1 });
+    QCOMPARE(a.symbols[box].kind, SymbolKind::Class);
+    QCOMPARE(a.referencesTo(box).size(), 2);
+    const QList<std::pair<Position, int>> lookups { { { 7, 13 }, box }, { { 7, 15 }, box },
+        { { 7, 16 }, box }, { { 7, 12 }, -1 }, { { 7, 9 }, -1 }, { { 7, 4 }, -1 },
+        { { 7, 5 }, a.resolve(QStringLiteral("b"), { 8, 1 }) }, { { 9, 1 }, -1 } };
+    for (const auto& [at, symbol] : lookups) {
+        const int r = a.referenceAt(at);
+        QCOMPARE(r < 0 ? -1 : a.references[r].symbol, symbol);
+    }
 
     QStringList members;
     for (const MemberInfo& m : a.membersOf(QStringLiteral("Folder")))
