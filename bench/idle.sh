@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the benchmark scripts that drive the real program.
 # wait_idle PID SECONDS [TRIES]: waits until the process has used no processor time for
 # SECONDS (looking every 0.1 s, at most TRIES times, 600 unless given); prints when that began.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian ships QScintilla for Qt 6 without a CMake package: find it by hand.
 find_path(QSCINTILLA_INCLUDE_DIR Qsci/qsciscintilla.h
     PATHS /usr/include/x86_64-linux-gnu/qt6 /usr/include/aarch64-linux-gnu/qt6 /usr/include/qt6

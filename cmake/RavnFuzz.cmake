@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFuzzer targets for the readers of user files and settings.
 #
 # libFuzzer needs clang while the project builds with g++, so a fuzzer is built here by

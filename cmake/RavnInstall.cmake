@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing in the Filesystem Hierarchy Standard layout, the desktop files, and the .deb.
 #
 #   bin/ravnpen, bin/tavlebygger

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers that keep the floors of the program apart.
 #
 # A logic library may use Qt Core (and Qt Gui where a QTextDocument is the data), never

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file includes upward: platform <- shared <- workbench / builder.
 # workbench's subsystems never include workbench/shell (the main window), and builder never
 # includes workbench. Run as: cmake -DROOT=<checkout> -P checkincludes.cmake

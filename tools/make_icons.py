@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the properties window's file icons into data/ikoner: simple 32x32 pictures of our
 own, stored as .ico files that hold one PNG image. Run it again after changing a picture."""
 import struct

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the licence's SPDX line at the top of every source file that lacks it.
 
     tools/spdx.py [ROOT]            adds the line where it is missing (safe to run again)

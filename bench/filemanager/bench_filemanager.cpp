@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies a tree of 10,000 small files and one large file with the file manager's engine and
 // with cp -r, deletes the tree with the engine and with rm -r, and lists a folder of 100,000
 // entries into the file list shown in a list view. Each figure is the median of three runs,

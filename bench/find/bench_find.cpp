@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder search against ripgrep: a generated tree of script files in several encodings is
 // searched for one word by Ravnpen's folder search and by `rg -l`, in the same run, and the
 // sets of files found are compared.

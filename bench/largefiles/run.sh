@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Large files: peak memory and time of "ravnpen --check" on script files of growing size,
 # and of opening big files in the editor (time until the document's window title shows,
 # peak memory read from /proc). wc -l over the same files gives the floor for one pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts "ravnpen --lsp" and measures what an editor waits for: the answer to initialize,
 // the time from didOpen to the published diagnostics of a generated script of 10,000 and
 // 25,000 lines, and completion, hover and definition (median and 95th percentile over many

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times our RTF reader, plain-text path and writer on a generated file of about 10 MB, and
 // LibreOffice's conversion of the same file to text in the same run.
 //

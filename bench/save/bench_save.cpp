@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a large document: what the save needs beyond the text the editor hands it (peak
 // resident memory, reset just before the save), and its time beside cp of the same file.
 #include "shared/textfile.h"

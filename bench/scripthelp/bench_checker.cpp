@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the VBScript checker on a generated 20,000-line script against the shipped
 // object structure: the full re-read (lines per second), word editing over the same
 // script, and the analysis of one line as Enter runs it (microseconds). Beside it, GNU grep

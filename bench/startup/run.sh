@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and time to show a 50 MB text file, for Ravnpen and a peer editor,
 # measured in the same run under Xvfb. The time runs from the process start until the
 # program's window is mapped (xdotool waits for it) and the program has settled (used no

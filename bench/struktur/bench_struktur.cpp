@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a structure of N nodes (default 100,000) in a temporary folder, then times saving
 // it, loading it, sorting it and copying its two files with cp for scale. Prints one line
 // per step in milliseconds, the best of five runs.

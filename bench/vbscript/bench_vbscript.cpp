@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the VBScript analysis over every script in a folder (.vbs, .wsf, .wsc, .hta) and
 // prints each report as FILE:LINE:COLUMN: severity: text [code], then the figures: files,
 // lines, files with any report, reports per code, and the time the analysis took (reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's VBScript marks on a long script: the time from a keystroke to refreshed
 // marks (the pause the marks wait for, then analysis and marking), the analysis alone, and
 // what a keystroke costs with the marks on and off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rtfparser.h"
 
 // The tables of the document head (fonts, colours, lists), the legacy list groups, field

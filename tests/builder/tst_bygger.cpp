@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "builder/bygger.h"
 #include "shared/struktur/richtextfile.h"
 #include "support/fakeprompter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a registration file when the disk or the folder lets the save down: a Danish
 // message naming the file, the old registration as it was, nothing half-written.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the files of the find, bookmark and description windows: the bookmark
 // list, the descriptions panel's memo files and the three window settings files (bm.txt,
 // findoptions.txt, beskriv_eks.txt). Any file reads without harm, and what is written reads

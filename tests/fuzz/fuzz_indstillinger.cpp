@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the settings files read into structures of their own: the main
 // window's mainoptions.txt, the viewer's information.txt and urlboks.txt, and a window's
 // place. Any file reads without harm, what is written reads back the same, and a window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the line reader the command-line checker reads scripts with: in
 // chunks of any size, it finds the encoding and the lines that reading the whole file
 // finds. The first byte of an input picks the chunk size; the rest is the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the small list files of the main window: the type list
 // (typeliste.txt), the recent files and folders (reopen.txt, reopendir.txt) and the last
 // opened documents (fitem.txt). Any file reads without harm, within the lists' limits,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the language server: random bytes on its input stream, and a random
 // script with random well-formed requests and edits. Every message it sends must be a
 // JSON-RPC message, every request gets exactly one answer, and diagnostics are only ever

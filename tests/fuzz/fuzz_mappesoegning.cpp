@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the folder search's look at one file: the bytes are decoded as the
 // program opens them (marks, UTF-8, Windows-1252, RTF's plain text) and searched. Any file
 // is searched without harm, and the quick look at the raw bytes never hides a hit: the

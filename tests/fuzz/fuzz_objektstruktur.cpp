@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the object-structure files (a structure file and its data file, as
 // the panel and "--check" read them): any pair builds a consistent tree or fails with a
 // message, and the panel's lookups stay inside the tree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the builder's registration files: any file reads as three paths or
 // fails with a message naming it, and a registration written reads back the same.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the RTF reader: any input must read without a crash, hang or
 // sanitizer report; the fast text path must agree with the document; and what we write
 // from the document must read back with the same text.

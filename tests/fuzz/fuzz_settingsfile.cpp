@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the settings-file helper: any file loads, every value can be asked
 // for without leaving the file's lines, and a loaded file saved again loads with the same
 // lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for a structure's two files (the structure file and the data file): any
 // pair loads, or fails with a message; the tree's operations hold on whatever loaded; and a
 // loaded tree saved and loaded again is the same tree.

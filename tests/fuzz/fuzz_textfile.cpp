@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the text-file decoder: any bytes decode, and a file read and
 // written back unchanged comes out byte for byte as it was, unless the text itself asks
 // for something else (mixed line breaks become CR LF).

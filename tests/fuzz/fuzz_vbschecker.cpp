@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the VBScript tokenizer and the checker's line analysis, against the
 // object structure that ships with the program: any script and any defaults file analyse
 // without harm, the registry stays in pairs, and typing the script key by key is as safe

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the VBScript parser and the checks after it: any text parses without
 // harm, every report lies inside the text with a code and a Danish text, a markup file's
 // blocks start where the file has them, and the analysis of names and types keeps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the WMI class list the class lister writes: any file loads into the
 // drop-down list without harm, and a script is only asked for under a name that keeps it
 // inside the WMI folder; any other name is refused with a message.

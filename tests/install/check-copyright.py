@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks a Debian copyright file in the machine-readable format (version 1.0): the header
 names the format, every Files paragraph has its Copyright and License, and every licence
 named there has a stand-alone License paragraph with its text. Prints what is wrong and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb into BUILD/package and checks its control fields and contents.
 set -euo pipefail
 build=$1

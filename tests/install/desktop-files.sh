@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entries, AppStream metainfo and MIME package pass the freedesktop validators,
 # and the MIME package gives the script files their types.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "cmake --install" into a DESTDIR lays out the FHS tree; the installed programs start and,
 # after the tree is moved elsewhere, still find their program folder.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving settings files, a structure's two files and a node's text file when the disk
 // or the folder lets the save down: the save reports it in Danish, naming the file, the
 // old file stays as it was, nothing half-written is left, and a structure stays modified.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is already at a name when a file is saved over it: a pipe or a device is refused and
 // stays what it was, other names of the file (hard links) see the new text, and the owner,
 // group and mode stay the old file's.

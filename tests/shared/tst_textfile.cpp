@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/afbrudtegem.h"
 #include "shared/linjelaeser.h"
 #include "shared/textfile.h"

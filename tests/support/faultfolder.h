@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A folder in which saving a file goes wrong in a chosen way, for the tests of the save

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test program on a display of its own with a real window manager (openbox), so
 # windows get the frames and placement users get; offscreen has no frames at all.
 # Usage: openbox-display.sh PROGRAM [ARGUMENTS...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // File modes do not hold for root, so a test that needs a file the program cannot read

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds the viewer's six information structures under
 data/workfolder/strukturobjekter/Struktur from the hand-written sources in kilder/.
 

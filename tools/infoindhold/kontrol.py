@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the generated help pages for what must never ship: placeholder text left from a
 template, and examples that would change the reader's system (work on C:\\Windows, the
 system's registry hives, or files named by an absolute path).

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figures for the generated help structures: per structure the number of pages, how many
 show an example, how many have under 300 bytes of text, and the median text size.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page check's rules on small examples: what it must catch and what it must let pass."""
 import os
 import sys

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """VBS.txt's object pages: one page for every node of the shipped object structure, made
 from its one-line definition, the example setup of its object and the notes in
 kilder/vbs-noter.txt (written per object or member; a note replaces the made example), with

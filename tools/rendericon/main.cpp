@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rendericon IN.svg OUT_FOLDER SIZE...: the application icon as PNG files
 // OUT_FOLDER/SIZExSIZE/apps/NAME.png for the hicolor icon theme, drawn by Qt's SVG plugin.
 #include <QDir>

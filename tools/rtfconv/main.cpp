@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rtfconv --to text|html|rtf INPUT [OUTPUT]
 //
 // Reads INPUT (RTF; for --to rtf also HTML or plain text) and writes UTF-8 text, HTML or

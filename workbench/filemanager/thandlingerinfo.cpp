@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileinfo.h"
 #include "grundmetoder.h"
 #include "platform/attributes.h"

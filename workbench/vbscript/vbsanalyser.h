@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The analysis's insides, shared by its source files; include vbsanalysis.h instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parser's block statements and the statements that call or assign.
 
 #include "vbsparserimpl.h"

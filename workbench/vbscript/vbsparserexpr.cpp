@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parser's expressions.
 
 #include "vbsbuiltins.h"

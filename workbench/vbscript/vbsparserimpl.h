@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The parser's insides, shared by its two source files; include vbsparser.h instead.

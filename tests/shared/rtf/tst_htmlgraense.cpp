@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounds HTML is checked against before Qt's importer reads it, and rtfconv refusing a
 // file beyond them with a message and its own exit status.
 #include "shared/rtf/htmlgraense.h"

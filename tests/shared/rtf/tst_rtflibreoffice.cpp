@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LibreOffice as the peer: it reads the RTF we write, and writes RTF for us to read.
 // Skipped when LibreOffice is not installed; ./test installs it.
 

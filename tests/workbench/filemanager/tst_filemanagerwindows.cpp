@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/filemanager/qtfilemanagerui.h"
 #include "workbench/filemanager/tfileexistsform.h"
 #include "workbench/filemanager/tfilinfoform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "faultyfilesystem.h"
 #include "support/fakeplatform.h"
 #include "testfiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakefilemanagerui.h"
 #include "support/fakeplatform.h"
 #include "support/fakeprompter.h"

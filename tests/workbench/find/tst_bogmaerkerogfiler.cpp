@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/textfile.h"
 #include "workbench/find/beskrivelsesfil.h"
 #include "workbench/find/bogmaerker.h"

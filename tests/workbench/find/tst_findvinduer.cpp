@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "findfixture.h"
 #include "shared/textfile.h"
 #include "shared/widgets/vinduespladsfil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a description and a bookmark list when the disk or the folder lets the save down:
 // the message names the file, the old file stays as it was and nothing is left beside it.
 

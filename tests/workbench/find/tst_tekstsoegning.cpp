@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakedocuments.h"
 #include "workbench/find/aktivsoegning.h"
 #include "workbench/find/dokumentsoegning.h"

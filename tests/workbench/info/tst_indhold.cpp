@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information structures that ship with the program: every help entry lands on a
 // page that exists, and the script structure covers the whole object structure.
 #include "shared/struktur/strukturmodel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/struktur/strukturmodel.h"
 #include "workbench/info/infooptions.h"
 #include "workbench/info/infostrukturer.h"

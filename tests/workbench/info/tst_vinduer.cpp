@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The viewer's windows over a page view that needs no browser engine: the view records
 // what it was asked to show and reports it loaded (or failed) at once.
 #include "shared/rtf/rtf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser-engine page view on real pages: loading, the RTF fallback, and links that
 // leave for the user's browser. Skipped where the engine cannot start.
 #include "shared/rtf/rtf.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/runner/consoleoutput.h"
 #include "workbench/runner/errorinfo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "lillestruktur.h"
 #include "workbench/scripthelp/ordredigering.h"
 #include "workbench/scripthelp/vbschecker.h"

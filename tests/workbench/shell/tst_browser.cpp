@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainformfixture.h"
 #include "workbench/browser/browserlist.h"
 #include "workbench/browser/statustekst.h"

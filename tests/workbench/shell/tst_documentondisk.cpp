@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document whose file another program wrote, made or replaced since it was opened or last
 // saved: saving asks before overwriting, and "Nej" leaves the file and the document as they
 // were. A file as it was, or one deleted since, is saved without a question.

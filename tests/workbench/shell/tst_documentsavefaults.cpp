@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a document, plain or rich, when the disk or the folder lets the save down: one
 // Danish message naming the file, the old file as it was, nothing half-written beside it,
 // and the document still marked modified.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainformfixture.h"
 #include "shared/textfile.h"
 #include "workbench/editor/documentfile.h"

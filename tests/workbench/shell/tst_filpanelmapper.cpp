@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/shell/filpanelmapper.h"
 #include "workbench/shell/stier.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help as the main window wires it: the menu and F1, Ctrl+I in a script, the object
 // panel's Ctrl+G, the windows' and panels' help buttons and the about window, over the structures
 // that ship.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile files opened as documents: each opens and, saved unchanged, comes back byte for
 // byte (line breaks aside where the file mixes them), or is refused at once (or only shown,
 // read-only) with a message naming it, and then nothing can be saved over it by mistake.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbench/shell/lastopened.h"
 #include "workbench/shell/mainoptions.h"
 #include "workbench/shell/personalfolders.h"

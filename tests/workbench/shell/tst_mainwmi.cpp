@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runfixture.h"
 #include "workbench/shell/filepanel.h"
 #include "workbench/wmi/wmipanel.h"

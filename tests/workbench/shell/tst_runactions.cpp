@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runfixture.h"
 #include "workbench/editor/documenteditor.h"
 #include "workbench/editor/tmdichild.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainformfixture.h"
 #include "platform/workfolder.h"
 #include "workbench/editor/scriptassist.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakewmihost.h"
 #include "support/fakeprompter.h"
 #include "workbench/wmi/wmigenerator.h"
