@@ -207,6 +207,13 @@ VbsMarks::Mark VbsMarks::markFor(QsciScintilla* edit, const Vbs::Diagnostic& d) 
         return m;
     }
     m.start = at;
+    if (d.end.line == d.position.line && d.end.column > d.position.column) {
+        // The engine knows where the wrong token ends: a string or [name] is marked whole.
+        m.end = at;
+        for (int i = d.position.column; i < d.end.column && m.end < lineEnd; ++i)
+            m.end = edit->SendScintilla(QsciScintilla::SCI_POSITIONAFTER, m.end);
+        return m;
+    }
     m.end = edit->SendScintilla(QsciScintilla::SCI_WORDENDPOSITION, at, true);
     if (m.end <= at)
         m.end = edit->SendScintilla(QsciScintilla::SCI_POSITIONAFTER, at);
