@@ -75,7 +75,8 @@ int serveLanguage(int argc, char* argv[])
         mappe = seed;
     Result<Lsp::Knowledge> knowledge = Lsp::Knowledge::load(mappe, seed);
     if (!knowledge)
-        QTextStream(stderr) << "Objektstrukturen kunne ikke indlæses: " << knowledge.error() << '\n';
+        QTextStream(stderr) << "Objektstrukturen kunne ikke indlæses: " << knowledge.error()
+                            << '\n';
     return Lsp::serveStdio(std::make_shared<const Lsp::Knowledge>(
         knowledge ? std::move(knowledge.value()) : Lsp::Knowledge()));
 }

@@ -15,8 +15,7 @@ public:
     XdoTool(QString tool, QProcessEnvironment env)
         : m_tool(std::move(tool))
         , m_env(std::move(env))
-    {
-    }
+    { }
 
     // The tool's output, trimmed; empty when it failed or took more than ten seconds.
     QString run(const QStringList& args) const

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vbsmarks.h"
 
-#include "documenteditor.h"
 #include "document.h"
+#include "documenteditor.h"
 #include "tmdichild.h"
 
 #include <QCoreApplication>

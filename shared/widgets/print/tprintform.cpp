@@ -139,4 +139,3 @@ void Tprintform::printClicked()
     if (doc && udskriv(*doc))
         close();
 }
-

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainformfixture.h"
-#include "tests/support/xdotool.h"
 #include "platform/launcher.h"
 #include "platform/scripthost.h"
 #include "platform/systemplatform.h"
+#include "tests/support/xdotool.h"
 
 #include <csignal>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainformfixture.h"
-#include "tests/support/xdotool.h"
 #include "platform/systemplatform.h"
+#include "tests/support/xdotool.h"
 #include "workbench/recovery/recoverystore.h"
 
 #include <csignal>
