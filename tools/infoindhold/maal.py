@@ -7,11 +7,15 @@ show an example, how many have under 300 bytes of text, and the median text size
 the breadcrumb and the title taken out, in UTF-8 bytes.
 
 Run from anywhere: python3 tools/infoindhold/maal.py
+With a structure and a page pattern it lists those pages instead, the ones still short first:
+    python3 tools/infoindhold/maal.py VBS 'Recordset*'
 """
+import fnmatch
 import html
 import os
 import re
 import statistics
+import sys
 
 ROD = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 UD = os.path.join(ROD, "data", "workfolder", "strukturobjekter", "Struktur")
@@ -43,7 +47,21 @@ def maal(mappe):
     }
 
 
+def sider(struktur, moenster):
+    tekstfiler = os.path.join(UD, struktur, "tekstfiler")
+    raekker = []
+    for navn in sorted(fnmatch.filter(os.listdir(tekstfiler), moenster + ".html")):
+        with open(os.path.join(tekstfiler, navn), encoding="utf-8") as f:
+            s = f.read()
+        raekker.append((len(tekst_af(s).encode("utf-8")), har_eksempel(s), navn[:-5]))
+    for stoerrelse, eksempel, navn in sorted(raekker):
+        print(f"{stoerrelse:6} {'eksempel' if eksempel else '-':8} {navn}")
+
+
 def main():
+    if len(sys.argv) == 3:
+        sider(sys.argv[1], sys.argv[2])
+        return
     print("| Struktur | Sider | Med eksempel | Under 300 byte tekst | Median, byte |")
     print("|---|---|---|---|---|")
     for navn in sorted(os.listdir(UD)):

@@ -92,8 +92,11 @@ private slots:
         const QDir mappe(kilde("data/workfolder/strukturobjekter/Struktur/VBS/tekstfiler"));
         const QRegularExpression blok(QStringLiteral("<pre><code>(.*?)</code></pre>"),
             QRegularExpression::DotMatchesEverythingOption);
+        // RAVN_HJAELP_SIDER narrows the run to the pages matching a pattern (as "Recordset*"),
+        // for trying out the examples of a few pages while writing them.
+        const QString filter = qEnvironmentVariable("RAVN_HJAELP_SIDER", QStringLiteral("*"));
         int antal = 0;
-        for (const QString& navn : mappe.entryList({ "*.html" }, QDir::Files, QDir::Name)) {
+        for (const QString& navn : mappe.entryList({ filter + ".html" }, QDir::Files, QDir::Name)) {
             const auto side = TextFile::read(mappe.filePath(navn));
             QVERIFY(side.ok());
             const bool markeret = side->text.contains(QStringLiteral("class=\"wine\""));
@@ -105,7 +108,8 @@ private slots:
                 ++antal;
             }
         }
-        QVERIFY(antal > 400);
+        if (filter == u'*')
+            QVERIFY(antal > 400);
     }
     void runsCleanly()
     {
