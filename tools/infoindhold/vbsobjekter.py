@@ -552,13 +552,14 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
 
 def byg(toppe, objektmappe, kilder, Node, filnavn):
     noter = laes_noter(os.path.join(kilder, "vbs-noter.txt"))
-    # Notes per group of objects, one file each, so the groups can be written side by side.
+    noter.update(laes_noter(os.path.join(kilder, "vbs-sprog.txt")))
+    # Notes per group of objects or of the language, one file each, so the groups can be
+    # written side by side; a note there replaces one of the same name above.
     mappe = os.path.join(kilder, "vbs-noter")
     if os.path.isdir(mappe):
         for navn in sorted(os.listdir(mappe)):
             if navn.endswith(".txt"):
                 noter.update(laes_noter(os.path.join(mappe, navn)))
-    noter.update(laes_noter(os.path.join(kilder, "vbs-sprog.txt")))
     knuder = slaa_op(
         (os.path.join(objektmappe, "allestrukturer.txt"), os.path.join(objektmappe, "alledata.txt"))
     )
