@@ -227,6 +227,13 @@ int main(int argc, char** argv)
         std::printf("generating %d files in %s ...\n", kFiles, qPrintable(rod));
         generer(rod, ord);
     }
+    // Only Ravnpen's search, twenty times: something for a profiler to look at.
+    if (qEnvironmentVariableIsSet("RAVN_BENCH_PROFIL")) {
+        qint64 ms = 0;
+        for (int runde = 0; runde < 20; ++runde)
+            ravnpen(rod, ord, &ms);
+        return 0;
+    }
     QList<qint64> vores, deres, voresCpu, deresCpu;
     QSet<QString> a, b;
     for (int runde = 0; runde < 7; ++runde) {

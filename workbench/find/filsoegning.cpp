@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filsoegning.h"
 
+#include "hurtigtkig.h"
 #include "shared/filtermask.h"
 #include "shared/rtf/rtf.h"
 #include "shared/textfile.h"
@@ -10,17 +11,14 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace Filsoegning {
 
@@ -160,172 +158,6 @@ bool harFoldendeTegn(QByteArrayView b, const QByteArray& n)
     return (k && har("\xE2\x84\xAA", 3)) || (s && har("\xC5\xBF", 2));
 }
 
-char lille(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-char stor(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 32) : c;
-}
-
-// The needle's letter least common in script text anchors the scan. `udenKS` keeps k and s
-// out of it where another letter will do (in UTF-16 they have look-alikes that fold to them).
-int ankerIndex(const QByteArray& n, bool udenKS = false)
-{
-    static const char hyppighed[] = "etaoinsrhldcumfpgwybvkxjqz";
-    int bedst = 0, bedstRang = -1;
-    for (int i = 0; i < n.size(); ++i) {
-        const char c = lille(n[i]);
-        const char* p = std::strchr(hyppighed, c);
-        int rang = p && c ? int(p - hyppighed) : 30;
-        if (udenKS && (c == 'k' || c == 's'))
-            rang = -1;
-        if (rang > bedstRang) {
-            bedst = i;
-            bedstRang = rang;
-        }
-    }
-    return bedst;
-}
-
-bool ligeUdenKasus(const char* a, const char* b, qsizetype n)
-{
-    for (qsizetype i = 0; i < n; ++i) {
-        if (lille(a[i]) != lille(b[i]))
-            return false;
-    }
-    return true;
-}
-
-bool lig8(const char* sted, const QByteArray& n, bool storeSmaa)
-{
-    return storeSmaa ? std::memcmp(sted, n.data(), size_t(n.size())) == 0
-                     : ligeUdenKasus(sted, n.data(), n.size());
-}
-
-#if defined(__SSE2__)
-// Sixteen places at a time: a place is looked at closer only where both the needle's first
-// and its last character stand at the right distance. Letters are compared with the 0x20
-// bit set, which folds ASCII case (and lets a few other bytes through to the closer look).
-bool indeholder8(QByteArrayView h, const QByteArray& n, bool storeSmaa)
-{
-    const qsizetype m = n.size(), len = h.size();
-    const char* d = h.data();
-    const auto bogstav = [storeSmaa](char c) { return !storeSmaa && lille(c) != stor(c); };
-    const char f = n[0], l = n[m - 1];
-    const __m128i foerste = _mm_set1_epi8(bogstav(f) ? lille(f) : f);
-    const __m128i sidste = _mm_set1_epi8(bogstav(l) ? lille(l) : l);
-    const __m128i foersteBit = _mm_set1_epi8(bogstav(f) ? 0x20 : 0);
-    const __m128i sidsteBit = _mm_set1_epi8(bogstav(l) ? 0x20 : 0);
-    qsizetype i = 0;
-    for (; i + m - 1 + 16 <= len; i += 16) {
-        const __m128i a
-            = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)), foersteBit);
-        const __m128i b = _mm_or_si128(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + m - 1)), sidsteBit);
-        unsigned maske = unsigned(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(a, foerste), _mm_cmpeq_epi8(b, sidste))));
-        while (maske) {
-            if (lig8(d + i + __builtin_ctz(maske), n, storeSmaa))
-                return true;
-            maske &= maske - 1;
-        }
-    }
-    for (; i + m <= len; ++i) {
-        if (lig8(d + i, n, storeSmaa))
-            return true;
-    }
-    return false;
-}
-#else
-bool indeholder8(QByteArrayView h, const QByteArray& n, bool storeSmaa)
-{
-    if (storeSmaa)
-        return h.indexOf(n) >= 0;
-    const int k = ankerIndex(n);
-    const char lo = lille(n[k]), hi = stor(n[k]);
-    const char* data = h.data();
-    const char* slut = data + h.size();
-    auto naeste = [slut](const char* fra, char c) -> const char* {
-        if (fra >= slut)
-            return nullptr;
-        return static_cast<const char*>(std::memchr(fra, c, size_t(slut - fra)));
-    };
-    // The next place of each case of the anchor; only the one used is looked for again, so
-    // a rare case is not searched for over and over.
-    const char* a = naeste(data + k, lo);
-    const char* b = lo == hi ? nullptr : naeste(data + k, hi);
-    while (a || b) {
-        const char* p = a && b ? qMin(a, b) : (a ? a : b);
-        const char* start = p - k;
-        if (slut - start >= n.size() && ligeUdenKasus(start, n.data(), n.size()))
-            return true;
-        if (p == a)
-            a = naeste(p + 1, lo);
-        else
-            b = naeste(p + 1, hi);
-    }
-    return false;
-}
-#endif
-
-// The same on UTF-16 text. The anchor's low byte is looked for with memchr, as above, and
-// a place counts only where it is the low byte of a whole unit.
-bool indeholderUtf16(QByteArrayView h, const QByteArray& n, bool storeSmaa)
-{
-    const bool big = uchar(h[0]) == 0xFE;
-    const auto* u = reinterpret_cast<const uchar*>(h.data()) + 2;
-    const qsizetype antal = (h.size() - 2) / 2;
-    auto tegn = [u, big](qsizetype i) -> char16_t {
-        return big ? char16_t(u[2 * i] << 8 | u[2 * i + 1])
-                   : char16_t(u[2 * i + 1] << 8 | u[2 * i]);
-    };
-    auto lig = [storeSmaa](char16_t c, char m) {
-        // The Kelvin sign and the long s fold to k and s.
-        if (!storeSmaa && (c == 0x212A || c == 0x017F))
-            c = c == 0x212A ? u'k' : u's';
-        if (c >= 0x80)
-            return false;
-        return storeSmaa ? char(c) == m : lille(char(c)) == lille(m);
-    };
-    auto match = [&](qsizetype i) {
-        if (i < 0 || i + n.size() > antal)
-            return false;
-        for (qsizetype j = 0; j < n.size(); ++j) {
-            if (!lig(tegn(i + j), n[j]))
-                return false;
-        }
-        return true;
-    };
-    const int k = ankerIndex(n, !storeSmaa);
-    const char anker = lille(n[k]);
-    if (!storeSmaa && (anker == 'k' || anker == 's')) {
-        for (qsizetype i = 0; i + n.size() <= antal; ++i) {
-            if (match(i))
-                return true;
-        }
-        return false;
-    }
-    const char* start = reinterpret_cast<const char*>(u);
-    const char* slut = start + antal * 2;
-    const qsizetype lavIndex = big ? 1 : 0;
-    for (const char c : { storeSmaa ? n[k] : anker, storeSmaa ? n[k] : stor(anker) }) {
-        for (const char* p = start; p < slut;) {
-            p = static_cast<const char*>(std::memchr(p, c, size_t(slut - p)));
-            if (!p)
-                break;
-            const qsizetype off = p - start;
-            if (off % 2 == lavIndex && tegn(off / 2) == char16_t(uchar(c)) && match(off / 2 - k))
-                return true;
-            ++p;
-        }
-        if (storeSmaa || anker == stor(anker))
-            break;
-    }
-    return false;
-}
-
 } // namespace
 
 Filliste filer(const Opgave& opgave, const std::atomic_bool* stop)
@@ -376,8 +208,9 @@ bool kanIndeholde(QByteArrayView bytes, const QString& soeg, Soegning::Valg valg
         return true;
     const QByteArray n = soeg.toLatin1();
     if (erUtf16(bytes))
-        return indeholderUtf16(bytes, n, valg.storeSmaa);
-    return indeholder8(bytes, n, valg.storeSmaa) || (!valg.storeSmaa && harFoldendeTegn(bytes, n));
+        return Kig::indeholderUtf16(bytes, n, valg.storeSmaa);
+    return Kig::indeholder8(bytes, n, valg.storeSmaa)
+        || (!valg.storeSmaa && harFoldendeTegn(bytes, n));
 }
 
 namespace {

@@ -205,6 +205,7 @@ void MappeSoegning::afslut(const MappeResultat& r, const std::shared_ptr<Tilstan
 {
     if (t != m_tilstand)
         return;
+    tagVentende(t);
     m_koerer = false;
     m_ur.stop();
     meldFremskridt();
@@ -249,19 +250,44 @@ qsizetype MappeSoegning::aflever(
         t->stop = true;
     }
     if (tager > 0) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, t, nummer, fund = std::move(parti)] {
-                if (t == m_tilstand && !t->afbrudt)
-                    emit fundet(nummer, fund);
-            },
-            Qt::QueuedConnection);
+        bool vaek = false;
+        {
+            const std::lock_guard<std::mutex> laas(t->laas);
+            t->venter.append({ nummer, std::move(parti) });
+            // The first hits go out at once; later ones wait for the progress tick, unless
+            // the list has been quiet for a while. A search that finds hits in every file
+            // would otherwise wake the window's thread for each.
+            vaek = !t->vaekket && std::chrono::steady_clock::now() - t->sidstTaget >= pause;
+            t->vaekket = t->vaekket || vaek;
+        }
+        if (vaek)
+            QMetaObject::invokeMethod(
+                this, [this, t] { tagVentende(t); }, Qt::QueuedConnection);
     }
     return tager;
 }
 
+void MappeSoegning::tagVentende(const std::shared_ptr<Tilstand>& t)
+{
+    if (!t || t != m_tilstand)
+        return;
+    QList<std::pair<int, QList<Fund>>> nye;
+    {
+        const std::lock_guard<std::mutex> laas(t->laas);
+        nye.swap(t->venter);
+        t->vaekket = false;
+        t->sidstTaget = std::chrono::steady_clock::now();
+    }
+    for (const auto& [nummer, fund] : nye) {
+        if (t != m_tilstand || t->afbrudt)
+            return;
+        emit fundet(nummer, fund);
+    }
+}
+
 void MappeSoegning::meldFremskridt()
 {
+    tagVentende(m_tilstand);
     if (m_tilstand)
         emit fremskridt(m_tilstand->behandlet, m_tilstand->ialt);
 }

@@ -4,7 +4,9 @@
 #include "filsoegning.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <QFuture>
 #include <QObject>
 #include <QTimer>
@@ -57,12 +59,20 @@ private:
         std::atomic_int ialt { -1 };
         std::atomic_int sprunget { 0 };
         std::atomic_int fund { 0 };
+        // Hits waiting for the window's thread, which takes them all at once: at most one
+        // wake-up is asked for at a time, and none sooner than `pause` after the last.
+        std::mutex laas;
+        QList<std::pair<int, QList<Fund>>> venter;
+        bool vaekket = false;
+        std::chrono::steady_clock::time_point sidstTaget;
     };
+    static constexpr std::chrono::milliseconds pause { 100 };
     void koer(const Filsoegning::Opgave& opgave, std::shared_ptr<Tilstand> t);
     void soegEn(const QString& sti, int nummer, const Filsoegning::Opgave& opgave,
         std::shared_ptr<Tilstand> t);
     qsizetype aflever(int nummer, QList<Fund>&& parti, const std::shared_ptr<Tilstand>& t);
     void afslut(const MappeResultat& r, const std::shared_ptr<Tilstand>& t);
+    void tagVentende(const std::shared_ptr<Tilstand>& t);
     void meldFremskridt();
 
     std::shared_ptr<Tilstand> m_tilstand;
