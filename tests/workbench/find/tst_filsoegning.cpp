@@ -171,6 +171,26 @@ private slots:
             << QByteArray("\xff\xfe.Echo") << "echo" << false << true;
         QTest::newRow("utf-16 Kelvin sign")
             << QByteArray("\xff\xfe\x2a\x21", 4) << "k" << false << true;
+        // The vector scans take 16 or 32 bytes (8 UTF-16 units) at a time: hits across
+        // and just after those blocks, and in the bytes left over at the end.
+        const auto utf16 = [](const QString& t) {
+            return QByteArray("\xff\xfe")
+                + QByteArray(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
+        };
+        for (const int foran : { 13, 29, 31, 32, 33, 61 }) {
+            const QByteArray fyld(foran, 'e');
+            QTest::newRow(qPrintable(QStringLiteral("after %1 bytes").arg(foran)))
+                << fyld + "SoMMerfugl" + fyld << "sommerfugl" << false << true;
+            QTest::newRow(qPrintable(QStringLiteral("after %1 units, utf-16").arg(foran)))
+                << utf16(QString(foran, u'e') + "SoMMerfugl" + QString(40, u'e')) << "sommerfugl"
+                << false << true;
+        }
+        QTest::newRow("utf-16, long s inside a long text")
+            << utf16(QString(40, u'x') + QChar(0x017F) + "ommerfugl" + QString(40, u'x'))
+            << "sommerfugl" << false << true;
+        QTest::newRow("utf-16, beyond ASCII is not a letter with 0x20")
+            << utf16(QString(40, u'x') + QChar(0x0147) + "x" + QString(40, u'x')) << "gx" << false
+            << false;
     }
     void prefilterAgreesWithFullSearch()
     {
