@@ -278,6 +278,37 @@ bool Bygger::tekstKanGaa()
     return saveText(m_tekstFil);
 }
 
+Result<QStringList> Bygger::gemKopier(const QString& mappe) const
+{
+    const bool tekst = !m_tekstFil.isEmpty() && m_tekst.isModified();
+    const bool trae = m_model.Modified() && !m_model.Strukturfile().isEmpty();
+    QStringList kopier;
+    if (!tekst && !trae)
+        return kopier;
+    if (!QDir().mkpath(mappe))
+        return Result<QStringList>::failure(
+            QStringLiteral("Mappen %1 kunne ikke oprettes.").arg(QDir::toNativeSeparators(mappe)));
+    QStringList fejl;
+    const auto i
+        = [&mappe](const QString& fil) { return mappe + u'/' + QFileInfo(fil).fileName(); };
+    if (tekst) {
+        if (const Status s = RichTextFile::save(m_tekst, i(m_tekstFil)); s)
+            kopier.append(i(m_tekstFil));
+        else
+            fejl.append(s.error());
+    }
+    if (trae) {
+        const QString data = m_model.Datafile().isEmpty() ? QString() : i(m_model.Datafile());
+        if (const Status s = m_model.GemKopi(i(m_model.Strukturfile()), data); s)
+            kopier.append(i(m_model.Strukturfile()));
+        else
+            fejl.append(s.error());
+    }
+    if (!fejl.isEmpty())
+        return Result<QStringList>::failure(fejl.join(u'\n'));
+    return kopier;
+}
+
 void Bygger::reportSaveError()
 {
     if (!m_model.lastSaveError().isEmpty())

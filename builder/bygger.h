@@ -3,6 +3,7 @@
 
 #include "registrering.h"
 #include "shared/prompter.h"
+#include "shared/result.h"
 #include "shared/struktur/strukturmodel.h"
 
 #include <optional>
@@ -55,6 +56,12 @@ public:
     bool tekstKanGaa();
     QString tekstFil() const { return m_tekstFil; }
     void glemTekst(); // empties the text; it belongs to no node now
+
+    // For a quit that may not ask (the system is ending the session): copies of what is
+    // not saved, the tree and the text being edited, written to `mappe`. The files of the
+    // structure stay as they were saved last. The copies' paths; an error when one could
+    // not be written (the others are still written).
+    Result<QStringList> gemKopier(const QString& mappe) const;
 
 private:
     QString firstOr(const QString& entry) const;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ikkegemt.h"
+#include "platform/quitsignals.h"
 #include "platform/systemplatform.h"
 #include "platform/workfolder.h"
 #include "shared/afbrudtegem.h"
@@ -11,6 +13,7 @@
 #include "tmainform.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -37,6 +40,15 @@ int main(int argc, char* argv[])
     Q_INIT_RESOURCE(style);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavlebygger"));
+    // SIGTERM and SIGHUP end the program in order. Before the window exists there is
+    // nothing to keep: a request that comes during a message box ends the box and the start.
+    QuitSignals quitSignals;
+    bool quitBeforeStart = false;
+    QMetaObject::Connection quitBeforeWindow
+        = QObject::connect(&quitSignals, &QuitSignals::quitRequested, &app, [&quitBeforeStart] {
+              quitBeforeStart = true;
+              QCoreApplication::exit(0);
+          });
     installDanishTranslations(app);
     const SystemPlatform platform;
     const QString work = platform.workFolder();
@@ -46,12 +58,18 @@ int main(int argc, char* argv[])
     if (const QString problem = WorkFolder::ensure(work, platform.programDir()); !problem.isEmpty())
         QtPrompter(nullptr, QStringLiteral("Tavlebygger")).information(problem);
 
-    {
-        QtPrompter start(nullptr, QStringLiteral("Tavlebygger"));
-        AfbrudteGem::tilbyd(start);
-    }
+    if (quitBeforeStart)
+        return 0;
     Tavlebygger::TMainForm main(work);
+    const QString ikkeGemt
+        = QFileInfo(platform.recoveryFolder()).path() + QStringLiteral("/tavlebygger");
+    main.setIkkeGemtRod(ikkeGemt);
+    QObject::disconnect(quitBeforeWindow);
+    QObject::connect(&quitSignals, &QuitSignals::quitRequested, &main,
+        &Tavlebygger::TMainForm::quitWithoutQuestions);
     QtPrompter prompter(&main, QStringLiteral("Tavlebygger"));
+    AfbrudteGem::tilbyd(prompter);
+    IkkeGemt::meld(prompter, ikkeGemt);
     const SettingsReports reports(main, prompter);
     main.show();
     return app.exec();

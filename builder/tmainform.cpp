@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tmainform.h"
 
+#include "ikkegemt.h"
 #include "platform/launcher.h"
 #include "platform/scripthost.h"
 #include "platform/shellstart.h"
+#include "shared/quietprompter.h"
 #include "shared/struktur/tstruktur.h"
 #include "shared/vinduesplads.h"
 #include "shared/widgets/print/tprintform.h"
@@ -35,6 +37,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace Tavlebygger {
 
@@ -564,16 +567,43 @@ bool TMainForm::gem()
 
 void TMainForm::GemOpt() const
 {
+    gemOpt(*m_prompter);
+}
+
+void TMainForm::gemOpt(Prompter& til) const
+{
     const QString options = m_bygger->optionsDir() + u'/';
     for (const Status& s : { m_editForm->GemOpt(), m_printForm->plads().save(),
              Vinduesplads::save(options + QStringLiteral("mainopt.txt"), geometry()) }) {
         if (!s)
-            m_prompter->information(s.error());
+            til.information(s.error());
     }
+}
+
+void TMainForm::quitWithoutQuestions()
+{
+    if (std::exchange(m_quitting, true))
+        return;
+    // Nobody is there to answer: messages go to the error stream.
+    QuietPrompter stille;
+    gemOpt(stille);
+    if (!m_ikkeGemtRod.isEmpty()) {
+        if (const QString fejl = IkkeGemt::gem(*m_bygger, m_ikkeGemtRod); !fejl.isEmpty())
+            stille.information(fejl);
+    }
+    // Ends the loops that run now (a question box's too); the queued call ends a main loop
+    // that has not started yet.
+    QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    if (m_quitting) {
+        event->accept();
+        return;
+    }
     // Unsaved changes to the tree or the text are not dropped without a word.
     if (!m_bygger->tekstKanGaa()) {
         event->ignore();

@@ -50,6 +50,11 @@ public:
     void LoadStrukturBoks();
     void ClearToNew(bool focus);
     void GemOpt() const;
+    // The system asks the program to end (SIGTERM, SIGHUP): no questions; the settings
+    // are written and what is not saved is kept as copies under `ikkeGemtRod` (see
+    // IkkeGemt). Set where before the request can come.
+    void quitWithoutQuestions();
+    void setIkkeGemtRod(const QString& rod) { m_ikkeGemtRod = rod; }
     // "Gem": saves the tree, asking first when it was read only in part.
     bool gem();
 
@@ -61,6 +66,7 @@ private:
     QWidget* createStrukturen();
     QWidget* createNodeFields();
     QWidget* createChoices();
+    void gemOpt(Prompter& til) const;
     void createActions();
     void updateActions();
     QString chosenEntry() const;
@@ -79,6 +85,8 @@ private:
     QString m_progdir;
     std::unique_ptr<QtPrompter> m_ownPrompter;
     Prompter* m_prompter;
+    QString m_ikkeGemtRod;
+    bool m_quitting = false;
     StrukturModel m_model;
     std::unique_ptr<Launcher> m_launcher;
     std::unique_ptr<ScriptHost> m_host;

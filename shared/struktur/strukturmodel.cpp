@@ -142,6 +142,19 @@ Result<bool> StrukturModel::GemStruktur()
         return Result<bool>::failure(
             QStringLiteral("Strukturfilen %1 kunne ikke indlæses helt, så den overskrives ikke.")
                 .arg(QDir::toNativeSeparators(m_strukturfile)));
+    if (Status s = skriv(m_strukturfile, m_datafile); !s)
+        return Result<bool>::failure(s.error());
+    setModified(false);
+    return true;
+}
+
+Status StrukturModel::GemKopi(const QString& strukturfil, const QString& datafil) const
+{
+    return skriv(strukturfil, datafil);
+}
+
+Status StrukturModel::skriv(const QString& strukturfil, const QString& datafil) const
+{
     ensureOrder();
     QStringList structure;
     QStringList data;
@@ -157,12 +170,9 @@ Result<bool> StrukturModel::GemStruktur()
     // its nodes the wrong pages.
     QList<TextFile::FileWrite> writes;
     if (m_dataOn)
-        writes.append({ m_datafile, StrukturFiler::encodeData(data) });
-    writes.append({ m_strukturfile, StrukturFiler::encodeStructure(structure, m_encoding) });
-    if (Status s = TextFile::writeTogether(writes); !s)
-        return Result<bool>::failure(s.error());
-    setModified(false);
-    return true;
+        writes.append({ datafil, StrukturFiler::encodeData(data) });
+    writes.append({ strukturfil, StrukturFiler::encodeStructure(structure, m_encoding) });
+    return TextFile::writeTogether(writes);
 }
 
 Result<bool> StrukturModel::HentStruktur()

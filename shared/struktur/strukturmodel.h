@@ -59,6 +59,9 @@ public:
     // saving it would overwrite what was not read. Saving is refused until the user agrees
     // (allowOverwrite) or the tree gets another structure file.
     bool partlyLoaded() const { return m_partlyLoaded; }
+    // The tree as it stands, written to other files; the model's own files, paths and
+    // modified mark are left alone. For a copy of changes that are not to be saved.
+    Status GemKopi(const QString& strukturfil, const QString& datafil) const;
     void allowOverwrite() { m_partlyLoaded = false; }
 
     // Node operations.
@@ -108,6 +111,7 @@ signals:
 
 private:
     void setData(StrukturNode& node, const QString& Data, int Index);
+    Status skriv(const QString& strukturfil, const QString& datafil) const;
     void finishChange(bool sorter, bool gem);
     struct Place {
         StrukturNode* parent;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "builder/ikkegemt.h"
 #include "builder/teditform.h"
 #include "builder/tmainform.h"
 #include "builder/tmappeform.h"
@@ -9,7 +10,9 @@
 #include "support/fakeprompter.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -98,6 +101,59 @@ private slots:
         QCOMPARE(back.readAll(), QByteArray("A\r\nNy\r\n"));
         p.yesNoCancelAnswers.enqueue(Prompter::Answer::No);
         main.close();
+    }
+
+    // Told to end by the system: no question, the settings written, and the unsaved tree
+    // and text kept as copies beside (never over) the saved files; the next start says
+    // where, once.
+    void quitWithoutQuestionsKeepsCopiesOfUnsavedWork()
+    {
+        FakePrompter p;
+        const QString rod = m_dir.filePath("state/tavlebygger");
+        QString strukturfil, tekstfil;
+        QByteArray gemt;
+        {
+            Tavlebygger::TMainForm main(m_dir.path(), &p);
+            main.setIkkeGemtRod(rod);
+            QVERIFY(main.bygger().opret("Kopi", m_dir.filePath("Kopi")));
+            QVERIFY(main.bygger().indsaet({ "Emne", "emne", 0, false, true }));
+            strukturfil = main.model().Strukturfile();
+            tekstfil = main.model().Infomappe() + "emne.rtf";
+            QFile f(strukturfil);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            gemt = f.readAll();
+            main.model().NyNode("Ikke gemt", "ikke", 1, false, false);
+            main.editForm()->document()->setPlainText("Skrevet, ikke gemt");
+            QVERIFY(QFile::remove(m_dir.filePath("Opgavestruktur/options/mainopt.txt"))
+                || !QFile::exists(m_dir.filePath("Opgavestruktur/options/mainopt.txt")));
+            main.quitWithoutQuestions();
+        }
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.asked.value(0).text));
+        QVERIFY(QFile::exists(m_dir.filePath("Opgavestruktur/options/mainopt.txt")));
+        QFile f(strukturfil);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), gemt);
+        const QStringList mapper = QDir(rod).entryList({ "ikke-gemt-*" }, QDir::Dirs);
+        QCOMPARE(mapper.size(), 1);
+        const QDir kopier(rod + u'/' + mapper.first());
+        QFile trae(kopier.filePath(QFileInfo(strukturfil).fileName()));
+        QVERIFY(trae.open(QIODevice::ReadOnly));
+        QVERIFY(trae.readAll().contains("Ikke gemt"));
+        QTextDocument tekst;
+        QVERIFY(RichTextFile::load(tekst, kopier.filePath("emne.rtf")).ok());
+        QCOMPARE(tekst.toPlainText(), QString("Skrevet, ikke gemt"));
+        QTextDocument original;
+        QVERIFY(RichTextFile::load(original, tekstfil).ok());
+        QVERIFY(original.toPlainText() != tekst.toPlainText());
+
+        FakePrompter naeste;
+        IkkeGemt::meld(naeste, rod);
+        QCOMPARE(naeste.texts("information"),
+            QStringList { "Tavlebygger blev lukket af systemet, mens der var ændringer, som ikke "
+                          "var gemt. Kopier af dem ligger i mappen "
+                + QDir::toNativeSeparators(kopier.path()) + "." });
+        IkkeGemt::meld(naeste, rod);
+        QCOMPARE(naeste.asked.size(), 1);
     }
 
     void closingTheTextWindowOffersTheTypedText()
