@@ -343,6 +343,28 @@ qint64 laesTil(int fd, char* til, qint64 n)
 
 } // namespace
 
+MappeHaandtag::~MappeHaandtag()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+int MappeHaandtag::aabn(const QByteArray& sti, int flag)
+{
+    const qsizetype skille = sti.lastIndexOf('/');
+    if (skille <= 0)
+        return ::open(sti.constData(), flag);
+    const QByteArrayView mappe(sti.constData(), skille);
+    if (mappe != m_mappe) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_mappe = mappe.toByteArray();
+        m_fd = ::open(m_mappe.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    return m_fd >= 0 ? ::openat(m_fd, sti.constData() + skille + 1, flag)
+                     : ::open(sti.constData(), flag);
+}
+
 FilResultat soegFil(
     const QString& sti, const QString& soeg, Soegning::Valg valg, const Styring& styring)
 {
@@ -352,7 +374,9 @@ FilResultat soegFil(
     // Straight to the system: a folder search opens thousands of small files, and the
     // descriptor, one fstat and one read are all each of them needs. Never waits on a
     // FIFO or a device that slipped into the list.
-    Fd f { ::open(QFile::encodeName(sti).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) };
+    const QByteArray navn = QFile::encodeName(sti);
+    constexpr int flag = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    Fd f { styring.mappe ? styring.mappe->aabn(navn, flag) : ::open(navn.constData(), flag) };
     struct stat st = {};
     if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > stoersteFil)
         return { Status::Ulaeselig, {} };

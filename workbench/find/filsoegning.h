@@ -49,8 +49,27 @@ constexpr qint64 stoersteFil = qint64(512) * 1024 * 1024;
 constexpr int maksFundPerFil = 10000;
 constexpr int maksFundIalt = 100000;
 
+// The folder of the file opened last, kept open by one searching thread: the files of a
+// folder come one after another, and opening each by its name in the open folder spares
+// the system looking up the folder's path again for every file.
+class MappeHaandtag {
+public:
+    MappeHaandtag() = default;
+    MappeHaandtag(const MappeHaandtag&) = delete;
+    MappeHaandtag& operator=(const MappeHaandtag&) = delete;
+    ~MappeHaandtag();
+    // A descriptor of the file for reading (the caller closes it), -1 when it cannot be opened.
+    int aabn(const QByteArray& sti, int flag);
+
+private:
+    QByteArray m_mappe;
+    int m_fd = -1;
+};
+
 // How far one file's search goes and where its hits go.
 struct Styring {
+    // Where the thread keeps its open folder; none opens the file by its whole path.
+    MappeHaandtag* mappe = nullptr;
     // Looked at between pieces of the text, so stopping does not wait for a large file.
     const std::atomic_bool* stop = nullptr;
     int maksFund = maksFundPerFil;

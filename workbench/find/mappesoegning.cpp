@@ -173,8 +173,9 @@ void MappeSoegning::koer(const Filsoegning::Opgave& opgave, std::shared_ptr<Tils
         const auto soeg = [&] {
             QString sti;
             int nummer = 0;
+            Filsoegning::MappeHaandtag mappe;
             while (!t->stop && koe.naeste(sti, nummer))
-                soegEn(sti, nummer, opgave, t);
+                soegEn(sti, nummer, opgave, t, mappe);
         };
         Hjaelpere hjaelpere(koe, t->stop, soeg);
         const Filsoegning::Filliste liste = Filsoegning::filer(
@@ -212,10 +213,11 @@ void MappeSoegning::afslut(const MappeResultat& r, const std::shared_ptr<Tilstan
     emit faerdig(r);
 }
 
-void MappeSoegning::soegEn(
-    const QString& sti, int nummer, const Filsoegning::Opgave& opgave, std::shared_ptr<Tilstand> t)
+void MappeSoegning::soegEn(const QString& sti, int nummer, const Filsoegning::Opgave& opgave,
+    std::shared_ptr<Tilstand> t, Filsoegning::MappeHaandtag& mappe)
 {
     Filsoegning::Styring styring;
+    styring.mappe = &mappe;
     styring.stop = &t->stop;
     styring.parti
         = [this, nummer, &t](QList<Fund>&& parti) { return aflever(nummer, std::move(parti), t); };

@@ -69,7 +69,7 @@ private:
     static constexpr std::chrono::milliseconds pause { 100 };
     void koer(const Filsoegning::Opgave& opgave, std::shared_ptr<Tilstand> t);
     void soegEn(const QString& sti, int nummer, const Filsoegning::Opgave& opgave,
-        std::shared_ptr<Tilstand> t);
+        std::shared_ptr<Tilstand> t, Filsoegning::MappeHaandtag& mappe);
     qsizetype aflever(int nummer, QList<Fund>&& parti, const std::shared_ptr<Tilstand>& t);
     void afslut(const MappeResultat& r, const std::shared_ptr<Tilstand>& t);
     void tagVentende(const std::shared_ptr<Tilstand>& t);
