@@ -5,7 +5,7 @@ data/workfolder/strukturobjekter/Struktur from the hand-written sources in kilde
 
 A source file holds topics: a heading line '= Title | file | icon' (one '=' per level)
 followed by the page body in HTML. VBS.txt also takes every node of the shipped object
-structure, with its one-line definition and the notes in kilder/vbs-noter.txt and kilder/vbs-noter/.
+structure, with its one-line definition and the notes in kilder/vbs-noter/.
 
 Run from anywhere: python3 tools/infoindhold/byg.py
 """

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """VBS.txt's object pages: one page for every node of the shipped object structure, made
 from its one-line definition, the example setup of its object and the notes in
-kilder/vbs-noter.txt and kilder/vbs-noter/*.txt (written per object or member; a note replaces
-the made example), with the language's statements and functions in kilder/vbs-sprog.txt."""
+kilder/vbs-noter/*.txt (written per object or member, and per statement, function, keyword,
+operator or constant of the language; a note replaces the made example)."""
 import html
 import os
 import re
@@ -551,15 +551,12 @@ def medlemsside(objekt, titel, definition, slags, noter, fil_for_objekt, gruppe=
 
 
 def byg(toppe, objektmappe, kilder, Node, filnavn):
-    noter = laes_noter(os.path.join(kilder, "vbs-noter.txt"))
-    noter.update(laes_noter(os.path.join(kilder, "vbs-sprog.txt")))
-    # Notes per group of objects or of the language, one file each, so the groups can be
-    # written side by side; a note there replaces one of the same name above.
+    # One file per group of objects or of the language, so groups can be written side by side.
+    noter = {}
     mappe = os.path.join(kilder, "vbs-noter")
-    if os.path.isdir(mappe):
-        for navn in sorted(os.listdir(mappe)):
-            if navn.endswith(".txt"):
-                noter.update(laes_noter(os.path.join(mappe, navn)))
+    for navn in sorted(os.listdir(mappe)):
+        if navn.endswith(".txt"):
+            noter.update(laes_noter(os.path.join(mappe, navn)))
     knuder = slaa_op(
         (os.path.join(objektmappe, "allestrukturer.txt"), os.path.join(objektmappe, "alledata.txt"))
     )
