@@ -16,6 +16,8 @@ open_mb=${OPEN_MB:-60}
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export RAVNPEN_HOME=$work/hjem
+# Recovery copies of its own, so copies another run left do not ask a question at start.
+export XDG_STATE_HOME=$work/tilstand
 
 # Script-like text of about 75 bytes a line; with a third argument "objekter", every 16th
 # line creates an object of its own name (the checker keeps each one it has seen); with
