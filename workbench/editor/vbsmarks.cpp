@@ -68,9 +68,16 @@ void VbsMarks::textChanged()
         m_timer.start();
 }
 
+bool VbsMarks::wanted() const
+{
+    const QsciScintilla* edit = editor();
+    return m_enabled && isScript() && edit
+        && edit->SendScintilla(QsciScintilla::SCI_GETLENGTH) <= kLargestBytes;
+}
+
 void VbsMarks::analyseInBackground()
 {
-    if (!m_enabled || !isScript() || !editor()) {
+    if (!wanted()) {
         refresh();
         return;
     }
@@ -104,8 +111,7 @@ void VbsMarks::show(Vbs::Diagnostics found)
 void VbsMarks::refresh()
 {
     m_timer.stop();
-    QsciScintilla* edit = editor();
-    if (!m_enabled || !isScript() || !edit) {
+    if (!wanted()) {
         clear();
         m_diagnostics.clear();
         emit updated();

@@ -25,6 +25,10 @@ class VbsMarks : public QObject {
 public:
     // The pause after the last change before the text is analysed again.
     static constexpr int kDelayMs = 400;
+    // Above this many bytes of text a script gets no marks: analysing tens of megabytes
+    // takes seconds and more than a gigabyte, on every pause in the typing. `--lint`
+    // reads such a file in pieces instead.
+    static constexpr long kLargestBytes = 8L << 20;
 
     VbsMarks(TMDIChild& window, std::shared_ptr<const Vbs::TypeModel> model);
     ~VbsMarks() override;
@@ -57,6 +61,7 @@ private:
     };
     QsciScintilla* editor() const;
     bool isScript() const;
+    bool wanted() const; // on, a script, in a plain editor, and not too large
     void textChanged();
     void analyseInBackground();
     void show(Vbs::Diagnostics found);

@@ -67,6 +67,35 @@ private slots:
         QVERIFY(f.prompter.asked.isEmpty());
     }
 
+    // A script past the size limit gets no marks (analysing it would take seconds and
+    // gigabytes at every pause); cut down to size, the same mistake is listed.
+    void largeScriptsGoUnmarked()
+    {
+        MainFormFixture f;
+        f.makePersonalFolders();
+        const QString path = f.work(QStringLiteral("anna/Scripts/stor.vbs"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("If x Then\n");
+        const QByteArray linje(79, 'x');
+        for (long skrevet = 0; skrevet <= VbsMarks::kLargestBytes; skrevet += 81)
+            file.write("'" + linje + "\n");
+        file.close();
+        TMainForm& main = f.start({ path });
+        ProblemsPart* part = main.part<ProblemsPart>();
+        QTest::qWait(VbsMarks::kDelayMs * 3);
+        QCOMPARE(part->list()->topLevelItemCount(), 0);
+        // Switched off and on, the marks are made at once, on this thread.
+        QAction* on = main.actions().get(QStringLiteral("AVbsMarker"));
+        on->trigger();
+        on->trigger();
+        QVERIFY(on->isChecked());
+        QCOMPARE(part->list()->topLevelItemCount(), 0);
+
+        f.active()->Edit()->setPlainText(QStringLiteral("If x Then\n"));
+        QTRY_COMPARE(part->list()->topLevelItemCount(), 1);
+    }
+
     // The switch clears marks and list, and is kept for the next start.
     void switchIsKept()
     {
