@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     auto* edit = qobject_cast<QsciScintilla*>(window.Edit()->widget());
     window.resize(900, 700);
     window.show();
-    VbsMarks marks(window, model);
+    VbsMarks marks(window, [model] { return model; });
     marks.refresh();
     std::printf("lines %d, reports %lld\n", edit->lines(), qlonglong(marks.diagnostics().size()));
 

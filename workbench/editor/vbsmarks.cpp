@@ -27,7 +27,7 @@ const QColor kWarningColour(0xD8, 0x9A, 0x00);
 
 } // namespace
 
-VbsMarks::VbsMarks(TMDIChild& window, std::shared_ptr<const Vbs::TypeModel> model)
+VbsMarks::VbsMarks(TMDIChild& window, ModelSource model)
     : QObject(&window)
     , m_window(window)
     , m_model(std::move(model))
@@ -85,7 +85,7 @@ void VbsMarks::analyseInBackground()
     const QPointer<VbsMarks> self(this);
     const QString text = m_window.document().text();
     const QString name = QStringLiteral("dokument") + m_window.docExt();
-    const std::shared_ptr<const Vbs::TypeModel> model = m_model;
+    const std::shared_ptr<const Vbs::TypeModel> model = m_model();
     QThreadPool::globalInstance()->start([self, generation, text, name, model] {
         Vbs::Diagnostics found = Vbs::analyse(text, name, *model).diagnostics;
         // Back on the window's thread; the application outlives every window.
@@ -119,7 +119,7 @@ void VbsMarks::refresh()
     }
     // The name decides whether the text is a plain script or a page with script blocks.
     const QString name = QStringLiteral("dokument") + m_window.docExt();
-    m_diagnostics = Vbs::analyse(m_window.document().text(), name, *m_model).diagnostics;
+    m_diagnostics = Vbs::analyse(m_window.document().text(), name, *m_model()).diagnostics;
     apply();
     emit updated();
 }

@@ -3,6 +3,7 @@
 
 #include "workbench/vbscript/vbsanalysis.h"
 
+#include <functional>
 #include <memory>
 #include <QObject>
 #include <QTimer>
@@ -30,7 +31,10 @@ public:
     // reads such a file in pieces instead.
     static constexpr long kLargestBytes = 8L << 20;
 
-    VbsMarks(TMDIChild& window, std::shared_ptr<const Vbs::TypeModel> model);
+    // Where the type model comes from: asked for at the first analysis, so a start with no
+    // script open does not read it.
+    using ModelSource = std::function<std::shared_ptr<const Vbs::TypeModel>()>;
+    VbsMarks(TMDIChild& window, ModelSource model);
     ~VbsMarks() override;
 
     // Off clears the marks and stops analysing; on analyses at once.
@@ -71,7 +75,7 @@ private:
     Mark markFor(QsciScintilla* edit, const Vbs::Diagnostic& d) const;
 
     TMDIChild& m_window;
-    std::shared_ptr<const Vbs::TypeModel> m_model;
+    ModelSource m_model;
     QTimer m_timer;
     bool m_enabled = true;
     quint64 m_generation = 0; // counts the changes, so a late result is known

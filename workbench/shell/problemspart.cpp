@@ -42,10 +42,24 @@ int positionOf(const QString& text, int line, int column)
 
 } // namespace
 
+// The type model, read at the first analysis rather than at start: the window does not
+// need it to show, and a start with no script open never reads it.
+struct ProblemsPart::LazyTypeModel {
+    QString folder;
+    QString seed;
+    std::shared_ptr<const Vbs::TypeModel> model;
+    std::shared_ptr<const Vbs::TypeModel> get()
+    {
+        if (!model)
+            model = std::make_shared<const Vbs::TypeModel>(Vbs::loadTypeModel(folder, seed));
+        return model;
+    }
+};
+
 ProblemsPart::ProblemsPart(Workbench& workbench)
     : m_wb(workbench)
-    , m_model(std::make_shared<const Vbs::TypeModel>(Vbs::loadTypeModel(
-          workbench.stier().programdir, WorkFolder::seedFolder(workbench.platform().programDir()))))
+    , m_model(std::make_shared<LazyTypeModel>(LazyTypeModel { workbench.stier().programdir,
+          WorkFolder::seedFolder(workbench.platform().programDir()), {} }))
     , m_dock(new QDockWidget(QStringLiteral("Problemer"), workbench.frame().window()))
     , m_list(new QTreeWidget(m_dock))
 {
@@ -110,7 +124,7 @@ void ProblemsPart::opened(int id)
     TMDIChild* child = m_wb.documents().window(id);
     if (!child || m_marks.contains(id))
         return;
-    auto* marks = new VbsMarks(*child, m_model);
+    auto* marks = new VbsMarks(*child, [lazy = m_model] { return lazy->get(); });
     marks->setEnabled(m_on);
     m_marks.insert(id, marks);
     m_kinds.insert(id, child->docExt());

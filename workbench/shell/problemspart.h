@@ -43,7 +43,8 @@ private:
     QString settingsPath() const;
 
     Workbench& m_wb;
-    std::shared_ptr<const Vbs::TypeModel> m_model;
+    struct LazyTypeModel;
+    std::shared_ptr<LazyTypeModel> m_model; // shared with the marks, which may outlive this
     QDockWidget* m_dock;
     QTreeWidget* m_list;
     QHash<int, VbsMarks*> m_marks; // owned by their document windows
