@@ -56,10 +56,15 @@ time_window() {
     local pid=$!
     # Looked for every 10 ms: "xdotool search --sync" looks only every half second, which
     # is coarser than what is measured.
-    until xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; do sleep 0.01; done
-    if [ -n "${WAIT_TITLE:-}" ]; then
-        until xdotool search --onlyvisible --name "$WAIT_TITLE" >/dev/null 2>&1; do sleep 0.01; done
-    fi
+    # A program that ends before its window shows (geany now and then, started again right
+    # after being stopped) gives no figure for this run, instead of a wait without end.
+    local want
+    for want in "$pattern" ${WAIT_TITLE:+"$WAIT_TITLE"}; do
+        until xdotool search --onlyvisible --name "$want" >/dev/null 2>&1; do
+            kill -0 "$pid" 2>/dev/null || { echo "- -"; return; }
+            sleep 0.01
+        done
+    done
     # A window (or a title) can show before the program is done: wait until it has been
     # idle for a moment (no processor time used for 0.3 s), and count up to the idle start.
     end=$(wait_idle "$pid" 0.3)
@@ -78,8 +83,14 @@ measure() {
     local times=() peaks=() t m
     for i in $(seq "$runs"); do
         read -r t m < <(time_window "$@")
+        [ "$t" = - ] && continue
         times+=("$t"); peaks+=("$m")
     done
+    if [ ${#times[@]} = 0 ]; then
+        secs[$key]=-; mem[$key]=-
+        printf '%-44s (no run showed its window)\n' "$label"
+        return
+    fi
     secs[$key]=$(printf '%s\n' "${times[@]}" | median)
     mem[$key]=$(printf '%s\n' "${peaks[@]}" | median)
     printf '%-44s %6.2f s %6d MB\n' "$label" "${secs[$key]}" "${mem[$key]}"
