@@ -142,18 +142,13 @@ Result<bool> StrukturModel::GemStruktur()
         return Result<bool>::failure(
             QStringLiteral("Strukturfilen %1 kunne ikke indlæses helt, så den overskrives ikke.")
                 .arg(QDir::toNativeSeparators(m_strukturfile)));
-    if (Status s = skriv(m_strukturfile, m_datafile); !s)
+    if (Status s = GemKopi(m_strukturfile, m_datafile); !s)
         return Result<bool>::failure(s.error());
     setModified(false);
     return true;
 }
 
 Status StrukturModel::GemKopi(const QString& strukturfil, const QString& datafil) const
-{
-    return skriv(strukturfil, datafil);
-}
-
-Status StrukturModel::skriv(const QString& strukturfil, const QString& datafil) const
 {
     ensureOrder();
     QStringList structure;

@@ -59,8 +59,8 @@ public:
     // saving it would overwrite what was not read. Saving is refused until the user agrees
     // (allowOverwrite) or the tree gets another structure file.
     bool partlyLoaded() const { return m_partlyLoaded; }
-    // The tree as it stands, written to other files; the model's own files, paths and
-    // modified mark are left alone. For a copy of changes that are not to be saved.
+    // The tree as it stands, written to the given files (GemStruktur writes the model's own);
+    // paths and modified mark are left alone, so it also makes a copy of unsaved changes.
     Status GemKopi(const QString& strukturfil, const QString& datafil) const;
     void allowOverwrite() { m_partlyLoaded = false; }
 
@@ -111,7 +111,6 @@ signals:
 
 private:
     void setData(StrukturNode& node, const QString& Data, int Index);
-    Status skriv(const QString& strukturfil, const QString& datafil) const;
     void finishChange(bool sorter, bool gem);
     struct Place {
         StrukturNode* parent;

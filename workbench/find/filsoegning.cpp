@@ -138,26 +138,6 @@ bool erBinaer(QByteArrayView b)
     return !start.isEmpty() && std::memchr(start.data(), 0, size_t(start.size())) != nullptr;
 }
 
-// The UTF-8 forms of the two characters outside ASCII that fold to ASCII letters: the
-// Kelvin sign (to k) and the long s (to s). Windows-1252 has neither.
-bool harFoldendeTegn(QByteArrayView b, const QByteArray& n)
-{
-    const bool k = n.contains('k') || n.contains('K');
-    const bool s = n.contains('s') || n.contains('S');
-    auto har = [b](const char* seq, size_t lengde) {
-        const char* slut = b.data() + b.size();
-        for (const char* p = b.data(); p < slut; ++p) {
-            p = static_cast<const char*>(std::memchr(p, seq[0], size_t(slut - p)));
-            if (!p)
-                return false;
-            if (size_t(slut - p) >= lengde && std::memcmp(p, seq, lengde) == 0)
-                return true;
-        }
-        return false;
-    };
-    return (k && har("\xE2\x84\xAA", 3)) || (s && har("\xC5\xBF", 2));
-}
-
 } // namespace
 
 Filliste filer(const Opgave& opgave, const std::atomic_bool* stop)
@@ -209,8 +189,7 @@ bool kanIndeholde(QByteArrayView bytes, const QString& soeg, Soegning::Valg valg
     const QByteArray n = soeg.toLatin1();
     if (erUtf16(bytes))
         return Kig::indeholderUtf16(bytes, n, valg.storeSmaa);
-    return Kig::indeholder8(bytes, n, valg.storeSmaa)
-        || (!valg.storeSmaa && harFoldendeTegn(bytes, n));
+    return Kig::indeholder8(bytes, n, valg.storeSmaa);
 }
 
 namespace {

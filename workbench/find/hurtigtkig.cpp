@@ -75,13 +75,33 @@ Par vaelgPar(const QByteArray& n, bool udenKS)
     return p;
 }
 
+namespace {
+
 bool lig8(const char* sted, const QByteArray& n, bool storeSmaa)
 {
     return storeSmaa ? std::memcmp(sted, n.data(), size_t(n.size())) == 0
                      : ligeUdenKasus(sted, n.data(), n.size());
 }
 
-namespace {
+// The UTF-8 forms of the two characters outside ASCII that fold to ASCII letters: the
+// Kelvin sign (to k) and the long s (to s). Windows-1252 has neither.
+bool harFoldendeTegn(QByteArrayView b, const QByteArray& n)
+{
+    const bool k = n.contains('k') || n.contains('K');
+    const bool s = n.contains('s') || n.contains('S');
+    auto har = [b](const char* seq, size_t lengde) {
+        const char* slut = b.data() + b.size();
+        for (const char* p = b.data(); p < slut; ++p) {
+            p = static_cast<const char*>(std::memchr(p, seq[0], size_t(slut - p)));
+            if (!p)
+                return false;
+            if (size_t(slut - p) >= lengde && std::memcmp(p, seq, lengde) == 0)
+                return true;
+        }
+        return false;
+    };
+    return (k && har("\xE2\x84\xAA", 3)) || (s && har("\xC5\xBF", 2));
+}
 
 // The byte a place must hold, and the bit that folds case before comparing: letters are
 // compared with 0x20 set, which lets a few other bytes through to the closer look.
@@ -162,10 +182,10 @@ bool harAvx2()
 
 } // namespace
 
-bool indeholder8(QByteArrayView h, const QByteArray& n, bool storeSmaa)
+namespace {
+
+bool skan8(QByteArrayView h, const QByteArray& n, bool storeSmaa)
 {
-    if (n.isEmpty() || h.size() < n.size())
-        return false;
     const Par p = vaelgPar(n);
 #ifdef RAVN_X86
     if (harAvx2())
@@ -174,6 +194,15 @@ bool indeholder8(QByteArrayView h, const QByteArray& n, bool storeSmaa)
 #else
     return resten8(h.data(), 0, h.size(), n, storeSmaa);
 #endif
+}
+
+} // namespace
+
+bool indeholder8(QByteArrayView h, const QByteArray& n, bool storeSmaa)
+{
+    if (n.isEmpty() || h.size() < n.size())
+        return false;
+    return skan8(h, n, storeSmaa) || (!storeSmaa && harFoldendeTegn(h, n));
 }
 
 namespace {

@@ -16,7 +16,8 @@ struct Par {
 };
 Par vaelgPar(const QByteArray& needle, bool udenKS = false);
 
-// Eight-bit text (UTF-8 or Windows-1252); without `storeSmaa` ASCII letters match either case.
+// Eight-bit text (UTF-8 or Windows-1252); without `storeSmaa` ASCII letters match either case
+// and a text with the Kelvin sign or the long s in UTF-8 may hold k or s.
 bool indeholder8(QByteArrayView h, const QByteArray& needle, bool storeSmaa);
 // UTF-16 text with its mark, either byte order; the Kelvin sign and the long s fold to k and s.
 bool indeholderUtf16(QByteArrayView h, const QByteArray& needle, bool storeSmaa);
